@@ -1,0 +1,88 @@
+#pragma once
+// A behaviour attached to a GameObject. The engine calls, in this order:
+//   Awake, OnEnable   when its object first becomes active (at creation or scene load)
+//   Start             once, before its first Update
+//   FixedUpdate       each fixed step (0.02 s of game time; none while timeScale is 0)
+//   Update, LateUpdate each frame while enabled on an active object
+//   OnDisable         when it or its object is switched off
+//   OnDestroy         when it is removed (only if it was ever awake)
+//   OnApplicationQuit at program end
+// Physics callbacks come from the physics world; the types are declared there.
+#include <functional>
+#include <string>
+
+#include "engine/core/handle.hpp"
+#include "engine/core/routine.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component&) = default;  // Instantiate copies components field by field
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(const std::string& tag) const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+
+  // Runs the routine at once up to its first wait; refused (with a warning) on an inactive object.
+  RoutineId StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineId id);
+  void StopAllCoroutines();
+  // Calls fn after `delay` seconds of game time (then every `repeatRate` seconds, when given).
+  void Invoke(std::function<void()> fn, float delay);
+  void InvokeRepeating(std::function<void()> fn, float delay, float repeatRate);
+  void CancelInvoke();
+  bool IsInvoking() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationQuit() {}
+
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  // Lifecycle bookkeeping, owned by the engine.
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // OnEnable has run without a matching OnDisable
+  bool destroyPending_ = false;
+  std::uint64_t serial_ = 0;         // creation order across the run
+  std::size_t registryIndex_ = 0;
+};
+
+}  // namespace engine

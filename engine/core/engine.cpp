@@ -1,0 +1,372 @@
+#include "engine/core/engine.hpp"
+
+#include <algorithm>
+
+#include "engine/core/debug.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/routine_scheduler.hpp"
+#include "engine/core/time.hpp"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      active_(std::make_unique<Scene>("", -1)),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      routines_(std::make_unique<RoutineScheduler>()) {
+  g_current = this;
+  Time::Reset();
+  g_fixedStepCount = 0;
+  Random::Seed(options_.seed);
+  Debug::Clear();
+  Debug::SetVerbose(options_.verbose);
+  active_->activated_ = true;
+  persistent_->activated_ = true;
+}
+
+Engine::~Engine() {
+  Shutdown();
+  systems_.clear();
+  active_.reset();
+  persistent_.reset();
+  routines_->Clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::Current() { return *g_current; }
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+// --- scenes ---------------------------------------------------------------------------------
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder, int buildIndex) {
+  if (buildIndex < 0) buildIndex = static_cast<int>(sceneEntries_.size());
+  std::erase_if(sceneEntries_, [&](const SceneEntry& e) { return e.name == name; });
+  sceneEntries_.push_back({name, buildIndex, std::move(builder)});
+}
+
+const Engine::SceneEntry* Engine::FindScene(const std::string& name) const {
+  for (const auto& e : sceneEntries_)
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+bool Engine::HasScene(const std::string& name) const { return FindScene(name) != nullptr; }
+
+std::string Engine::SceneNameAt(int buildIndex) const {
+  for (const auto& e : sceneEntries_)
+    if (e.buildIndex == buildIndex) return e.name;
+  return "";
+}
+
+void Engine::RequestSceneLoad(const std::string& name) {
+  if (!HasScene(name)) {
+    Debug::LogError("Scene '" + name + "' couldn't be loaded because it is not a scene of the game");
+    return;
+  }
+  pendingScene_ = name;
+  hasPendingScene_ = true;
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+  const SceneEntry* entry = FindScene(name);
+  if (!entry) {
+    Debug::LogError("Scene '" + name + "' couldn't be loaded because it is not a scene of the game");
+    return false;
+  }
+  const SceneBuilder builder = entry->builder;
+  const std::string sceneName = entry->name;
+  const int index = entry->buildIndex;
+  UnloadActiveScene();
+  active_ = std::make_unique<Scene>(sceneName, index);
+  building_ = active_.get();
+  builder(*active_);
+  building_ = nullptr;
+  ActivateScene(*active_);
+  for (auto& s : systems_) s->SceneLoaded(*active_);
+  return true;
+}
+
+void Engine::UnloadActiveScene() {
+  if (!active_) return;
+  for (auto& s : systems_) s->SceneUnloading(*active_);
+  while (!active_->roots_.empty()) DestroyNow(*active_->roots_.front());
+  while (!active_->prefabs_.empty()) DestroyNow(*active_->prefabs_.front());
+}
+
+void Engine::ActivateScene(Scene& scene) {
+  scene.activated_ = true;
+  std::vector<GameObject*> objects;
+  scene.ForEachObject([&](GameObject& o) { objects.push_back(&o); });
+  std::sort(objects.begin(), objects.end(), [](auto* a, auto* b) { return a->serial() < b->serial(); });
+  std::vector<Handle<GameObject>> handles(objects.begin(), objects.end());
+  for (auto& h : handles)
+    if (h) Refresh(*h, h->parent() ? h->parent()->activeInHierarchy() : true);
+}
+
+Scene& Engine::SceneForNewObjects() const { return building_ ? *building_ : *active_; }
+
+// --- components -----------------------------------------------------------------------------
+
+void Engine::Register(Component& c) {
+  c.serial_ = nextSerial_++;
+  c.registryIndex_ = registry_.size();
+  registry_.push_back(&c);
+}
+
+void Engine::Unregister(Component& c) {
+  if (c.registryIndex_ < registry_.size() && registry_[c.registryIndex_] == &c) registry_[c.registryIndex_] = nullptr;
+  routines_->StopAll(c);
+}
+
+void Engine::QueueStart(Component& c) { startQueue_.emplace_back(&c); }
+
+void Engine::StopRoutinesOf(const Component& c) { routines_->StopAll(c); }
+
+void Engine::RefreshActivation(GameObject& root) {
+  // Refresh the whole subtree: children follow their parent's state.
+  Refresh(root, root.parent() ? root.parent()->activeInHierarchy() : true);
+  for (std::size_t i = 0; i < root.children_.size(); ++i) RefreshActivation(*root.children_[i]);
+}
+
+void Engine::Refresh(GameObject& o, bool parentActive) {
+  auto isActive = [&] {
+    return parentActive && o.activeSelf_ && !o.isPrefab() && !o.destroyPending_ && o.scene_ && o.scene_->activated_;
+  };
+  for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (c.destroyPending_) continue;
+    if (isActive() && !c.awoken_) {
+      c.awoken_ = true;
+      c.Awake();
+    }
+    const bool want = isActive() && c.enabled_;
+    if (want && !c.live_) {
+      c.live_ = true;
+      c.OnEnable();
+      if (!c.started_) QueueStart(c);
+    } else if (!want && c.live_) {
+      c.live_ = false;
+      c.OnDisable();
+    }
+    if (!isActive()) StopRoutinesOf(c);
+  }
+}
+
+void Engine::ForEachComponent(const std::function<void(Component&)>& fn) const {
+  const std::size_t count = registry_.size();
+  for (std::size_t i = 0; i < count && i < registry_.size(); ++i) {
+    Component* c = registry_[i];
+    if (c && !c->destroyPending_ && !c->gameObject().isPrefab()) fn(*c);
+  }
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
+  if (active_) active_->ForEachObject(fn);
+  persistent_->ForEachObject(fn);
+}
+
+// --- destruction ----------------------------------------------------------------------------
+
+void Engine::ScheduleDestroy(GameObject& object, float delay) {
+  if (delay > 0) {
+    delayedDestroys_.push_back({Time::time + delay, Handle<GameObject>(&object)});
+  } else {
+    destroyQueue_.emplace_back(&object);
+  }
+}
+
+void Engine::ScheduleDestroy(Component& component) { componentDestroyQueue_.emplace_back(&component); }
+
+void Engine::MoveToPersistent(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  Scene* from = root->scene_;
+  if (from == persistent_.get() || !from) return;
+  auto it = std::find_if(from->roots_.begin(), from->roots_.end(), [&](auto& p) { return p.get() == root; });
+  if (it == from->roots_.end()) return;
+  persistent_->roots_.push_back(std::move(*it));
+  from->roots_.erase(it);
+  std::function<void(GameObject&)> setScene = [&](GameObject& o) {
+    o.scene_ = persistent_.get();
+    for (auto& c : o.children_) setScene(*c);
+  };
+  setScene(*root);
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+  if (c.destroyPending_) return;
+  c.destroyPending_ = true;
+  if (c.live_) {
+    c.live_ = false;
+    c.OnDisable();
+  }
+  if (c.awoken_) c.OnDestroy();
+  GameObject& o = c.gameObject();
+  for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    if (o.components_[i].get() != &c) continue;
+    auto owned = std::move(o.components_[i]);
+    o.components_.erase(o.components_.begin() + static_cast<std::ptrdiff_t>(i));
+    o.cloners_.erase(o.cloners_.begin() + static_cast<std::ptrdiff_t>(i));
+    break;  // `owned` goes out of scope here and the component is freed
+  }
+}
+
+void Engine::DestroyNow(GameObject& object) {
+  if (object.destroyPending_) return;
+  Handle<GameObject> guard(&object);
+  // Switch the tree off first (OnDisable), then OnDestroy, then free it.
+  std::vector<Handle<Component>> comps;
+  std::function<void(GameObject&)> collect = [&](GameObject& o) {
+    o.destroyPending_ = true;
+    for (auto& c : o.components_) comps.emplace_back(c.get());
+    for (auto& ch : o.children_) collect(*ch);
+  };
+  collect(object);
+  for (auto& c : comps)
+    if (c && c->live_) {
+      c->live_ = false;
+      c->OnDisable();
+    }
+  for (auto& c : comps)
+    if (c && c->awoken_ && !c->destroyPending_) {
+      c->destroyPending_ = true;
+      c->OnDestroy();
+    }
+  if (!guard) return;
+  auto removeFrom = [&](std::vector<std::unique_ptr<GameObject>>& list) {
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
+    if (it == list.end()) return false;
+    auto owned = std::move(*it);
+    list.erase(it);
+    return true;  // `owned` frees the tree here
+  };
+  if (object.parent_) {
+    removeFrom(object.parent_->children_);
+  } else if (object.scene_) {
+    if (!removeFrom(object.scene_->roots_)) removeFrom(object.scene_->prefabs_);
+  }
+}
+
+// --- the frame ------------------------------------------------------------------------------
+
+void Engine::Step(double realSeconds) {
+  if (background_) {
+    for (auto& s : systems_) s->BackgroundTick(realSeconds);
+    return;
+  }
+  ++Time::frameCount;
+  Time::unscaledDeltaTime = static_cast<float>(realSeconds);
+  Time::unscaledTime += realSeconds;
+  const float clamped = std::min(static_cast<float>(realSeconds), Time::maximumDeltaTime);
+  const float gameDelta = clamped * std::max(0.0f, Time::timeScale);
+  Time::deltaTime = gameDelta;
+  Time::time += gameDelta;
+
+  RunStarts();
+  FixedSteps(gameDelta);
+  for (auto& s : systems_) s->BeforeUpdate();
+  EachLive(&Component::Update);
+  routines_->ResumeFrame();
+  EachLive(&Component::LateUpdate);
+  for (auto& s : systems_) s->AfterLateUpdate();
+  EndFrame();
+}
+
+void Engine::RunStarts() {
+  // Start may create components whose Start must also run before their first update.
+  for (int round = 0; round < 64 && !startQueue_.empty(); ++round) {
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (auto& h : queue) {
+      if (!h || h->started_ || !h->live_ || h->destroyPending_) continue;
+      h->started_ = true;
+      h->Start();
+    }
+  }
+}
+
+void Engine::FixedSteps(float gameDelta) {
+  if (gameDelta <= 0) return;
+  fixedAccumulator_ += gameDelta;
+  const float step = Time::fixedDeltaTime;
+  while (fixedAccumulator_ >= step - 1e-6) {
+    fixedAccumulator_ -= step;
+    Time::fixedTime += step;
+    Time::inFixedTimeStep = true;
+    Time::deltaTime = step;
+    EachLive(&Component::FixedUpdate);
+    for (auto& s : systems_) s->FixedStep(step);
+    ++g_fixedStepCount;
+    routines_->ResumeFixed();
+    Time::inFixedTimeStep = false;
+    Time::deltaTime = gameDelta;
+  }
+}
+
+void Engine::EachLive(void (Component::*fn)()) {
+  const std::size_t count = registry_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = registry_[i];
+    if (c && c->started_ && c->live_ && !c->destroyPending_) (c->*fn)();
+  }
+}
+
+void Engine::EndFrame() {
+  for (auto& d : delayedDestroys_)
+    if (d.object && Time::time >= d.at - 1e-9) {
+      destroyQueue_.push_back(d.object);
+      d.object = nullptr;
+    }
+  std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
+  while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
+    auto comps = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (auto& c : comps)
+      if (c) DestroyComponentNow(*c);
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& o : objects)
+      if (o) DestroyNow(*o);
+  }
+  if (hasPendingScene_) {
+    hasPendingScene_ = false;
+    LoadSceneNow(pendingScene_);
+  }
+  std::erase(registry_, nullptr);
+  for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+  for (auto& s : systems_) s->EndOfFrame();
+}
+
+void Engine::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  ForEachComponent([](Component& c) {
+    if (c.awoken_) c.OnApplicationQuit();
+  });
+  UnloadActiveScene();
+  while (!persistent_->roots_.empty()) DestroyNow(*persistent_->roots_.front());
+  while (!persistent_->prefabs_.empty()) DestroyNow(*persistent_->prefabs_.front());
+  routines_->Clear();
+  for (auto& s : systems_) s->Quit();
+}
+
+// --- SceneManager facade --------------------------------------------------------------------
+
+void SceneManager::LoadScene(const std::string& name) { Engine::Current().RequestSceneLoad(name); }
+
+void SceneManager::LoadScene(int buildIndex) {
+  const std::string name = Engine::Current().SceneNameAt(buildIndex);
+  if (name.empty()) {
+    Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded");
+    return;
+  }
+  Engine::Current().RequestSceneLoad(name);
+}
+
+Scene& SceneManager::GetActiveScene() { return *Engine::Current().activeScene(); }
+
+}  // namespace engine

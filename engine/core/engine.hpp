@@ -1,0 +1,138 @@
+#pragma once
+// One program run: clocks, scenes, the component registry, routines and the plugged-in systems.
+// Static facades (Time, SceneManager, GameObject::Find, SettingsStore, ...) reach Engine::Current().
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/engine_system.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/core/scene.hpp"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class RoutineScheduler;
+
+struct EngineOptions {
+  std::filesystem::path dataDir;  // where the settings store and the analytics log live
+  std::uint64_t seed = 1;
+  bool verbose = false;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();  // ends the run (Shutdown) if nobody did
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+  const EngineOptions& options() const { return options_; }
+
+  // Scenes known to the run; the build index is the order of registration unless given.
+  void RegisterScene(const std::string& name, SceneBuilder builder, int buildIndex = -1);
+  bool HasScene(const std::string& name) const;
+  std::string SceneNameAt(int buildIndex) const;  // "" when there is none
+  // Loads a scene at once, outside a frame (start of a run, the harness's `scene` command).
+  bool LoadSceneNow(const std::string& name);
+  void RequestSceneLoad(const std::string& name);
+  Scene* activeScene() const { return active_.get(); }
+  Scene& persistentScene() const { return *persistent_; }
+  Scene* sceneBeingBuilt() const { return building_; }
+
+  // One frame of `realSeconds` of real time.
+  void Step(double realSeconds);
+  // While in the background (an ad covers the game), frames pass only real time to the systems.
+  void SetBackground(bool background) { background_ = background; }
+  bool inBackground() const { return background_; }
+
+  // Ends the run: OnApplicationQuit, systems' Quit, then every object is destroyed. Idempotent.
+  void Shutdown();
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  template <class T, class... Args>
+  T* AddSystem(Args&&... args) {
+    auto system = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = system.get();
+    systems_.push_back(std::move(system));
+    return raw;
+  }
+  template <class T>
+  T* GetSystem() const {
+    for (const auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+  // Every live component not on a prefab, in creation order.
+  void ForEachComponent(const std::function<void(Component&)>& fn) const;
+  // Every object of the loaded scenes (active scene, then the run-long one), prefabs excluded.
+  void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+  RoutineScheduler& routines() const { return *routines_; }
+
+  // --- used by GameObject and Component -------------------------------------------------------
+  Scene& SceneForNewObjects() const;
+  void Register(Component& component);
+  void Unregister(Component& component);
+  void RefreshActivation(GameObject& root);
+  void ScheduleDestroy(GameObject& object, float delay);
+  void ScheduleDestroy(Component& component);
+  void MoveToPersistent(GameObject& root);
+  void StopRoutinesOf(const Component& component);
+  void QueueStart(Component& component);
+  std::uint64_t NextObjectSerial() { return nextSerial_++; }
+
+ private:
+  struct SceneEntry {
+    std::string name;
+    int buildIndex;
+    SceneBuilder builder;
+  };
+  struct DelayedDestroy {
+    double at;
+    Handle<GameObject> object;
+  };
+
+  void RunStarts();
+  void FixedSteps(float gameDelta);
+  void EachLive(void (Component::*fn)());
+  void EndFrame();
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void UnloadActiveScene();
+  void ActivateScene(Scene& scene);
+  void Refresh(GameObject& object, bool parentActive);
+  const SceneEntry* FindScene(const std::string& name) const;
+
+  EngineOptions options_;
+  std::vector<SceneEntry> sceneEntries_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  Scene* building_ = nullptr;
+  std::string pendingScene_;
+  bool hasPendingScene_ = false;
+
+  std::vector<Component*> registry_;  // creation order; nullptr where a component was removed
+  std::vector<Handle<Component>> startQueue_;
+  std::vector<Handle<GameObject>> destroyQueue_;
+  std::vector<Handle<Component>> componentDestroyQueue_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::uint64_t nextSerial_ = 1;
+  double fixedAccumulator_ = 0;
+  bool background_ = false;
+  bool quitRequested_ = false;
+  bool shutDown_ = false;
+};
+
+}  // namespace engine

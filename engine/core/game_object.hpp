@@ -1,0 +1,105 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, a Transform, components and child objects.
+// Objects are owned by their scene (roots) or their parent; code holds Handle<GameObject>.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/transform.hpp"
+
+namespace engine {
+
+class Scene;
+
+class GameObject final : public Object {
+ public:
+  // Creates an active object in the scene being built, else in the active scene.
+  static GameObject* Create(const std::string& name, GameObject* parent = nullptr);
+  // A template for Instantiate: never active, never found by Find, kept by its scene.
+  static GameObject* CreatePrefab(const std::string& name);
+
+  ~GameObject() override;
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+  Transform transform{*this};
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+  bool CompareTag(const std::string& t) const { return tag == t; }
+  bool isPrefab() const;
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  Scene* scene() const { return scene_; }
+  std::uint64_t serial() const { return serial_; }
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // The first active object with that name / tag in the loaded scenes; nullptr when none.
+  static GameObject* Find(const std::string& name);
+  static GameObject* FindWithTag(const std::string& tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend class Scene;
+  GameObject() = default;
+
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+  Component* Attach(std::unique_ptr<Component> component, Cloner cloner);
+  static GameObject* CloneTree(const GameObject& src, GameObject* parent);
+  friend GameObject* Instantiate(const GameObject&, GameObject*);
+  friend GameObject* Instantiate(const GameObject&, const Vector3&, const Quaternion&, GameObject*);
+  void Reparent(GameObject* newParent);
+
+  bool activeSelf_ = true;
+  bool prefab_ = false;
+  bool destroyPending_ = false;
+  GameObject* parent_ = nullptr;
+  Scene* scene_ = nullptr;
+  std::uint64_t serial_ = 0;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Cloner> cloners_;  // parallel to components_; nullptr for a component that cannot be copied
+};
+
+// Copies an object tree (fields, components, children) into the scene of `parent`, or the active
+// scene. Handles inside the copy still point where the original's did.
+GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        GameObject* parent = nullptr);
+// Removes the object (with its children) or the component at the end of the frame, or after
+// `delay` seconds of game time.
+void Destroy(GameObject* object, float delay = 0.0f);
+void Destroy(Component* component);
+// Moves the object's root into the run-long scene that survives scene loads.
+void DontDestroyOnLoad(GameObject* object);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+}  // namespace engine
+
+#include "engine/core/game_object_inl.hpp"

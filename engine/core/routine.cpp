@@ -1,0 +1,57 @@
+#include "engine/core/routine.hpp"
+
+#include "engine/core/time.hpp"
+
+namespace engine {
+namespace {
+Routine::Wait Began(Routine::WaitKind kind, double until = 0) {
+  Routine::Wait w;
+  w.kind = kind;
+  w.until = until;
+  w.frame = Time::frameCount;
+  return w;
+}
+}  // namespace
+
+std::uint64_t g_fixedStepCount = 0;  // advanced by the engine after each fixed step
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle self) noexcept {
+  // Hand control back to the routine that is waiting for this one, if it has begun waiting.
+  Handle parent = self.promise().parent;
+  if (parent && parent.promise().child == self) {
+    parent.promise().child = {};
+    return parent;
+  }
+  return std::noop_coroutine();
+}
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+  Handle h = child;
+  h.promise().parent = parent;
+  h.resume();  // a nested routine also runs at once up to its first wait
+  if (h.done()) return false;
+  parent.promise().child = h;
+  return true;
+}
+
+Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrameWait) {
+  return {*this, Began(WaitKind::NextFrame)};
+}
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForFixedUpdateWait) {
+  Wait w = Began(WaitKind::FixedStep);
+  w.fixedStep = g_fixedStepCount;
+  return {*this, std::move(w)};
+}
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
+  return {*this, Began(WaitKind::GameTime, Time::time + w.seconds)};
+}
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+  return {*this, Began(WaitKind::RealTime, Time::unscaledTime + w.seconds)};
+}
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
+  Wait wait = Began(WaitKind::Until);
+  wait.predicate = std::move(w.predicate);
+  return {*this, std::move(wait)};
+}
+
+}  // namespace engine

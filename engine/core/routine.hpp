@@ -1,0 +1,134 @@
+#pragma once
+// Timed routines as C++20 coroutines.
+//
+//   Routine Blink() {
+//     co_await WaitForSeconds(2);          // game time: does not elapse while timeScale is 0
+//     co_await WaitForSecondsRealtime(1);  // real time
+//     co_await NextFrame();
+//     co_await Other();                    // runs a nested routine to its end
+//   }
+//   StartCoroutine(Blink());               // on a Component: runs at once up to the first wait
+//
+// A routine belongs to the component that started it and is destroyed (its locals' destructors
+// run) when that component's object is deactivated or destroyed. No wait ends in the frame (or
+// fixed step) in which it began.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+struct NextFrameWait {};
+struct WaitForFixedUpdateWait {};
+struct WaitForSeconds {
+  explicit WaitForSeconds(float s) : seconds(s) {}
+  float seconds;
+};
+struct WaitForSecondsRealtime {
+  explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+  float seconds;
+};
+struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+  std::function<bool()> predicate;
+};
+inline NextFrameWait NextFrame() { return {}; }
+inline WaitForFixedUpdateWait WaitForFixedUpdate() { return {}; }
+
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  enum class WaitKind { None, NextFrame, GameTime, RealTime, FixedStep, Until };
+
+  struct Wait {
+    WaitKind kind = WaitKind::None;
+    double until = 0;           // GameTime / RealTime
+    int frame = 0;              // frame in which the wait began
+    std::uint64_t fixedStep = 0;  // fixed step in which the wait began
+    std::function<bool()> predicate;
+  };
+
+  struct FinalAwaiter {
+    bool await_ready() noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle self) noexcept;
+    void await_resume() noexcept {}
+  };
+
+  struct WaitAwaiter {
+    promise_type& promise;
+    Wait wait;
+    bool await_ready() noexcept { return false; }
+    void await_suspend(Handle) noexcept { promise.wait = std::move(wait); }
+    void await_resume() noexcept { promise.wait = {}; }
+  };
+
+  // Owns the nested routine's frame until the waiting routine goes on.
+  struct ChildAwaiter {
+    Handle child;
+    explicit ChildAwaiter(Handle h) : child(h) {}
+    ChildAwaiter(ChildAwaiter&& o) noexcept : child(std::exchange(o.child, {})) {}
+    ChildAwaiter(const ChildAwaiter&) = delete;
+    ~ChildAwaiter() {
+      if (child) child.destroy();
+    }
+    bool await_ready() noexcept { return !child; }
+    bool await_suspend(Handle parent) noexcept;
+    void await_resume() noexcept {}
+  };
+
+  struct promise_type {
+    Wait wait;
+    Handle parent{};
+    Handle child{};  // set while this routine waits for a nested one
+
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept { std::terminate(); }
+
+    WaitAwaiter await_transform(NextFrameWait);
+    WaitAwaiter await_transform(WaitForFixedUpdateWait);
+    WaitAwaiter await_transform(WaitForSeconds w);
+    WaitAwaiter await_transform(WaitForSecondsRealtime w);
+    WaitAwaiter await_transform(WaitUntil w);
+    ChildAwaiter await_transform(Routine&& child);
+  };
+
+  Routine() = default;
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { Reset(); }
+
+  // Hands the coroutine frame over to the scheduler.
+  Handle Release() { return std::exchange(handle_, {}); }
+
+ private:
+  explicit Routine(Handle h) : handle_(h) {}
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_{};
+};
+
+inline Routine::ChildAwaiter Routine::promise_type::await_transform(Routine&& child) {
+  return ChildAwaiter(child.Release());
+}
+
+// Identifies a started routine, for StopCoroutine. 0 is "none".
+using RoutineId = std::uint64_t;
+
+}  // namespace engine
