@@ -1,0 +1,7 @@
+#include "game/state/session_state.hpp"
+
+namespace game {
+
+void ResetSessionState() {}
+
+}  // namespace game
