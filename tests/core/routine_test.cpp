@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
+#include "tests/support/fresh_run.hpp"
+
+using namespace engine;
+
+namespace {
+using Routines = testing_support::FreshRun;
+
+struct Guard {
+  std::string* log;
+  ~Guard() { *log += "~"; }
+};
+
+struct Owner : Component {
+  std::string log;
+  int fixedSeen = 0;
+  Routine Inner() {
+    log += "i1";
+    co_await WaitForSeconds(0.5f);
+    log += "i2";
+  }
+  Routine Outer() {
+    Guard g{&log};
+    log += "o1";
+    co_await Inner();
+    log += "o2";
+    co_await WaitForSeconds(10);
+    log += "never";
+  }
+  Routine FixedWaiter() {
+    co_await WaitForFixedUpdate();
+    fixedSeen = 1;
+  }
+  Routine Immediate() {
+    log += "a";
+    co_await NextFrame();
+    log += "b";
+  }
+};
+}  // namespace
+
+TEST_F(Routines, NestedRoutineRunsToItsEndThenTheOuterGoesOn) {
+  auto* o = GameObject::Create("A")->AddComponent<Owner>();
+  o->StartCoroutine(o->Outer());
+  EXPECT_EQ(o->log, "o1i1");
+  Wait(0.6);
+  EXPECT_EQ(o->log, "o1i1i2o2");
+  Destroy(&o->gameObject());
+  Frames(1);  // destroying the owner destroys the routine frame: its locals' destructors run
+}
+
+TEST_F(Routines, StoppedRoutineRunsItsDestructors) {
+  auto* o = GameObject::Create("A")->AddComponent<Owner>();
+  const RoutineId id = o->StartCoroutine(o->Outer());
+  o->StopCoroutine(id);
+  EXPECT_EQ(o->log, "o1i1~");
+  Wait(1);
+  EXPECT_EQ(o->log, "o1i1~");
+}
+
+TEST_F(Routines, NextFrameNeverEndsInTheFrameItBegan) {
+  auto* o = GameObject::Create("A")->AddComponent<Owner>();
+  o->StartCoroutine(o->Immediate());
+  EXPECT_EQ(o->log, "a");
+  Frames(1);
+  EXPECT_EQ(o->log, "ab");
+}
+
+TEST_F(Routines, WaitForFixedUpdateNeedsAFixedStep) {
+  auto* o = GameObject::Create("A")->AddComponent<Owner>();
+  Time::timeScale = 0;
+  o->StartCoroutine(o->FixedWaiter());
+  Frames(10);
+  EXPECT_EQ(o->fixedSeen, 0) << "no fixed step while the time scale is 0";
+  Time::timeScale = 1;
+  Frames(2);
+  EXPECT_EQ(o->fixedSeen, 1);
+}
+
+TEST_F(Routines, InvokeRunsOnceInGameTimeAndCancelStopsIt) {
+  auto* o = GameObject::Create("A")->AddComponent<Owner>();
+  int calls = 0;
+  o->Invoke([&] { ++calls; }, 1.0f);
+  EXPECT_TRUE(o->IsInvoking());
+  Wait(1.1);
+  EXPECT_EQ(calls, 1);
+  o->InvokeRepeating([&] { ++calls; }, 0.5f, 0.5f);
+  Wait(1.1);
+  EXPECT_EQ(calls, 3);
+  o->CancelInvoke();
+  Wait(2);
+  EXPECT_EQ(calls, 3);
+}
+
+TEST_F(Routines, StartingOnAnInactiveObjectIsRefused) {
+  GameObject* go = GameObject::Create("A");
+  auto* o = go->AddComponent<Owner>();
+  go->SetActive(false);
+  EXPECT_EQ(o->StartCoroutine(o->Immediate()), 0u);
+  EXPECT_EQ(o->log, "");
+}
