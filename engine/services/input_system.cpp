@@ -1,0 +1,59 @@
+#include "engine/services/input_system.hpp"
+
+#include <algorithm>
+
+#include "engine/core/component.hpp"
+#include "engine/core/engine.hpp"
+
+namespace engine {
+
+InputSystem& InputSystem::Install(Engine& engine) {
+  if (auto* existing = engine.GetSystem<InputSystem>()) return *existing;
+  return *engine.AddSystem<InputSystem>();
+}
+
+void InputSystem::BeforeUpdate() {
+  ApplyKeys();
+  controls_ = pendingControls_;
+  touchCount_ = pendingTouchCount_;
+  DeliverSwipes();
+}
+
+void InputSystem::ApplyKeys() {
+  for (KeyState& k : keys_) {
+    k.down = k.up = false;
+    const bool wanted = k.heldByFeeder || (k.held && !k.releaseNext);
+    k.releaseNext = false;
+    if (wanted != k.held) (wanted ? k.down : k.up) = true;
+    k.held = wanted;
+  }
+  // One press per key and frame; a press of a key that is down or just went up waits its turn.
+  std::deque<KeyCode> later;
+  for (KeyCode code : pendingPresses_) {
+    KeyState& k = keys_[static_cast<std::size_t>(code)];
+    if (k.heldByFeeder) continue;  // already down: the press adds nothing
+    if (k.held || k.up) {
+      later.push_back(code);
+      continue;
+    }
+    k.down = k.held = k.releaseNext = true;
+  }
+  pendingPresses_ = std::move(later);
+}
+
+void InputSystem::DeliverSwipes() {
+  std::erase_if(listeners_, [](const SwipeListener& l) { return l.owner && !l.alive; });
+  while (!pendingSwipes_.empty()) {
+    const SwipeDirection direction = pendingSwipes_.front();
+    pendingSwipes_.pop_front();
+    // A listener may add or remove listeners; walk a copy and skip the ones removed meanwhile.
+    const auto snapshot = listeners_;
+    for (const SwipeListener& l : snapshot) {
+      const bool stillListening = std::any_of(listeners_.begin(), listeners_.end(),
+                                              [&](const SwipeListener& x) { return x.id == l.id; });
+      if (stillListening && (!l.owner || l.alive)) l.fn(direction);
+    }
+  }
+}
+
+}  // namespace engine

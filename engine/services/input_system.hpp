@@ -1,0 +1,54 @@
+#pragma once
+// The per-run input state behind the Input facade.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/core/engine_system.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/services/input.hpp"
+
+namespace engine {
+
+class Component;
+
+class InputSystem : public EngineSystem {
+ public:
+  static InputSystem& Install(Engine& engine);
+
+  void BeforeUpdate() override;
+
+ private:
+  friend class Input;
+  static constexpr std::size_t kKeyCount = static_cast<std::size_t>(KeyCode::F12) + 1;
+  static constexpr std::size_t kControlCount = static_cast<std::size_t>(DriveControl::Handbrake) + 1;
+
+  struct KeyState {
+    bool down = false, held = false, up = false;
+    bool heldByFeeder = false;    // SetKeyHeld
+    bool releaseNext = false;     // a queued press goes up in the frame after its down
+  };
+  struct SwipeListener {
+    std::uint64_t id;
+    const Component* owner;
+    Handle<const Component> alive;
+    std::function<void(SwipeDirection)> fn;
+  };
+
+  void ApplyKeys();
+  void DeliverSwipes();
+
+  std::array<KeyState, kKeyCount> keys_{};
+  std::deque<KeyCode> pendingPresses_;
+  std::array<bool, kControlCount> controls_{};
+  std::array<bool, kControlCount> pendingControls_{};
+  int touchCount_ = 0;
+  int pendingTouchCount_ = 0;
+  std::deque<SwipeDirection> pendingSwipes_;
+  std::vector<SwipeListener> listeners_;
+  std::uint64_t nextListenerId_ = 1;
+};
+
+}  // namespace engine
