@@ -43,8 +43,12 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 // --- scenes ---------------------------------------------------------------------------------
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder, int buildIndex) {
-  if (buildIndex < 0) buildIndex = static_cast<int>(sceneEntries_.size());
-  std::erase_if(sceneEntries_, [&](const SceneEntry& e) { return e.name == name; });
+  if (buildIndex < 0) {
+    buildIndex = 0;
+    for (const auto& e : sceneEntries_) buildIndex = std::max(buildIndex, e.buildIndex + 1);
+  }
+  // A scene registered again, or another scene at the same build index, replaces the earlier entry.
+  std::erase_if(sceneEntries_, [&](const SceneEntry& e) { return e.name == name || e.buildIndex == buildIndex; });
   sceneEntries_.push_back({name, buildIndex, std::move(builder)});
 }
 

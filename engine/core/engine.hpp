@@ -37,7 +37,7 @@ class Engine {
   static bool HasCurrent();
   const EngineOptions& options() const { return options_; }
 
-  // Scenes known to the run; the build index is the order of registration unless given.
+  // Scenes known to the run; without a build index a scene takes the next free one after the highest.
   void RegisterScene(const std::string& name, SceneBuilder builder, int buildIndex = -1);
   bool HasScene(const std::string& name) const;
   std::string SceneNameAt(int buildIndex) const;  // "" when there is none
