@@ -90,13 +90,13 @@ bool Engine::LoadSceneNow(const std::string& name) {
   builder(*active_);
   building_ = nullptr;
   ActivateScene(*active_);
-  for (auto& s : systems_) s->SceneLoaded(*active_);
+  EachSystem([&](EngineSystem& s) { s.SceneLoaded(*active_); });
   return true;
 }
 
 void Engine::UnloadActiveScene() {
   if (!active_) return;
-  for (auto& s : systems_) s->SceneUnloading(*active_);
+  EachSystem([&](EngineSystem& s) { s.SceneUnloading(*active_); });
   while (!active_->roots_.empty()) DestroyNow(*active_->roots_.front());
   while (!active_->prefabs_.empty()) DestroyNow(*active_->prefabs_.front());
 }
@@ -259,7 +259,7 @@ void Engine::DestroyNow(GameObject& object) {
 
 void Engine::Step(double realSeconds) {
   if (background_) {
-    for (auto& s : systems_) s->BackgroundTick(realSeconds);
+    EachSystem([&](EngineSystem& s) { s.BackgroundTick(realSeconds); });
     return;
   }
   ++Time::frameCount;
@@ -272,11 +272,11 @@ void Engine::Step(double realSeconds) {
 
   RunStarts();
   FixedSteps(gameDelta);
-  for (auto& s : systems_) s->BeforeUpdate();
+  EachSystem([&](EngineSystem& s) { s.BeforeUpdate(); });
   EachLive(&Component::Update);
   routines_->ResumeFrame();
   EachLive(&Component::LateUpdate);
-  for (auto& s : systems_) s->AfterLateUpdate();
+  EachSystem([&](EngineSystem& s) { s.AfterLateUpdate(); });
   EndFrame();
 }
 
@@ -303,7 +303,7 @@ void Engine::FixedSteps(float gameDelta) {
     Time::inFixedTimeStep = true;
     Time::deltaTime = step;
     EachLive(&Component::FixedUpdate);
-    for (auto& s : systems_) s->FixedStep(step);
+    EachSystem([&](EngineSystem& s) { s.FixedStep(step); });
     ++g_fixedStepCount;
     routines_->ResumeFixed();
     Time::inFixedTimeStep = false;
@@ -342,7 +342,7 @@ void Engine::EndFrame() {
   }
   std::erase(registry_, nullptr);
   for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
-  for (auto& s : systems_) s->EndOfFrame();
+  EachSystem([&](EngineSystem& s) { s.EndOfFrame(); });
 }
 
 void Engine::Shutdown() {
@@ -355,7 +355,7 @@ void Engine::Shutdown() {
   while (!persistent_->roots_.empty()) DestroyNow(*persistent_->roots_.front());
   while (!persistent_->prefabs_.empty()) DestroyNow(*persistent_->prefabs_.front());
   routines_->Clear();
-  for (auto& s : systems_) s->Quit();
+  EachSystem([&](EngineSystem& s) { s.Quit(); });
 }
 
 // --- SceneManager facade --------------------------------------------------------------------

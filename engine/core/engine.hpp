@@ -102,6 +102,11 @@ class Engine {
     Handle<GameObject> object;
   };
 
+  // By index: a system may install another one (a facade's first use) while the systems run.
+  template <class Fn>
+  void EachSystem(Fn fn) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+  }
   void RunStarts();
   void FixedSteps(float gameDelta);
   void EachLive(void (Component::*fn)());
