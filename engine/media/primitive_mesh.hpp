@@ -1,0 +1,38 @@
+#pragma once
+// The game's built-in meshes. Every one fits the unit cube centred on the object's origin
+// (x, y, z in -0.5..0.5) and the object's scale sizes it:
+//   Box       the whole cube
+//   Cylinder  axis along y, diameter 1, height 1
+//   Sphere    diameter 1
+//   Plane     the square y = 0, facing up (no thickness)
+//   Ramp      a wedge on the cube's floor, rising from height 0 at z = -0.5 to 1 at z = +0.5
+//   Capsule   axis along y, diameter 0.5, height 1 (hemispherical ends)
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+enum class PrimitiveMesh { Box, Cylinder, Sphere, Plane, Ramp, Capsule };
+
+struct Bounds {
+  Vector3 center{0, 0, 0};
+  Vector3 size{0, 0, 0};
+  Vector3 min() const { return center - size * 0.5f; }
+  Vector3 max() const { return center + size * 0.5f; }
+};
+
+// Triangles with one normal per vertex, counter-clockwise seen from outside.
+struct MeshData {
+  std::vector<Vector3> vertices;
+  std::vector<Vector3> normals;
+  std::vector<std::uint32_t> indices;
+};
+
+Bounds LocalBounds(PrimitiveMesh mesh);
+// Built once per kind and kept for the run of the program.
+const MeshData& PrimitiveMeshData(PrimitiveMesh mesh);
+const char* PrimitiveMeshName(PrimitiveMesh mesh);
+
+}  // namespace engine

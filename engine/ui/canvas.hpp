@@ -1,0 +1,18 @@
+#pragma once
+// The root of a UI tree, drawn over the 3D scene. Everything below it is laid out in its
+// reference resolution and scaled to the window; canvases with a higher sortingOrder draw on top.
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+class Canvas : public Component {
+ public:
+  int sortingOrder = 0;
+  Vector2 referenceResolution{1280, 720};
+
+  // The nearest Canvas at or above the object; nullptr when it is not on a canvas.
+  static Canvas* Of(const GameObject& object);
+};
+
+}  // namespace engine
