@@ -1,0 +1,120 @@
+#include "engine/ads_sdk/network_settings.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace engine::ads {
+namespace {
+using nlohmann::json;
+
+// Thrown inside this file only, to give up on the whole file with one message.
+struct SettingsFault {
+  std::string message;
+};
+
+[[noreturn]] void Fault(const std::string& where, const std::string& what) { throw SettingsFault{where + ": " + what}; }
+
+double NonNegative(const json& v, const std::string& where) {
+  if (!v.is_number()) Fault(where, "expected a number of seconds");
+  const double d = v.get<double>();
+  if (!(d >= 0) || d > 1e6) Fault(where, "expected a number of seconds from 0 to 1000000");
+  return d;
+}
+
+void ApplyFill(const json& v, NetworkSettings& s, const std::string& where) {
+  using Fill = NetworkSettings::Fill;
+  if (v.is_boolean()) {
+    s.fill = v.get<bool>() ? Fill::Always : Fill::Never;
+  } else if (v.is_string() && (v == "always" || v == "never")) {
+    s.fill = v == "always" ? Fill::Always : Fill::Never;
+  } else if (v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1) {
+    s.fill = Fill::Probability;
+    s.fillProbability = v.get<float>();
+  } else {
+    Fault(where, "expected \"always\", \"never\", true, false or a probability from 0 to 1");
+  }
+}
+
+void ApplyOutcome(const json& v, NetworkSettings& s, const std::string& where) {
+  for (RewardedOutcome o : {RewardedOutcome::Failed, RewardedOutcome::Skipped, RewardedOutcome::Finished})
+    if (v.is_string() && v == RewardedOutcomeName(o)) {
+      s.rewardedOutcome = o;
+      return;
+    }
+  Fault(where, "expected \"finished\", \"skipped\" or \"failed\"");
+}
+
+void ApplyField(const std::string& key, const json& v, NetworkSettings& s, const std::string& where) {
+  if (key == "fill") {
+    ApplyFill(v, s, where);
+  } else if (key == "loadDelay") {
+    s.loadDelay = NonNegative(v, where);
+  } else if (key == "showDuration") {
+    s.showDuration = NonNegative(v, where);
+  } else if (key == "rewardedOutcome") {
+    ApplyOutcome(v, s, where);
+  } else if (key == "rewardEvents") {
+    if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 100) Fault(where, "expected a whole number from 0 to 100");
+    s.rewardEvents = v.get<int>();
+  } else if (key == "rewardAmount") {
+    s.rewardAmount = NonNegative(v, where);
+  } else if (key == "rewardType") {
+    if (!v.is_string()) Fault(where, "expected a text");
+    s.rewardType = v.get<std::string>();
+  } else {
+    Fault(where, "unknown setting");
+  }
+}
+
+void ApplyEntry(const json& entry, NetworkSettings& s, const std::string& name) {
+  if (!entry.is_object()) Fault(name, "expected an object of settings");
+  for (const auto& [key, value] : entry.items()) ApplyField(key, value, s, name + "." + key);
+}
+}  // namespace
+
+const char* RewardedOutcomeName(RewardedOutcome outcome) {
+  switch (outcome) {
+    case RewardedOutcome::Failed: return "failed";
+    case RewardedOutcome::Skipped: return "skipped";
+    case RewardedOutcome::Finished: return "finished";
+  }
+  return "?";
+}
+
+std::optional<AllNetworkSettings> ParseNetworkSettings(const std::string& text, std::string& error) {
+  const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) {
+    error = "not valid JSON";
+    return std::nullopt;
+  }
+  try {
+    if (!doc.is_object()) Fault("top level", "expected an object keyed by network name or \"all\"");
+    AllNetworkSettings all{};
+    if (doc.contains("all"))
+      for (Network n : kAllNetworks) ApplyEntry(doc["all"], For(all, n), "all");
+    for (const auto& [key, value] : doc.items()) {
+      if (key == "all") continue;
+      const auto network = NetworkFromName(key);
+      if (!network) Fault(key, "unknown network (admob, ironsource, orvane, applovin or all)");
+      ApplyEntry(value, For(all, *network), key);
+    }
+    return all;
+  } catch (const SettingsFault& f) {
+    error = f.message;
+    return std::nullopt;
+  }
+}
+
+std::optional<AllNetworkSettings> LoadNetworkSettings(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot be read";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseNetworkSettings(text.str(), error);
+}
+
+}  // namespace engine::ads
