@@ -1,2 +1,93 @@
-// Placeholder until the command line lands.
-int main() { return 0; }
+// The missiondrive executable: parses the command line, prepares the data directory and runs the
+// game on the chosen front end.
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "app/data_dir.hpp"
+#include "app/run_setup.hpp"
+#include "engine/script/script_runner.hpp"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+struct Options {
+  bool headless = false;
+  std::string dataDir;
+  int fps = 60;
+  std::uint64_t seed = 1;
+  bool verbose = false;
+  std::string script;
+  std::string adsFile;
+  std::string buildSettingsFile;
+  bool freshData = false;
+};
+
+void AddOptions(CLI::App& app, Options& o) {
+  app.add_flag("--headless", o.headless, "Run without a window, on the deterministic clock");
+  app.add_option("--data-dir", o.dataDir, "Where the game keeps its store and logs "
+                                          "(default: $XDG_DATA_HOME/missiondrive or ~/.local/share/missiondrive)");
+  app.add_option("--fps", o.fps, "Frames per second of the headless clock")->check(CLI::Range(1, 1000));
+  app.add_option("--seed", o.seed, "Seed of the game's random numbers");
+  app.add_flag("--verbose", o.verbose, "Print the debug log (and the script trace) to standard error");
+  app.add_option("--script", o.script, "Scenario script to run (headless)");
+  app.add_option("--ads", o.adsFile, "Settings of the simulated ad networks (JSON)")->check(CLI::ExistingFile);
+  app.add_option("--build-settings", o.buildSettingsFile, "The game's build settings file")->check(CLI::ExistingFile);
+  app.add_flag("--fresh-data", o.freshData, "Empty the data directory before the run");
+}
+
+int RunHeadless(const Options& o, const engine::RunConfig& config) {
+  if (o.script.empty()) {
+    std::cerr << "missiondrive: a headless run needs a scenario: --script FILE (see --help)" << std::endl;
+    return kUsageError;
+  }
+  engine::script::RunnerOptions runner;
+  runner.fps = o.fps;
+  runner.verbose = o.verbose;
+  runner.startRun = [config] { return engine::StartRun(config); };
+  return engine::script::RunScriptFile(o.script, runner, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Mission Drive, a driving game"};
+  Options o;
+  AddOptions(app, o);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : kUsageError;
+  }
+
+  if (!o.headless) {
+    std::cerr << "missiondrive: the game window is not available in this build; run with --headless" << std::endl;
+    return kUsageError;
+  }
+
+  engine::RunConfig config;
+  if (o.dataDir.empty()) {
+    auto dir = engine::DefaultDataDir();
+    if (!dir) {
+      std::cerr << "missiondrive: no home for the game's data (set HOME or XDG_DATA_HOME, or give --data-dir)" << std::endl;
+      return kUsageError;
+    }
+    config.dataDir = *dir;
+  } else {
+    config.dataDir = o.dataDir;
+  }
+  if (std::string error = engine::PrepareDataDir(config.dataDir, o.freshData); !error.empty()) {
+    std::cerr << "missiondrive: " << error << std::endl;
+    return kUsageError;
+  }
+  config.adsFile = o.adsFile;
+  config.buildSettingsFile = o.buildSettingsFile;
+  config.fps = o.fps;
+  config.seed = o.seed;
+  config.verbose = o.verbose;
+  return RunHeadless(o, config);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The demo's countdown: "3", "2", "1", "Go!" one second of game time apart, with a bar that runs
+// down as it counts, so a paused game visibly stops it.
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+namespace engine {
+
+class DemoCountdown : public Component {
+ public:
+  Handle<Text> label;
+  Handle<Image> bar;
+  Handle<Button> startButton;  // not interactable while counting
+  int seconds = 3;
+
+  // Starts a count unless one is running.
+  void Begin();
+  bool counting() const { return counting_; }
+
+  void Update() override;
+
+ private:
+  Routine Count();
+
+  bool counting_ = false;
+  double endsAt_ = 0;  // game time
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// The demo's pause menu: pausing stops game time and opens the panel (which opens in real time);
+// resuming closes it. The back key toggles between the two.
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/ui/panel_tween.hpp"
+
+namespace engine {
+
+class DemoPauseMenu : public Component {
+ public:
+  Handle<PanelTween> panel;
+
+  void Pause();
+  void Resume();
+  void QuitGame();
+  bool paused() const { return paused_; }
+
+  void Update() override;
+
+ private:
+  bool paused_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "app/demo_scene.hpp"
+
+#include <string>
+
+#include "app/demo_countdown.hpp"
+#include "app/demo_pause_menu.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/panel_tween.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine {
+namespace {
+
+GameObject* Element(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
+  GameObject* o = GameObject::Create(name, parent);
+  auto* rect = o->AddComponent<RectTransform>();
+  rect->anchoredPosition = position;
+  rect->sizeDelta = size;
+  return o;
+}
+
+Text* Label(const std::string& name, GameObject* parent, Vector2 position, const std::string& text, int size) {
+  auto* label = Element(name, parent, position, {600, 60})->AddComponent<Text>();
+  label->text = text;
+  label->fontSize = size;
+  label->alignment = TextAnchor::MiddleCenter;
+  return label;
+}
+
+Button* MakeButton(const std::string& name, GameObject* parent, Vector2 position, const std::string& caption) {
+  GameObject* o = Element(name, parent, position, {220, 64});
+  o->AddComponent<Image>()->color = Color{0.2f, 0.45f, 0.8f, 1};
+  Label(name + "Label", o, {0, 0}, caption, 24)->color = Color::white;
+  return o->AddComponent<Button>();
+}
+
+}  // namespace
+
+void BuildDemoScene(Scene&) {
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  canvas->AddComponent<RectTransform>()->StretchToParent();
+
+  Label("Title", canvas, {0, 260}, "Mission Drive engine demo", 40);
+  Text* countdownText = Label("CountdownText", canvas, {0, 120}, "Ready", 64);
+  auto* bar = Element("CountdownBar", canvas, {0, 40}, {600, 24})->AddComponent<Image>();
+  bar->type = Image::Type::Filled;
+  bar->color = Color::green;
+
+  Button* start = MakeButton("StartCountdown", canvas, {-130, -80}, "Start");
+  Button* pause = MakeButton("PauseGame", canvas, {130, -80}, "Pause");
+
+  auto* countdown = countdownText->gameObject().AddComponent<DemoCountdown>();
+  countdown->label = countdownText;
+  countdown->bar = bar;
+  countdown->startButton = start;
+  start->onClick.AddListener([countdown = Handle<DemoCountdown>(countdown)] {
+    if (countdown) countdown->Begin();
+  });
+
+  GameObject* panelObject = Element("PausePanel", canvas, {0, 0}, {700, 420});
+  panelObject->AddComponent<Image>()->color = Color{0, 0, 0, 0.8f};
+  auto* panel = panelObject->AddComponent<PanelTween>();
+  Label("PausedText", panelObject, {0, 120}, "Paused", 48)->color = Color::white;
+  Button* resume = MakeButton("ResumeGame", panelObject, {0, 0}, "Resume");
+  Button* quit = MakeButton("QuitGame", panelObject, {0, -100}, "Quit");
+
+  auto* menu = canvas->AddComponent<DemoPauseMenu>();
+  menu->panel = panel;
+  const Handle<DemoPauseMenu> menuHandle(menu);
+  pause->onClick.AddListener([menuHandle] {
+    if (menuHandle) menuHandle->Pause();
+  });
+  resume->onClick.AddListener([menuHandle] {
+    if (menuHandle) menuHandle->Resume();
+  });
+  quit->onClick.AddListener([menuHandle] {
+    if (menuHandle) menuHandle->QuitGame();
+  });
+}
+
+void RegisterDemoScene(Engine& engine) { engine.RegisterScene(kDemoSceneName, BuildDemoScene, 0); }
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "app/run_setup.hpp"
+
+#include "app/demo_scene.hpp"
+#include "engine/ads_sdk/simulated_networks.hpp"
+#include "engine/services/analytics.hpp"
+#include "engine/services/application.hpp"
+#include "engine/services/input.hpp"
+#include "engine/services/settings_store.hpp"
+#include "game/install.hpp"
+
+namespace engine {
+
+std::unique_ptr<Engine> StartRun(const RunConfig& config) {
+  EngineOptions options;
+  options.dataDir = config.dataDir;
+  options.seed = config.seed;
+  options.verbose = config.verbose;
+  auto engine = std::make_unique<Engine>(options);
+  SettingsStore::Install(*engine);
+  Analytics::Install(*engine);
+  Application::Install(*engine);
+  Input::Install(*engine);
+  ads::InstallSimulatedNetworks(*engine, config.adsFile);
+  game::InstallGame(*engine, {config.buildSettingsFile});
+  if (engine->SceneNameAt(0).empty()) RegisterDemoScene(*engine);
+  return engine;
+}
+
+}  // namespace engine

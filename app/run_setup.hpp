@@ -1,0 +1,27 @@
+#pragma once
+// Starting a program run of the game: one Engine with the services installed in a fixed order,
+// then the game itself. The executable, the scenario harness (again at each `restart`) and tests
+// that want the whole game all start runs through here.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/engine.hpp"
+
+namespace engine {
+
+struct RunConfig {
+  std::filesystem::path dataDir;            // the settings store and the analytics log live here
+  std::filesystem::path adsFile;            // simulated ad networks' settings; empty: defaults
+  std::filesystem::path buildSettingsFile;  // the game's build settings; empty: the shipped file
+  int fps = 60;
+  std::uint64_t seed = 1;
+  bool verbose = false;
+};
+
+// Builds the Engine and installs, in order: the settings store, analytics, application, input,
+// the simulated ad networks, then the game. When the game has no scene at build index 0, the
+// engine's demo scene takes that place.
+std::unique_ptr<Engine> StartRun(const RunConfig& config);
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/script/script_actions.hpp"
+
+#include "engine/ads_sdk/simulated_networks.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#if __has_include("engine/physics/rigidbody.hpp")
+#include "engine/physics/rigidbody.hpp"
+#define MD_TMP_RB 1
+#endif
+#include "engine/script/script_args.hpp"
+#include "engine/script/script_hooks.hpp"
+#include "engine/script/script_lookup.hpp"
+#include "engine/ui/button.hpp"
+
+namespace engine::script {
+namespace {
+
+const std::string kPlayerWanted = "the player vehicle (an active object tagged \"Player\")";
+
+}  // namespace
+
+Outcome Click(const std::string& name) {
+  const std::string expected = "an active button " + Quote(name);
+  GameObject* o = FindNamed(name);
+  if (!o) return Outcome::Fail(expected, "no object named " + Quote(name));
+  if (!o->activeInHierarchy()) return Outcome::Fail(expected, "it inactive");
+  Button* button = o->GetComponent<Button>();
+  if (!button) return Outcome::Fail(expected, Quote(name) + " without a Button");
+  if (!button->interactable) return Outcome::Fail(expected, "it not interactable");
+  if (!button->Click()) return Outcome::Fail(expected, "its Button disabled");
+  return {};
+}
+
+Outcome Teleport(const std::string& name) {
+  GameObject* player = FindPlayer();
+  if (!player) return Outcome::Fail(kPlayerWanted, "none");
+  GameObject* target = FindNamed(name);
+  if (!target) return Outcome::Fail("an object named " + Quote(name), "none");
+  player->transform.SetPositionAndRotation(target->transform.position(), target->transform.rotation());
+#ifdef MD_TMP_RB
+  if (auto* body = player->GetComponent<Rigidbody>()) {
+    body->SetVelocity(Vector3{0, 0, 0});
+    body->SetAngularVelocity(Vector3{0, 0, 0});
+  }
+#endif
+  return {};
+}
+
+Outcome Damage(const std::string& name, float amount) {
+  if (!ScriptHooks::damage)
+    return Outcome::ScriptError("damage needs the game's vehicle health, which this build does not have");
+  GameObject* target = name == "player" ? FindPlayer() : FindNamed(name);
+  if (!target) return Outcome::Fail(name == "player" ? kPlayerWanted : "an object named " + Quote(name), "none");
+  if (!ScriptHooks::damage(*target, amount))
+    return Outcome::Fail("a health component on " + Quote(target->name), "none");
+  return {};
+}
+
+Outcome SetAdFill(ads::Network network, bool fill) {
+  ads::SimulatedNetworks* networks = ads::SimulatedNetworks::Get();
+  if (!networks) return Outcome::ScriptError("ads needs the simulated ad networks, which this run does not have");
+  networks->SetFill(network, fill);
+  return {};
+}
+
+Outcome LoadScene(const std::string& name) {
+  Engine& engine = Engine::Current();
+  if (!engine.HasScene(name)) return Outcome::ScriptError("unknown scene " + Quote(name));
+  engine.LoadSceneNow(name);
+  return {};
+}
+
+}  // namespace engine::script

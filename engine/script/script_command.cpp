@@ -1,0 +1,156 @@
+#include "engine/script/script_command.hpp"
+
+#include <functional>
+#include <map>
+
+#include "engine/script/script_args.hpp"
+
+namespace engine::script {
+namespace {
+
+using Words = std::vector<Token>;
+using Reader = std::function<bool(const Words&, Command&, std::string&)>;
+
+bool Fail(std::string& error, std::string message) {
+  error = std::move(message);
+  return false;
+}
+
+bool Form(const Words& w, std::size_t args, const char* form, std::string& error) {
+  return w.size() == args + 1 || Fail(error, std::string("expected ") + form);
+}
+
+bool Seconds(const Token& t, double& out, std::string& error) {
+  auto n = ParseNumber(t.text);
+  if (!n || *n < 0) return Fail(error, Quote(t.text) + " is not a number of seconds");
+  out = *n;
+  return true;
+}
+
+bool ReadUntil(const Words& w, Command& c, std::string& error) {
+  Words check(w.begin() + 1, w.end());
+  c.seconds = kDefaultUntilSeconds;
+  if (check.size() >= 2 && !check[check.size() - 2].quoted && check[check.size() - 2].text == "within") {
+    if (!Seconds(check.back(), c.seconds, error)) return false;
+    check.resize(check.size() - 2);
+  }
+  auto parsed = ParseCheck(check, error);
+  if (parsed) c.check = *parsed;
+  return parsed.has_value();
+}
+
+bool ReadExpect(const Words& w, Command& c, std::string& error) {
+  auto parsed = ParseCheck(Words(w.begin() + 1, w.end()), error);
+  if (parsed) c.check = *parsed;
+  return parsed.has_value();
+}
+
+bool ReadName(const Words& w, Command& c, std::string& error) {
+  if (!Form(w, 1, (w[0].text + " NAME").c_str(), error)) return false;
+  c.name = w[1].text;
+  return true;
+}
+
+bool ReadFrames(const Words& w, Command& c, std::string& error) {
+  if (!Form(w, 1, "frames N", error)) return false;
+  auto n = ParseInt(w[1].text);
+  if (!n || *n < 0) return Fail(error, Quote(w[1].text) + " is not a number of frames");
+  c.frames = *n;
+  return true;
+}
+
+bool ReadKey(const Words& w, Command& c, std::string& error) {
+  if (!Form(w, 1, "key KEY", error)) return false;
+  auto key = KeyCodeFromName(w[1].text);
+  if (!key) return Fail(error, "unknown key " + Quote(w[1].text));
+  c.key = *key;
+  return true;
+}
+
+bool ReadHold(const Words& w, Command& c, std::string& error) {
+  if (!Form(w, 2, "hold CONTROL S", error)) return false;
+  auto control = DriveControlFromName(w[1].text);
+  if (!control) return Fail(error, "unknown control " + Quote(w[1].text) + " (throttle, brake, left, right, handbrake)");
+  c.control = *control;
+  return Seconds(w[2], c.seconds, error);
+}
+
+bool ReadSwipe(const Words& w, Command& c, std::string& error) {
+  if (!Form(w, 1, "swipe left or swipe right", error)) return false;
+  if (w[1].text == "left") c.swipe = SwipeDirection::Left;
+  else if (w[1].text == "right") c.swipe = SwipeDirection::Right;
+  else return Fail(error, "expected swipe left or swipe right");
+  return true;
+}
+
+bool ReadDamage(const Words& w, Command& c, std::string& error) {
+  if (!Form(w, 2, "damage NAME N", error)) return false;
+  c.name = w[1].text;
+  auto n = ParseNumber(w[2].text);
+  if (!n || *n < 0) return Fail(error, Quote(w[2].text) + " is not an amount of damage");
+  c.amount = static_cast<float>(*n);
+  return true;
+}
+
+bool ReadStoreSet(const Words& w, Command& c, std::string& error) {
+  if (w.size() != 4 || w[1].text != "set") return Fail(error, "expected store set KEY N");
+  c.name = w[2].text;
+  auto n = ParseInt(w[3].text);
+  if (!n) return Fail(error, Quote(w[3].text) + " is not an integer");
+  c.value = *n;
+  return true;
+}
+
+bool ReadAds(const Words& w, Command& c, std::string& error) {
+  if (!Form(w, 2, "ads NETWORK fill or ads NETWORK nofill", error)) return false;
+  auto network = ads::NetworkFromName(w[1].text);
+  if (!network) return Fail(error, "unknown ad network " + Quote(w[1].text) + " (admob, ironsource, orvane, applovin)");
+  c.network = *network;
+  if (w[2].text != "fill" && w[2].text != "nofill") return Fail(error, "expected fill or nofill after the network");
+  c.fill = w[2].text == "fill";
+  return true;
+}
+
+bool ReadBare(const Words& w, Command&, std::string& error) { return Form(w, 0, w[0].text.c_str(), error); }
+
+bool ReadWait(const Words& w, Command& c, std::string& error) {
+  return Form(w, 1, "wait S", error) && Seconds(w[1], c.seconds, error);
+}
+
+struct Entry {
+  CommandKind kind;
+  Reader read;
+};
+
+const std::map<std::string, Entry>& Table() {
+  static const std::map<std::string, Entry> table = {
+      {"scene", {CommandKind::Scene, ReadName}},       {"wait", {CommandKind::Wait, ReadWait}},
+      {"frames", {CommandKind::Frames, ReadFrames}},   {"until", {CommandKind::Until, ReadUntil}},
+      {"expect", {CommandKind::Expect, ReadExpect}},   {"click", {CommandKind::Click, ReadName}},
+      {"key", {CommandKind::Key, ReadKey}},            {"hold", {CommandKind::Hold, ReadHold}},
+      {"swipe", {CommandKind::Swipe, ReadSwipe}},      {"teleport", {CommandKind::Teleport, ReadName}},
+      {"damage", {CommandKind::Damage, ReadDamage}},   {"store", {CommandKind::StoreSet, ReadStoreSet}},
+      {"ads", {CommandKind::Ads, ReadAds}},            {"restart", {CommandKind::Restart, ReadBare}},
+      {"mark", {CommandKind::Mark, ReadBare}},         {"dump", {CommandKind::Dump, ReadBare}},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::optional<Command> ParseCommand(const Line& line, std::string& error) {
+  const Words& w = line.tokens;
+  auto it = Table().find(w.front().text);
+  if (w.front().quoted || it == Table().end()) {
+    error = "unknown command " + Quote(w.front().text);
+    return std::nullopt;
+  }
+  Command c;
+  c.kind = it->second.kind;
+  c.line = line.number;
+  c.source = line.source;
+  if (!it->second.read(w, c, error)) return std::nullopt;
+  return c;
+}
+
+}  // namespace engine::script

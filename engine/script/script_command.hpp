@@ -1,0 +1,42 @@
+#pragma once
+// The commands of a scenario script, read from its lines and checked for form before anything
+// runs, so a script with a bad line never half-runs.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/ads_sdk/ad_types.hpp"
+#include "engine/script/script_check.hpp"
+#include "engine/script/script_parser.hpp"
+#include "engine/services/input.hpp"
+
+namespace engine::script {
+
+enum class CommandKind {
+  Scene, Wait, Frames, Until, Expect, Click, Key, Hold, Swipe, Teleport, Damage, StoreSet, Ads,
+  Restart, Mark, Dump,
+};
+
+struct Command {
+  CommandKind kind = CommandKind::Mark;
+  int line = 0;
+  std::string source;     // the line as written, for traces
+  std::string name;       // scene, object or store key
+  double seconds = 0;     // wait, hold; until: the time allowed (default 30)
+  std::int64_t frames = 0;
+  int value = 0;          // store set
+  float amount = 0;       // damage
+  Check check;            // expect, until
+  KeyCode key = KeyCode::Escape;
+  DriveControl control = DriveControl::Throttle;
+  SwipeDirection swipe = SwipeDirection::Left;
+  ads::Network network = ads::Network::AdMob;
+  bool fill = true;       // ads: fill or nofill
+};
+
+inline constexpr double kDefaultUntilSeconds = 30.0;
+
+// Reads one line; on a bad form returns nullopt and sets `error`.
+std::optional<Command> ParseCommand(const Line& line, std::string& error);
+
+}  // namespace engine::script

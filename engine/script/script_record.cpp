@@ -1,0 +1,48 @@
+#include "engine/script/script_record.hpp"
+
+#include "engine/ads_sdk/simulated_networks.hpp"
+#include "engine/core/debug.hpp"
+#include "engine/services/application.hpp"
+
+namespace engine::script {
+namespace {
+
+const std::vector<ads::ShowRecord>& CurrentShows() {
+  static const std::vector<ads::ShowRecord> none;
+  const ads::SimulatedNetworks* networks = ads::SimulatedNetworks::Get();
+  return networks ? networks->Shows() : none;
+}
+
+// The archived items followed by the current run's items from `offset` on.
+template <class T>
+std::vector<T> Since(const std::vector<T>& archived, const std::vector<T>& current, std::size_t offset) {
+  std::vector<T> out = archived;
+  if (offset < current.size()) out.insert(out.end(), current.begin() + static_cast<std::ptrdiff_t>(offset), current.end());
+  return out;
+}
+
+}  // namespace
+
+void Record::Mark() {
+  logs_.clear();
+  events_.clear();
+  shows_.clear();
+  urls_.clear();
+  offsets_ = {Debug::Lines().size(), Analytics::Events().size(), CurrentShows().size(),
+              Application::OpenedUrls().size()};
+}
+
+void Record::EndRun() {
+  logs_ = Logs();
+  events_ = Events();
+  shows_ = Shows();
+  urls_ = Urls();
+  offsets_ = {};
+}
+
+std::vector<std::string> Record::Logs() const { return Since(logs_, Debug::Lines(), offsets_.logs); }
+std::vector<AnalyticsEvent> Record::Events() const { return Since(events_, Analytics::Events(), offsets_.events); }
+std::vector<ads::ShowRecord> Record::Shows() const { return Since(shows_, CurrentShows(), offsets_.shows); }
+std::vector<std::string> Record::Urls() const { return Since(urls_, Application::OpenedUrls(), offsets_.urls); }
+
+}  // namespace engine::script

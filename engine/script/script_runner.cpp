@@ -1,0 +1,224 @@
+#include "engine/script/script_runner.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "engine/backends/headless/headless_loop.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/time.hpp"
+#include "engine/script/script_actions.hpp"
+#include "engine/script/script_command.hpp"
+#include "engine/script/script_dump.hpp"
+#include "engine/script/script_record.hpp"
+#include "engine/services/input.hpp"
+#include "engine/services/settings_store.hpp"
+
+namespace engine::script {
+namespace {
+
+class Runner {
+ public:
+  Runner(std::string name, const RunnerOptions& options, std::ostream& out, std::ostream& err)
+      : name_(std::move(name)), options_(options), out_(out), err_(err) {}
+
+  int Run(const std::vector<Command>& commands) {
+    std::size_t first = 0;
+    StartProgram();
+    if (!commands.empty() && commands.front().kind == CommandKind::Scene) {
+      // A test that starts inside a level never builds the first scene.
+      Trace(commands.front());
+      Outcome opened = LoadScene(commands.front().name);
+      if (opened.kind != Outcome::Done) return Finish(commands.front(), opened);
+      first = 1;
+    } else {
+      OpenFirstScene();
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) {
+      Outcome outcome = Execute(commands[i]);
+      if (outcome.kind != Outcome::Done) return Finish(commands[i], outcome);
+    }
+    EndProgram();
+    out_ << passed_ << " passed, 0 failed" << std::endl;
+    return kPassed;
+  }
+
+  ~Runner() {
+    if (engine_) EndProgram();
+  }
+
+ private:
+  void StartProgram() {
+    engine_ = options_.startRun();
+    loop_.emplace(*engine_, options_.fps);
+  }
+
+  // Program end: quit handlers run and the store is written.
+  void EndProgram() {
+    engine_->Shutdown();
+    record_.EndRun();
+    loop_.reset();
+    engine_.reset();
+  }
+
+  void OpenFirstScene() {
+    const std::string first = engine_->SceneNameAt(0);
+    if (!first.empty()) engine_->LoadSceneNow(first);
+  }
+
+  int Finish(const Command& at, const Outcome& outcome) {
+    EndProgram();
+    if (outcome.kind == Outcome::Error) {
+      err_ << name_ << ":" << at.line << ": " << outcome.error << std::endl;
+      return kScriptError;
+    }
+    out_ << name_ << ":" << at.line << ": expected " << outcome.expected << ", found " << outcome.found << "\n"
+         << passed_ << " passed, 1 failed" << std::endl;
+    return kFailed;
+  }
+
+  void Trace(const Command& c, const char* note = nullptr) {
+    if (!options_.verbose) return;
+    char clock[32];
+    std::snprintf(clock, sizeof clock, " %.2fs", Time::unscaledTime);
+    err_ << "[" << name_ << ":" << c.line << clock << "] " << c.source;
+    if (note) err_ << "  -- " << note;
+    err_ << std::endl;
+  }
+
+  Outcome Check(const Command& c) {
+    CheckResult result = Evaluate(c.check, record_);
+    if (!result.ok) return Outcome::Fail(result.expected, result.found);
+    ++passed_;
+    Trace(c, "ok");
+    return {};
+  }
+
+  Outcome Until(const Command& c) {
+    const std::int64_t allowed = loop_->FramesFor(c.seconds);
+    for (std::int64_t frame = 0;; ++frame) {
+      CheckResult result = Evaluate(c.check, record_);
+      if (result.ok) {
+        ++passed_;
+        const std::string note = "ok after " + std::to_string(frame) + " frames";
+        Trace(c, note.c_str());
+        return {};
+      }
+      if (frame >= allowed) return Outcome::Fail(result.expected, result.found);
+      loop_->Frame();
+    }
+  }
+
+  Outcome Restart() {
+    EndProgram();
+    StartProgram();
+    OpenFirstScene();
+    return {};
+  }
+
+  Outcome Execute(const Command& c) {
+    if (c.kind != CommandKind::Expect && c.kind != CommandKind::Until) Trace(c);
+    switch (c.kind) {
+      case CommandKind::Scene: return LoadScene(c.name);
+      case CommandKind::Wait: loop_->Advance(c.seconds); return {};
+      case CommandKind::Frames: loop_->Frames(c.frames); return {};
+      case CommandKind::Until: return Until(c);
+      case CommandKind::Expect: return Check(c);
+      case CommandKind::Click: return Click(c.name);
+      case CommandKind::Key:
+        Input::QueueKeyPress(c.key);
+        loop_->Frame();
+        return {};
+      case CommandKind::Hold:
+        Input::SetDriveControl(c.control, true);
+        loop_->Advance(c.seconds);
+        Input::SetDriveControl(c.control, false);
+        return {};
+      case CommandKind::Swipe:
+        Input::QueueSwipe(c.swipe);
+        loop_->Frame();
+        return {};
+      case CommandKind::Teleport: return Teleport(c.name);
+      case CommandKind::Damage: return Damage(c.name, c.amount);
+      case CommandKind::StoreSet: SettingsStore::SetInt(c.name, c.value); return {};
+      case CommandKind::Ads: return SetAdFill(c.network, c.fill);
+      case CommandKind::Restart: return Restart();
+      case CommandKind::Mark: record_.Mark(); return {};
+      case CommandKind::Dump: out_ << DumpState(record_).dump(2) << std::endl; return {};
+    }
+    return {};
+  }
+
+  std::string name_;
+  const RunnerOptions& options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<Engine> engine_;
+  std::optional<HeadlessLoop> loop_;
+  Record record_;
+  int passed_ = 0;
+};
+
+// Reads every line into commands; the first bad line is reported and nothing runs.
+std::optional<std::vector<Command>> Compile(const std::string& name, const std::string& text, std::ostream& err) {
+  ParsedScript parsed = ParseScript(text);
+  if (parsed.error) {
+    err << name << ":" << parsed.error->line << ": " << parsed.error->message << std::endl;
+    return std::nullopt;
+  }
+  std::vector<Command> commands;
+  for (const Line& line : parsed.lines) {
+    std::string error;
+    auto command = ParseCommand(line, error);
+    if (!command) {
+      err << name << ":" << line.number << ": " << error << std::endl;
+      return std::nullopt;
+    }
+    commands.push_back(std::move(*command));
+  }
+  return commands;
+}
+
+}  // namespace
+
+int RunScript(const std::string& name, const std::string& text, const RunnerOptions& options, std::ostream& out,
+              std::ostream& err) {
+  auto commands = Compile(name, text, err);
+  if (!commands) return kScriptError;
+  try {
+    Runner runner(name, options, out, err);
+    return runner.Run(*commands);
+  } catch (const std::exception& e) {
+    err << name << ": the run stopped: " << e.what() << std::endl;
+    return kScriptError;
+  }
+}
+
+int RunScriptFile(const std::filesystem::path& file, const RunnerOptions& options, std::ostream& out,
+                  std::ostream& err) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    err << "missiondrive: cannot read script " << file.string() << ": it is a directory" << std::endl;
+    return kScriptError;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    err << "missiondrive: cannot read script " << file.string() << ": " << std::strerror(errno) << std::endl;
+    return kScriptError;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    err << "missiondrive: cannot read script " << file.string() << ": read error" << std::endl;
+    return kScriptError;
+  }
+  return RunScript(file.string(), text.str(), options, out, err);
+}
+
+}  // namespace engine::script
