@@ -50,12 +50,11 @@ MeshData Plane() {
 MeshData Ramp() {
   MeshData m;
   const float h = 0.5f;
-  const Vector3 slope = glm::normalize(Vector3{0, 1, -1});
-  Quad(m, {-h, -h, -h}, {h, -h, -h}, {h, h, h}, {-h, h, h}, slope);              // the slope
-  Quad(m, {-h, -h, h}, {h, -h, h}, {h, -h, -h}, {-h, -h, -h}, {0, -1, 0});      // floor
-  Quad(m, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, {0, 0, 1});            // high end
-  Triangle(m, {h, -h, -h}, {h, -h, h}, {h, h, h}, {1, 0, 0});
-  Triangle(m, {-h, -h, h}, {-h, -h, -h}, {-h, h, h}, {-1, 0, 0});
+  Quad(m, {-h, -h, -h}, {-h, h, h}, {h, h, h}, {h, -h, -h}, glm::normalize(Vector3{0, 1, -1}));  // the slope
+  Quad(m, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, {0, -1, 0});                     // floor
+  Quad(m, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, {0, 0, 1});                          // high end
+  Triangle(m, {h, -h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0});
+  Triangle(m, {-h, -h, h}, {-h, h, h}, {-h, -h, -h}, {-1, 0, 0});
   return m;
 }
 

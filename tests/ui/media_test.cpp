@@ -1,0 +1,134 @@
+#include <cmath>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
+#include "engine/media/camera.hpp"
+#include "engine/media/mesh_renderer.hpp"
+#include "engine/media/particle_system.hpp"
+#include "engine/media/primitive_mesh.hpp"
+#include "tests/support/fresh_run.hpp"
+
+using namespace engine;
+
+namespace {
+class Media : public testing_support::FreshRun {};
+}  // namespace
+
+TEST_F(Media, MainCameraIsTheFirstEnabledTaggedCameraOnAnActiveObject) {
+  EXPECT_EQ(Camera::main(), nullptr);
+  GameObject* radar = GameObject::Create("RadarCamera");
+  auto* radarCam = radar->AddComponent<Camera>();
+  radarCam->depth = 5;
+  GameObject* off = GameObject::Create("ShowCam");
+  off->tag = "MainCamera";
+  off->AddComponent<Camera>();
+  off->SetActive(false);
+  GameObject* disabled = GameObject::Create("BackCamera");
+  disabled->tag = "MainCamera";
+  disabled->AddComponent<Camera>()->SetEnabled(false);
+  GameObject* main = GameObject::Create("Main Camera");
+  main->tag = "MainCamera";
+  auto* mainCam = main->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), mainCam);
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{mainCam, radarCam})) << "by depth";
+
+  off->SetActive(true);
+  EXPECT_EQ(Camera::main(), off->GetComponent<Camera>()) << "created first";
+
+  radarCam->cullingMask = 1u << 8;
+  EXPECT_TRUE(radarCam->ShowsLayer(8));
+  EXPECT_FALSE(radarCam->ShowsLayer(0));
+  EXPECT_FALSE(radarCam->ShowsLayer(40));
+}
+
+TEST_F(Media, CameraLooksAlongItsForwardAxis) {
+  GameObject* go = GameObject::Create("Main Camera");
+  auto* cam = go->AddComponent<Camera>();
+  go->transform.SetPosition({0, 2, -10});
+  go->transform.SetEulerAngles({0, 90, 0});  // now facing +x
+  const glm::mat4 vp = cam->projectionMatrix(16.0f / 9.0f) * cam->viewMatrix();
+  auto clip = [&](Vector3 p) {
+    const glm::vec4 c = vp * glm::vec4(p, 1);
+    return Vector3{c} / c.w;
+  };
+  const Vector3 ahead = clip({10, 2, -10});
+  EXPECT_NEAR(ahead.x, 0, 1e-4f);
+  EXPECT_NEAR(ahead.y, 0, 1e-4f);
+  EXPECT_GT(ahead.z, -1);
+  EXPECT_LT(ahead.z, 1);
+  EXPECT_GT(clip({10, 2, -11}).x, 0) << "the camera's right (-z after the turn) is on the right of the picture";
+  EXPECT_GT(clip({10, 3, -10}).y, 0);
+}
+
+TEST_F(Media, ParticlesPlayForTheirDurationInGameTimeWithTheirChildren) {
+  GameObject* root = GameObject::Create("ExpParticle");
+  root->SetActive(false);  // set up before it wakes, as a scene builder does
+  auto* effect = root->AddComponent<ParticleSystem>();
+  effect->playOnAwake = false;
+  effect->loop = false;
+  effect->duration = 1;
+  auto* sparks = GameObject::Create("Sparks", root)->AddComponent<ParticleSystem>();
+  sparks->playOnAwake = false;
+  root->SetActive(true);
+  EXPECT_FALSE(effect->isPlaying());
+  EXPECT_FALSE(sparks->isPlaying());
+
+  effect->Play();
+  EXPECT_TRUE(sparks->isPlaying()) << "children play with their parent";
+  Time::timeScale = 0;
+  Wait(2);
+  EXPECT_TRUE(effect->isPlaying()) << "game time stands still";
+  Time::timeScale = 1;
+  Wait(1.05);
+  EXPECT_FALSE(effect->isPlaying());
+  EXPECT_TRUE(sparks->isPlaying()) << "a looping child goes on";
+  effect->Stop();
+  EXPECT_FALSE(sparks->isPlaying());
+
+  auto* smoke = GameObject::Create("SmokeParticle")->AddComponent<ParticleSystem>();
+  EXPECT_TRUE(smoke->isPlaying()) << "plays on awake by default";
+  smoke->gameObject().SetActive(false);
+  smoke->gameObject().SetActive(true);
+  EXPECT_EQ(smoke->playCount(), 2);
+}
+
+TEST(PrimitiveMeshes, FitTheirBoundsAndFaceOutwards) {
+  for (PrimitiveMesh kind : {PrimitiveMesh::Box, PrimitiveMesh::Cylinder, PrimitiveMesh::Sphere, PrimitiveMesh::Plane,
+                             PrimitiveMesh::Ramp, PrimitiveMesh::Capsule}) {
+    const MeshData& m = PrimitiveMeshData(kind);
+    const Bounds b = LocalBounds(kind);
+    const char* name = PrimitiveMeshName(kind);
+    ASSERT_FALSE(m.indices.empty()) << name;
+    ASSERT_EQ(m.indices.size() % 3, 0u) << name;
+    ASSERT_EQ(m.vertices.size(), m.normals.size()) << name;
+    Vector3 lo{1e9f}, hi{-1e9f};
+    for (const Vector3& v : m.vertices) {
+      lo = glm::min(lo, v);
+      hi = glm::max(hi, v);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(lo[axis], b.min()[axis], 1e-4f) << name << " axis " << axis;
+      EXPECT_NEAR(hi[axis], b.max()[axis], 1e-4f) << name << " axis " << axis;
+    }
+    for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+      const Vector3 a = m.vertices[m.indices[i]], p = m.vertices[m.indices[i + 1]], c = m.vertices[m.indices[i + 2]];
+      const Vector3 face = glm::cross(p - a, c - a);
+      if (glm::length(face) < 1e-7f) continue;  // the point of a pole
+      const Vector3 n = m.normals[m.indices[i]] + m.normals[m.indices[i + 1]] + m.normals[m.indices[i + 2]];
+      EXPECT_GT(glm::dot(face, n), 0) << name << " triangle " << i / 3 << " winds against its normals";
+    }
+  }
+}
+
+TEST_F(Media, WorldBoundsFollowTheTransform) {
+  GameObject* go = GameObject::Create("Ramp");
+  auto* r = go->AddComponent<MeshRenderer>();
+  r->mesh = PrimitiveMesh::Ramp;
+  go->transform.SetPosition({10, 0, 0});
+  go->transform.SetLocalScale({4, 2, 8});
+  const Bounds b = r->worldBounds();
+  EXPECT_NEAR(b.center.x, 10, 1e-4f);
+  EXPECT_NEAR(b.size.x, 4, 1e-4f);
+  EXPECT_NEAR(b.size.y, 2, 1e-4f);
+  EXPECT_NEAR(b.size.z, 8, 1e-4f);
+}
