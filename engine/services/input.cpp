@@ -1,7 +1,6 @@
 #include "engine/services/input.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <utility>
 
@@ -20,53 +19,38 @@ std::string Lower(std::string text) {
   return text;
 }
 
-const std::array<std::pair<KeyCode, const char*>, 12> kNamedKeys{{
-    {KeyCode::Escape, "escape"}, {KeyCode::Space, "space"}, {KeyCode::Return, "return"},
-    {KeyCode::UpArrow, "up"}, {KeyCode::DownArrow, "down"}, {KeyCode::LeftArrow, "left"},
-    {KeyCode::RightArrow, "right"}, {KeyCode::Backspace, "backspace"}, {KeyCode::Tab, "tab"},
-    {KeyCode::LeftShift, "leftshift"}, {KeyCode::RightShift, "rightshift"}, {KeyCode::LeftControl, "leftcontrol"},
-}};
-
-// Letters, digits and function keys are named by their character or "f<n>".
-std::optional<KeyCode> PatternKey(const std::string& name) {
-  static const std::string letters = "wasdbcefghijklmnopqrtuvxyz";
-  static const KeyCode letterCodes[] = {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::B, KeyCode::C,
-                                        KeyCode::E, KeyCode::F, KeyCode::G, KeyCode::H, KeyCode::I, KeyCode::J,
-                                        KeyCode::K, KeyCode::L, KeyCode::M, KeyCode::N, KeyCode::O, KeyCode::P,
-                                        KeyCode::Q, KeyCode::R, KeyCode::T, KeyCode::U, KeyCode::V, KeyCode::X,
-                                        KeyCode::Y, KeyCode::Z};
-  if (name.size() == 1 && letters.find(name[0]) != std::string::npos)
-    return letterCodes[letters.find(name[0])];
-  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
-    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
-  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f' &&
-      std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    const int n = std::stoi(name.substr(1));
-    if (n == 11) return KeyCode::F11;
-    if (n == 12) return KeyCode::F12;
-    if (n >= 1 && n <= 10) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + n - 1);
-  }
-  return std::nullopt;
-}
+// Every key under the name scripts use for it.
+const std::pair<KeyCode, const char*> kKeyNames[] = {
+    {KeyCode::Escape, "escape"}, {KeyCode::Space, "space"}, {KeyCode::Return, "return"}, {KeyCode::W, "w"},
+    {KeyCode::A, "a"}, {KeyCode::S, "s"}, {KeyCode::D, "d"}, {KeyCode::UpArrow, "up"},
+    {KeyCode::DownArrow, "down"}, {KeyCode::LeftArrow, "left"}, {KeyCode::RightArrow, "right"},
+    {KeyCode::F11, "f11"}, {KeyCode::Backspace, "backspace"}, {KeyCode::Tab, "tab"},
+    {KeyCode::LeftShift, "leftshift"}, {KeyCode::RightShift, "rightshift"},
+    {KeyCode::LeftControl, "leftcontrol"}, {KeyCode::RightControl, "rightcontrol"}, {KeyCode::B, "b"},
+    {KeyCode::C, "c"}, {KeyCode::E, "e"}, {KeyCode::F, "f"}, {KeyCode::G, "g"}, {KeyCode::H, "h"},
+    {KeyCode::I, "i"}, {KeyCode::J, "j"}, {KeyCode::K, "k"}, {KeyCode::L, "l"}, {KeyCode::M, "m"},
+    {KeyCode::N, "n"}, {KeyCode::O, "o"}, {KeyCode::P, "p"}, {KeyCode::Q, "q"}, {KeyCode::R, "r"},
+    {KeyCode::T, "t"}, {KeyCode::U, "u"}, {KeyCode::V, "v"}, {KeyCode::X, "x"}, {KeyCode::Y, "y"},
+    {KeyCode::Z, "z"}, {KeyCode::Alpha0, "0"}, {KeyCode::Alpha1, "1"}, {KeyCode::Alpha2, "2"},
+    {KeyCode::Alpha3, "3"}, {KeyCode::Alpha4, "4"}, {KeyCode::Alpha5, "5"}, {KeyCode::Alpha6, "6"},
+    {KeyCode::Alpha7, "7"}, {KeyCode::Alpha8, "8"}, {KeyCode::Alpha9, "9"}, {KeyCode::F1, "f1"},
+    {KeyCode::F2, "f2"}, {KeyCode::F3, "f3"}, {KeyCode::F4, "f4"}, {KeyCode::F5, "f5"}, {KeyCode::F6, "f6"},
+    {KeyCode::F7, "f7"}, {KeyCode::F8, "f8"}, {KeyCode::F9, "f9"}, {KeyCode::F10, "f10"},
+    {KeyCode::F12, "f12"},
+};
 
 }  // namespace
 
 std::optional<KeyCode> KeyCodeFromName(const std::string& name) {
   const std::string lower = Lower(name);
-  for (const auto& [code, text] : kNamedKeys)
+  for (const auto& [code, text] : kKeyNames)
     if (lower == text) return code;
-  if (lower == "rightcontrol") return KeyCode::RightControl;
-  return PatternKey(lower);
+  return std::nullopt;
 }
 
 std::string KeyCodeName(KeyCode key) {
-  for (const auto& [code, text] : kNamedKeys)
+  for (const auto& [code, text] : kKeyNames)
     if (code == key) return text;
-  if (key == KeyCode::RightControl) return "rightcontrol";
-  for (char c : std::string("wasdbcefghijklmnopqrtuvxyz0123456789"))
-    if (PatternKey(std::string(1, c)) == key) return std::string(1, c);
-  for (int n = 1; n <= 12; ++n)
-    if (PatternKey("f" + std::to_string(n)) == key) return "f" + std::to_string(n);
   return "?";
 }
 
@@ -107,6 +91,7 @@ bool Input::GetDriveControl(DriveControl control) { return Sys().controls_[stati
 
 void Input::AddSwipeListener(const Component* owner, std::function<void(SwipeDirection)> listener) {
   InputSystem& sys = Sys();
+  std::erase_if(sys.listeners_, [](const InputSystem::SwipeListener& l) { return l.owner && !l.alive; });
   sys.listeners_.push_back({sys.nextListenerId_++, owner, Handle<const Component>(owner), std::move(listener)});
 }
 
@@ -114,7 +99,11 @@ void Input::RemoveSwipeListeners(const Component* owner) {
   std::erase_if(Sys().listeners_, [&](const InputSystem::SwipeListener& l) { return l.owner == owner; });
 }
 
-void Input::QueueKeyPress(KeyCode key) { Sys().pendingPresses_.push_back(key); }
+void Input::QueueKeyPress(KeyCode key) {
+  InputSystem& sys = Sys();
+  if (sys.keys_[static_cast<std::size_t>(key)].heldByFeeder) return;  // already down: adds nothing
+  sys.pendingPresses_.push_back(key);
+}
 void Input::SetKeyHeld(KeyCode key, bool held) { Sys().keys_[static_cast<std::size_t>(key)].heldByFeeder = held; }
 void Input::SetDriveControl(DriveControl control, bool held) {
   Sys().pendingControls_[static_cast<std::size_t>(control)] = held;

@@ -22,8 +22,8 @@ void InputSystem::BeforeUpdate() {
 void InputSystem::ApplyKeys() {
   for (KeyState& k : keys_) {
     k.down = k.up = false;
-    const bool wanted = k.heldByFeeder || (k.held && !k.releaseNext);
-    k.releaseNext = false;
+    // A queued press is held for its one frame; after that only the feeder's hold counts.
+    const bool wanted = k.heldByFeeder;
     if (wanted != k.held) (wanted ? k.down : k.up) = true;
     k.held = wanted;
   }
@@ -31,12 +31,12 @@ void InputSystem::ApplyKeys() {
   std::deque<KeyCode> later;
   for (KeyCode code : pendingPresses_) {
     KeyState& k = keys_[static_cast<std::size_t>(code)];
-    if (k.heldByFeeder) continue;  // already down: the press adds nothing
+    if (k.heldByFeeder) continue;  // held meanwhile: the press adds nothing
     if (k.held || k.up) {
       later.push_back(code);
       continue;
     }
-    k.down = k.held = k.releaseNext = true;
+    k.down = k.held = true;
   }
   pendingPresses_ = std::move(later);
 }

@@ -27,8 +27,7 @@ class InputSystem : public EngineSystem {
 
   struct KeyState {
     bool down = false, held = false, up = false;
-    bool heldByFeeder = false;    // SetKeyHeld
-    bool releaseNext = false;     // a queued press goes up in the frame after its down
+    bool heldByFeeder = false;  // SetKeyHeld; a queued press holds the key for its one frame only
   };
   struct SwipeListener {
     std::uint64_t id;
