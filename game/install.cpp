@@ -1,13 +1,15 @@
 #include "game/install.hpp"
 
 #include "engine/core/engine.hpp"
+#include "game/ads/ads_install.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/session_state.hpp"
 
 namespace game {
 
-void InstallGame(engine::Engine& engine, const GameConfig& /*config*/) {
+void InstallGame(engine::Engine& engine, const GameConfig& config) {
   ResetSessionState();
+  InstallAds(engine, config.buildSettingsFile);
   RegisterScenes(engine);
 }
 

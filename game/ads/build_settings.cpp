@@ -1,0 +1,184 @@
+#include "game/ads/build_settings.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+using P = AdPlaceholder;
+
+BuildSettings& Current() {
+  static BuildSettings settings;
+  return settings;
+}
+
+// Thrown inside this file only: a row (or the file) cannot be read.
+struct Fault {
+  std::string message;
+};
+
+int Enumerator(const json& v, const char* enumeration, const std::string& where) {
+  if (v.is_number_integer()) return v.get<int>();  // range is checked with the table
+  if (v.is_string())
+    if (auto value = EnumeratorFromName(enumeration, v.get<std::string>())) return *value;
+  throw Fault{where + ": expected a " + enumeration + " name or number"};
+}
+
+template <class E>
+std::vector<E> EnumeratorList(const json& v, const char* enumeration, const std::string& where) {
+  if (!v.is_array()) throw Fault{where + ": expected a list"};
+  std::vector<E> list;
+  for (std::size_t i = 0; i < v.size(); ++i)
+    list.push_back(static_cast<E>(Enumerator(v[i], enumeration, where + "[" + std::to_string(i) + "]")));
+  return list;
+}
+
+int Cursor(const json& v, const std::string& where) {
+  if (!v.is_number_integer()) throw Fault{where + ": expected a whole number"};
+  return v.get<int>();
+}
+
+P ReadRow(const json& r, const std::string& where) {
+  if (!r.is_object()) throw Fault{where + ": expected an object"};
+  P row;
+  for (const auto& [key, v] : r.items()) {
+    const std::string at = where + ", " + key;
+    if (key == "adScene") row.adScene = static_cast<P::AdScene>(Enumerator(v, "AdScene", at));
+    else if (key == "interstitialAds") row.interstitialAds = EnumeratorList<P::InterstitialAdNetwork>(v, "InterstitialAdNetwork", at);
+    else if (key == "interstitialFailAd") row.interstitialFailAd = static_cast<P::InterstitialAdNetwork>(Enumerator(v, "InterstitialAdNetwork", at));
+    else if (key == "interstitialAdCallIndex") row.interstitialAdCallIndex = Cursor(v, at);
+    else if (key == "rewardedAds") row.rewardedAds = EnumeratorList<P::RewardedAdNetwork>(v, "RewardedAdNetwork", at);
+    else if (key == "rewardedFailAd") row.rewardedFailAd = static_cast<P::RewardedAdNetwork>(Enumerator(v, "RewardedAdNetwork", at));
+    else if (key == "rewardedAdCallIndex") row.rewardedAdCallIndex = Cursor(v, at);
+    else if (key == "bannerAd") row.bannerAd = static_cast<P::BannerAdNetwork>(Enumerator(v, "BannerAdNetwork", at));
+    else if (key == "bigBannerAd") row.bigBannerAd = static_cast<P::BigBannerAdNetwork>(Enumerator(v, "BigBannerAdNetwork", at));
+    else throw Fault{at + ": unknown field"};
+  }
+  return row;
+}
+
+std::vector<P> ReadTable(const json& t, const std::string& source, std::vector<std::string>& problems) {
+  std::vector<P> table;
+  if (!t.is_array()) {
+    problems.push_back(source + ": ads.adPlaceholdersList: expected a list of rows; no placement serves ads");
+    return table;
+  }
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const std::string where = "ad placement table row " + std::to_string(i);
+    try {
+      table.push_back(ReadRow(t[i], where));
+    } catch (const Fault& f) {
+      problems.push_back(source + ": " + f.message + "; the row serves nothing");
+      P empty;
+      if (i < static_cast<std::size_t>(kPlacementCount)) empty.adScene = static_cast<P::AdScene>(i);
+      table.push_back(empty);
+    }
+  }
+  return table;
+}
+
+// A text setting; its value is never quoted in a report (ids and keys stay out of the log).
+void ReadText(const json& section, const char* key, std::string& out, const std::string& where,
+              std::vector<std::string>& problems) {
+  if (!section.contains(key)) return;
+  if (section[key].is_string())
+    out = section[key].get<std::string>();
+  else
+    problems.push_back(where + "." + key + ": expected a text; left empty");
+}
+
+void ReadAds(const json& ads, const std::string& source, BuildSettings& s, std::vector<std::string>& problems) {
+  const std::string where = source + ": ads";
+  if (!ads.is_object()) {
+    problems.push_back(where + ": expected an object; no ads are served");
+    return;
+  }
+  for (const auto& [key, out] : {std::pair<const char*, std::string*>{"AdmobAppId", &s.AdmobAppId},
+                                 {"AdmobInterstitialId", &s.AdmobInterstitialId},
+                                 {"AdmobBannerId", &s.AdmobBannerId},
+                                 {"AdmobBigBannerId", &s.AdmobBigBannerId},
+                                 {"AdmobRewardedVideoId", &s.AdmobRewardedVideoId},
+                                 {"OrvaneAdsId", &s.OrvaneAdsId},
+                                 {"IronSourceappKey", &s.IronSourceappKey},
+                                 {"AppLovin_SDK_KEY", &s.AppLovin_SDK_KEY},
+                                 {"IronSourceUserId", &s.IronSourceUserId}})
+    ReadText(ads, key, *out, where, problems);
+  if (ads.contains("adPlaceholdersList"))
+    s.adPlaceholdersList = ReadTable(ads["adPlaceholdersList"], source, problems);
+}
+
+void ReadLinks(const json& links, const std::string& source, BuildSettings& s, std::vector<std::string>& problems) {
+  const std::string where = source + ": links";
+  if (!links.is_object()) {
+    problems.push_back(where + ": expected an object; no outside links");
+    return;
+  }
+  ReadText(links, "PrivacyPolicy", s.PrivacyPolicy, where, problems);
+  ReadText(links, "StorePage", s.StorePage, where, problems);
+  ReadText(links, "DeveloperPage", s.DeveloperPage, where, problems);
+}
+
+// The line of a byte offset, for a parse error report that quotes nothing of the file.
+std::size_t LineOf(const std::string& text, std::size_t byte) {
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < byte && i < text.size(); ++i)
+    if (text[i] == '\n') ++line;
+  return line;
+}
+
+}  // namespace
+
+BuildSettings ParseBuildSettings(const std::string& text, const std::string& source, std::vector<std::string>& problems) {
+  BuildSettings s;
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::parse_error& e) {
+    problems.push_back(source + ": not valid JSON (line " + std::to_string(LineOf(text, e.byte)) +
+                       "); no ads are served and no outside links open");
+    return s;
+  }
+  if (!doc.is_object()) {
+    problems.push_back(source + ": expected an object with \"ads\" and \"links\"; no ads are served and no outside links open");
+    return s;
+  }
+  if (doc.contains("ads")) ReadAds(doc["ads"], source, s, problems);
+  else problems.push_back(source + ": no \"ads\" section; no ads are served");
+  if (doc.contains("links")) ReadLinks(doc["links"], source, s, problems);
+  return s;
+}
+
+BuildSettings ReadBuildSettings(const std::filesystem::path& file, std::vector<std::string>& problems) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    problems.push_back(file.string() + ": cannot be read; no ads are served and no outside links open");
+    return {};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseBuildSettings(text.str(), file.string(), problems);
+}
+
+std::filesystem::path ShippedBuildSettingsFile() {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> candidates;
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    candidates.push_back(exe.parent_path() / "data" / "build_settings.json");
+    candidates.push_back(exe.parent_path().parent_path() / "share" / "missiondrive" / "build_settings.json");
+  }
+  // This file sits at game/ads/ in the source tree; the shipped file at data/.
+  candidates.push_back(fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "build_settings.json");
+  for (const auto& c : candidates)
+    if (fs::is_regular_file(c, ec)) return c;
+  return {};
+}
+
+const BuildSettings& CurrentBuildSettings() { return Current(); }
+void SetCurrentBuildSettings(BuildSettings settings) { Current() = std::move(settings); }
+
+}  // namespace game

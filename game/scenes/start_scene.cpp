@@ -1,0 +1,59 @@
+#include "game/scenes/start_scene.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/ads/ads_manager.hpp"
+#include "game/ads/build_settings.hpp"
+#include "game/scenes/ui_prefabs.hpp"
+#include "game/startup/consent_script.hpp"
+
+namespace game {
+
+using engine::GameObject;
+
+namespace {
+
+void AddAdsManager() {
+  const BuildSettings& s = CurrentBuildSettings();
+  auto* manager = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+  manager->adPlaceholdersList = s.adPlaceholdersList;
+  manager->AdmobAppId = s.AdmobAppId;
+  manager->AdmobInterstitialId = s.AdmobInterstitialId;
+  manager->AdmobBannerId = s.AdmobBannerId;
+  manager->AdmobBigBannerId = s.AdmobBigBannerId;
+  manager->AdmobRewardedVideoId = s.AdmobRewardedVideoId;
+  manager->OrvaneAdsId = s.OrvaneAdsId;
+  manager->IronSourceappKey = s.IronSourceappKey;
+  manager->AppLovin_SDK_KEY = s.AppLovin_SDK_KEY;
+}
+
+GameObject* AddConsentDialog(GameObject* canvas, ConsentScript& gate) {
+  GameObject* dialog = ui::Panel("dialog", canvas, {760, 420}, {0.1f, 0.1f, 0.15f, 0.95f});
+  ui::Label("ConsentText", dialog, {0, 90}, {700, 160},
+            "Mission Drive is free because of ads. May our ad partners use data from this device "
+            "to show you ads that suit you? You can read how in our privacy policy.",
+            24);
+  ui::ButtonWithLabel("Yes", dialog, {-240, -60}, "Yes", [&gate] { gate.Yes(); });
+  ui::ButtonWithLabel("No", dialog, {0, -60}, "No", [&gate] { gate.No(); });
+  ui::ButtonWithLabel("Decline", dialog, {240, -60}, "Not now", [&gate] { gate.Decline(); });
+  ui::ButtonWithLabel("openPrivacyPolicy", dialog, {0, -160}, "Privacy policy", [&gate] { gate.openPrivacyPolicy(); });
+  return dialog;
+}
+
+}  // namespace
+
+void BuildStartScene(engine::Scene& /*scene*/) {
+  AddAdsManager();
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;  // the dialog covers everything
+  ui::Label("DebugText", canvas, {0, 320}, {800, 40}, "", 20);
+  auto* gate = GameObject::Create("ConsentScript", canvas)->AddComponent<ConsentScript>();
+  gate->PrivacyPolicy = CurrentBuildSettings().PrivacyPolicy;
+  gate->dialog = AddConsentDialog(canvas, *gate);
+}
+
+}  // namespace game
