@@ -69,6 +69,8 @@ UiRect CanvasRect(const GameObject& object) {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+UiRect LayoutRect(const GameObject& object) { return Place(object).rect; }
+
 float UiRotation(const GameObject& object) {
   float angle = 0;
   for (const GameObject* o = &object; o && !o->GetComponent<Canvas>(); o = o->parent())

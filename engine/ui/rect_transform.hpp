@@ -43,6 +43,9 @@ class RectTransform : public Component {
 // without a RectTransform fill their parent. Local scale and position of every object in the
 // chain are applied; rotation is not (see UiRotation).
 UiRect CanvasRect(const GameObject& object);
+// The object's rectangle laid out in its parent's space, before its own Transform applies (for
+// code that sizes things against their parent, such as a scrolling area and its content).
+UiRect LayoutRect(const GameObject& object);
 // The sum of the z rotations (degrees) of the chain, for a renderer that turns the element
 // about its centre (a spinning loading icon).
 float UiRotation(const GameObject& object);
