@@ -67,6 +67,9 @@ void SettingsStore::Quit() {
 
 void SettingsStore::Load() {
   std::error_code ec;
+  std::filesystem::path leftover = file_;
+  leftover += ".tmp";
+  std::filesystem::remove(leftover, ec);  // a save that was cut short; the file itself is whole
   if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) return;  // a fresh install
   std::string error;
   const auto text = files::ReadAll(file_, kMaxFileBytes, error);
