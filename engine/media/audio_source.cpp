@@ -28,51 +28,51 @@ bool AudioSource::CanPlay(const std::string& what) const {
 void AudioSource::Play() {
   if (!CanPlay(clip.empty() ? "no clip" : clip)) return;
   const double now = Time::unscaledTime;
-  playing_ = !clip.empty();
-  paused_ = false;
-  startedAt_ = now;
-  mainEnd_ = now + ClipSeconds(clip, pitch);
-  if (playing_) AudioClips::Record({name(), clip, volume, pitch, false, loop, mute, now});
+  run_->playing = !clip.empty();
+  run_->paused = false;
+  run_->startedAt = now;
+  run_->mainEnd = now + ClipSeconds(clip, pitch);
+  if (run_->playing) AudioClips::Record({name(), clip, volume, pitch, false, loop, mute, now});
 }
 
 void AudioSource::PlayOneShot(const std::string& oneShotClip, float volumeScale) {
   if (oneShotClip.empty() || !CanPlay(oneShotClip)) return;
   const double now = Time::unscaledTime;
-  oneShotEnds_.push_back(now + ClipSeconds(oneShotClip, pitch));
+  run_->oneShotEnds.push_back(now + ClipSeconds(oneShotClip, pitch));
   AudioClips::Record({name(), oneShotClip, volume * volumeScale, pitch, true, false, mute, now});
 }
 
 void AudioSource::Stop() {
-  playing_ = false;
-  paused_ = false;
-  oneShotEnds_.clear();
+  run_->playing = false;
+  run_->paused = false;
+  run_->oneShotEnds.clear();
 }
 
 void AudioSource::Pause() {
-  if (!playing_ || paused_) return;
-  paused_ = true;
-  pausedAt_ = Time::unscaledTime;
+  if (!run_->playing || run_->paused) return;
+  run_->paused = true;
+  run_->pausedAt = Time::unscaledTime;
 }
 
 void AudioSource::UnPause() {
-  if (!paused_) return;
-  const double held = Time::unscaledTime - pausedAt_;
-  startedAt_ += held;
-  mainEnd_ += held;
-  paused_ = false;
+  if (!run_->paused) return;
+  const double held = Time::unscaledTime - run_->pausedAt;
+  run_->startedAt += held;
+  run_->mainEnd += held;
+  run_->paused = false;
 }
 
 bool AudioSource::isPlaying() const {
   const double now = Time::unscaledTime;
-  if (playing_ && !paused_ && (loop || now < mainEnd_)) return true;
-  return std::any_of(oneShotEnds_.begin(), oneShotEnds_.end(), [&](double end) { return now < end; });
+  if (run_->playing && !run_->paused && (loop || now < run_->mainEnd)) return true;
+  return std::any_of(run_->oneShotEnds.begin(), run_->oneShotEnds.end(), [&](double end) { return now < end; });
 }
 
 float AudioSource::time() const {
-  if (!playing_) return 0;
-  const double now = paused_ ? pausedAt_ : Time::unscaledTime;
+  if (!run_->playing) return 0;
+  const double now = run_->paused ? run_->pausedAt : Time::unscaledTime;
   const double length = ClipSeconds(clip, pitch);
-  double t = now - startedAt_;
+  double t = now - run_->startedAt;
   if (loop && length > 0) t = std::fmod(t, length);
   else if (t > length) return 0;
   return static_cast<float>(t * std::fabs(pitch));

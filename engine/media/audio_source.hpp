@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/media/fresh_on_copy.hpp"
 
 namespace engine {
 
@@ -35,12 +36,15 @@ class AudioSource : public Component {
  private:
   bool CanPlay(const std::string& what) const;
 
-  bool playing_ = false;
-  bool paused_ = false;
-  double startedAt_ = 0;
-  double pausedAt_ = 0;
-  double mainEnd_ = 0;  // real time the main clip ends (ignored while looping)
-  std::vector<double> oneShotEnds_;
+  struct Playback {
+    bool playing = false;
+    bool paused = false;
+    double startedAt = 0;
+    double pausedAt = 0;
+    double mainEnd = 0;  // real time the main clip ends (ignored while looping)
+    std::vector<double> oneShotEnds;
+  };
+  FreshOnCopy<Playback> run_;
 };
 
 }  // namespace engine

@@ -8,12 +8,12 @@ namespace engine {
 double ParticleSystem::Now() const { return useUnscaledTime ? Time::unscaledTime : Time::time; }
 
 void ParticleSystem::PlayOne() {
-  playing_ = true;
-  startedAt_ = Now();
-  ++playCount_;
+  run_->playing = true;
+  run_->startedAt = Now();
+  ++run_->playCount;
 }
 
-void ParticleSystem::StopOne() { playing_ = false; }
+void ParticleSystem::StopOne() { run_->playing = false; }
 
 void ParticleSystem::Play(bool withChildren) {
   if (!withChildren) {
@@ -34,17 +34,17 @@ void ParticleSystem::Stop(bool withChildren) {
 void ParticleSystem::Clear(bool withChildren) {
   for (ParticleSystem* p : withChildren ? gameObject().GetComponentsInChildren<ParticleSystem>(true)
                                         : std::vector<ParticleSystem*>{this}) {
-    p->playing_ = false;
-    p->startedAt_ = p->Now();
+    p->run_->playing = false;
+    p->run_->startedAt = p->Now();
   }
 }
 
 bool ParticleSystem::isPlaying() const {
-  if (!playing_ || !isActiveAndEnabled()) return false;
-  return loop || Now() - startedAt_ < duration;
+  if (!run_->playing || !isActiveAndEnabled()) return false;
+  return loop || Now() - run_->startedAt < duration;
 }
 
-float ParticleSystem::elapsed() const { return playing_ ? static_cast<float>(Now() - startedAt_) : 0.0f; }
+float ParticleSystem::elapsed() const { return run_->playing ? static_cast<float>(Now() - run_->startedAt) : 0.0f; }
 
 void ParticleSystem::OnEnable() {
   if (playOnAwake) PlayOne();

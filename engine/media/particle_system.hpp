@@ -5,6 +5,7 @@
 // several emitters expect. An effect with playOnAwake plays whenever its object is switched on;
 // switching it off stops and clears it.
 #include "engine/core/component.hpp"
+#include "engine/media/fresh_on_copy.hpp"
 #include "engine/media/color.hpp"
 
 namespace engine {
@@ -28,7 +29,7 @@ class ParticleSystem : public Component {
   bool isPlaying() const;
   // Seconds since the last Play (0 when it never played or was cleared).
   float elapsed() const;
-  int playCount() const { return playCount_; }
+  int playCount() const { return run_->playCount; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -38,9 +39,12 @@ class ParticleSystem : public Component {
   void PlayOne();
   void StopOne();
 
-  bool playing_ = false;
-  double startedAt_ = 0;
-  int playCount_ = 0;
+  struct Playback {
+    bool playing = false;
+    double startedAt = 0;
+    int playCount = 0;
+  };
+  FreshOnCopy<Playback> run_;
 };
 
 }  // namespace engine

@@ -7,32 +7,32 @@
 namespace engine {
 
 void PanelTween::EnsureInitialised() {
-  if (initialised_) return;
-  initialised_ = true;
-  state_ = startOpen ? State::Open : State::Closed;
-  progress_ = startOpen ? 1.0f : 0.0f;
+  if (run_->initialised) return;
+  run_->initialised = true;
+  run_->state = startOpen ? State::Open : State::Closed;
+  run_->progress = startOpen ? 1.0f : 0.0f;
 }
 
 void PanelTween::Awake() {
-  if (initialised_) return;  // toggled before it woke: the toggle decided
+  if (run_->initialised) return;  // toggled before it woke: the toggle decided
   EnsureInitialised();
   Apply();
-  if (state_ == State::Closed) gameObject().SetActive(false);
+  if (run_->state == State::Closed) gameObject().SetActive(false);
 }
 
 void PanelTween::Toggle() {
   EnsureInitialised();
-  if (state_ == State::Open || state_ == State::Opening) {
+  if (run_->state == State::Open || run_->state == State::Opening) {
     if (!gameObject().activeSelf()) {
       // Nothing on screen to animate: it is closed already.
-      state_ = State::Closed;
-      progress_ = 0;
+      run_->state = State::Closed;
+      run_->progress = 0;
       Apply();
       return;
     }
-    state_ = State::Closing;
+    run_->state = State::Closing;
   } else {
-    state_ = State::Opening;
+    run_->state = State::Opening;
     Apply();  // from wherever it is (nothing, when it was closed) before it shows
     gameObject().SetActive(true);
   }
@@ -40,21 +40,21 @@ void PanelTween::Toggle() {
 }
 
 bool PanelTween::Advance(float realSeconds, float) {
-  if (state_ != State::Opening && state_ != State::Closing) return false;
+  if (run_->state != State::Opening && run_->state != State::Closing) return false;
   const float step = duration > 0 ? realSeconds / duration : 1.0f;
-  if (state_ == State::Opening) {
-    progress_ = std::min(1.0f, progress_ + step);
-    if (progress_ >= 1) state_ = State::Open;
+  if (run_->state == State::Opening) {
+    run_->progress = std::min(1.0f, run_->progress + step);
+    if (run_->progress >= 1) run_->state = State::Open;
     Apply();
   } else {
-    progress_ = std::max(0.0f, progress_ - step);
+    run_->progress = std::max(0.0f, run_->progress - step);
     Apply();
-    if (progress_ <= 0) {
-      state_ = State::Closed;
+    if (run_->progress <= 0) {
+      run_->state = State::Closed;
       gameObject().SetActive(false);  // may run OnDisable handlers that toggle again
     }
   }
-  return state_ == State::Opening || state_ == State::Closing;
+  return run_->state == State::Opening || run_->state == State::Closing;
 }
 
 void PanelTween::Apply() {
@@ -63,17 +63,17 @@ void PanelTween::Apply() {
 }
 
 float PanelTween::openAmount() const {
-  if (!initialised_) return startOpen ? 1.0f : 0.0f;
-  return curve.Evaluate(progress_);
+  if (!run_->initialised) return startOpen ? 1.0f : 0.0f;
+  return curve.Evaluate(run_->progress);
 }
 
 bool PanelTween::isOpen() const {
-  return initialised_ ? state_ == State::Open : startOpen;
+  return run_->initialised ? run_->state == State::Open : startOpen;
 }
 bool PanelTween::isClosed() const {
-  return initialised_ ? state_ == State::Closed : !startOpen;
+  return run_->initialised ? run_->state == State::Closed : !startOpen;
 }
-bool PanelTween::isOpening() const { return initialised_ && state_ == State::Opening; }
-bool PanelTween::isClosing() const { return initialised_ && state_ == State::Closing; }
+bool PanelTween::isOpening() const { return run_->initialised && run_->state == State::Opening; }
+bool PanelTween::isClosing() const { return run_->initialised && run_->state == State::Closing; }
 
 }  // namespace engine

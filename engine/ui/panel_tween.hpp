@@ -8,6 +8,7 @@
 // object wakes (in the scene builder, or through the constructor).
 #include "engine/core/math.hpp"
 #include "engine/ui/animation_curve.hpp"
+#include "engine/media/fresh_on_copy.hpp"
 #include "engine/ui/tween_system.hpp"
 
 namespace engine {
@@ -45,9 +46,12 @@ class PanelTween : public TweenDriven {
   void EnsureInitialised();
   void Apply();
 
-  bool initialised_ = false;
-  State state_ = State::Closed;
-  float progress_ = 0;  // 0 closed .. 1 open, before the curve
+  struct Progress {
+    bool initialised = false;
+    State state = State::Closed;
+    float progress = 0;  // 0 closed .. 1 open, before the curve
+  };
+  FreshOnCopy<Progress> run_;
 };
 
 }  // namespace engine

@@ -8,12 +8,12 @@
 namespace engine {
 
 void Tweener::OnEnable() {
-  armed_ = false;  // the delay is read at the first advance, after the caller set it
+  run_->armed = false;  // the delay is read at the first advance, after the caller set it
   Track();
 }
 
 void Tweener::Play(bool forward) {
-  direction_ = forward ? 1.0f : -1.0f;
+  run_->direction = forward ? 1.0f : -1.0f;
   if (enabled()) Track();
   else SetEnabled(true);
 }
@@ -22,27 +22,27 @@ void Tweener::PlayForward() { Play(true); }
 void Tweener::PlayReverse() { Play(false); }
 
 void Tweener::ResetToBeginning() {
-  armed_ = false;
-  factor_ = direction_ > 0 ? 0.0f : 1.0f;
-  SampleAt(factor_);
+  run_->armed = false;
+  run_->factor = run_->direction > 0 ? 0.0f : 1.0f;
+  SampleAt(run_->factor);
 }
 
 void Tweener::Finish() {
-  factor_ = direction_ > 0 ? 1.0f : 0.0f;
-  SampleAt(factor_);
+  run_->factor = run_->direction > 0 ? 1.0f : 0.0f;
+  SampleAt(run_->factor);
   SetEnabled(false);
 }
 
 void Tweener::SetTweenFactor(float factor) {
-  factor_ = std::clamp(factor, 0.0f, 1.0f);
-  SampleAt(factor_);
+  run_->factor = std::clamp(factor, 0.0f, 1.0f);
+  SampleAt(run_->factor);
 }
 
 void Tweener::Restart(float newDuration) {
   duration = newDuration;
-  factor_ = 0;
-  direction_ = 1;
-  armed_ = false;
+  run_->factor = 0;
+  run_->direction = 1;
+  run_->armed = false;
   style = Style::Once;
   if (enabled()) Track();
   else SetEnabled(true);
@@ -50,34 +50,34 @@ void Tweener::Restart(float newDuration) {
 
 bool Tweener::Advance(float realSeconds, float gameSeconds) {
   if (!isActiveAndEnabled()) return false;
-  if (!armed_) {
+  if (!run_->armed) {
     // The frame it was enabled in passed before it started.
-    armed_ = true;
-    delayLeft_ = delay;
+    run_->armed = true;
+    run_->delayLeft = delay;
     return true;
   }
   float dt = ignoreTimeScale ? realSeconds : gameSeconds;
-  if (delayLeft_ > 0) {
-    const float used = std::min(delayLeft_, dt);
-    delayLeft_ -= used;
+  if (run_->delayLeft > 0) {
+    const float used = std::min(run_->delayLeft, dt);
+    run_->delayLeft -= used;
     dt -= used;
-    if (delayLeft_ > 0) return true;
+    if (run_->delayLeft > 0) return true;
   }
   const float step = duration > 0 ? dt / duration : 1.0f;
-  factor_ += direction_ * step;
+  run_->factor += run_->direction * step;
   bool finished = false;
   if (style == Style::Loop) {
-    factor_ -= std::floor(factor_);
+    run_->factor -= std::floor(run_->factor);
   } else if (style == Style::PingPong) {
-    while (factor_ > 1 || factor_ < 0) {
-      factor_ = factor_ > 1 ? 2 - factor_ : -factor_;
-      direction_ = -direction_;
+    while (run_->factor > 1 || run_->factor < 0) {
+      run_->factor = run_->factor > 1 ? 2 - run_->factor : -run_->factor;
+      run_->direction = -run_->direction;
     }
-  } else if (direction_ > 0 ? factor_ >= 1 : factor_ <= 0) {
-    factor_ = std::clamp(factor_, 0.0f, 1.0f);
+  } else if (run_->direction > 0 ? run_->factor >= 1 : run_->factor <= 0) {
+    run_->factor = std::clamp(run_->factor, 0.0f, 1.0f);
     finished = true;
   }
-  SampleAt(factor_);
+  SampleAt(run_->factor);
   if (finished) {
     SetEnabled(false);
     onFinished.Invoke();  // may play it again

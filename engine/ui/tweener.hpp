@@ -6,6 +6,7 @@
 // stops it. It counts real time unless ignoreTimeScale is false.
 #include "engine/core/event_list.hpp"
 #include "engine/ui/animation_curve.hpp"
+#include "engine/media/fresh_on_copy.hpp"
 #include "engine/ui/tween_system.hpp"
 
 namespace engine {
@@ -30,9 +31,9 @@ class Tweener : public TweenDriven {
   // Moves to the end of the current direction at once (as if it had run), without onFinished.
   void Finish();
 
-  float tweenFactor() const { return factor_; }
+  float tweenFactor() const { return run_->factor; }
   void SetTweenFactor(float factor);  // applied at once
-  bool playingForward() const { return direction_ > 0; }
+  bool playingForward() const { return run_->direction > 0; }
 
   void OnEnable() override;
   bool Advance(float realSeconds, float gameSeconds) override;
@@ -46,10 +47,13 @@ class Tweener : public TweenDriven {
   void Restart(float newDuration);
 
  private:
-  float factor_ = 0;
-  float direction_ = 1;
-  bool armed_ = false;
-  float delayLeft_ = 0;
+  struct Progress {
+    float factor = 0;
+    float direction = 1;
+    bool armed = false;  // the delay is counted from the first advance after enabling
+    float delayLeft = 0;
+  };
+  FreshOnCopy<Progress> run_;
 };
 
 }  // namespace engine

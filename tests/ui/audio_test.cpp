@@ -106,3 +106,13 @@ TEST_F(Audio, ListenerSwitchDecidesWhetherAnythingIsHeard) {
   cam->SetActive(false);
   EXPECT_FALSE(AudioListener::AnyListening());
 }
+
+TEST_F(Audio, ACopyOfAPlayingSourceIsSilent) {
+  AudioSource* s = Source("engine");
+  s->loop = true;
+  s->Play();
+  GameObject* copy = Instantiate(s->gameObject());
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_FALSE(copy->GetComponent<AudioSource>()->isPlaying());
+  EXPECT_EQ(copy->GetComponent<AudioSource>()->clip, "engine");
+}

@@ -184,3 +184,19 @@ TEST(AnimationCurveTest, EvaluatesKeysAndHoldsOutsideThem) {
   };
   for (const Case& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.t), c.expected, 1e-5f) << "t = " << c.t;
 }
+
+TEST_F(Tweens, ACopyStartsFromTheBeginning) {
+  GameObject* go = GameObject::Create("Notice");
+  auto* tween = go->AddComponent<TweenScale>();
+  tween->from = {0, 0, 0};
+  tween->to = {2, 2, 2};
+  tween->duration = 1;
+  Wait(0.5);
+  GameObject* copy = Instantiate(*go);
+  Frames(1);
+  auto* copied = copy->GetComponent<TweenScale>();
+  EXPECT_LT(copied->tweenFactor(), 0.05f);
+  EXPECT_FLOAT_EQ(copied->duration, 1.0f) << "settings come along";
+  Wait(1.1);
+  EXPECT_FLOAT_EQ(copy->transform.localScale().x, 2.0f);
+}

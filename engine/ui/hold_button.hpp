@@ -1,0 +1,32 @@
+#pragma once
+// A control that acts while it is held down (the on-screen pedals and steering of a level): the
+// pointer pressing it fires onPress, letting go fires onRelease. Switching the control off while
+// it is held releases it, so a pedal never sticks when its panel closes.
+#include "engine/core/component.hpp"
+#include "engine/core/event_list.hpp"
+
+namespace engine {
+
+class HoldButton : public Component {
+ public:
+  HoldButton() = default;
+  // A copy (Instantiate) starts released: nobody is holding it.
+  HoldButton(const HoldButton& other)
+      : Component(other), interactable(other.interactable), onPress(other.onPress), onRelease(other.onRelease) {}
+
+  bool interactable = true;
+  EventList onPress;
+  EventList onRelease;
+
+  bool pressed() const { return pressed_; }
+  // From the pointer (desktop front end, touches). A press is refused while the control is not
+  // interactable or not active; a release always goes through.
+  void SetPressed(bool pressed);
+
+  void OnDisable() override { SetPressed(false); }
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace engine
