@@ -1,5 +1,7 @@
 #include "engine/core/transform.hpp"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.hpp"
@@ -19,6 +21,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetPosition(p);
     SetRotation(q);
   }
+}
+
+void Transform::SetAsLastSibling() {
+  GameObject* parent = owner_->parent_;
+  if (!parent) return;
+  auto& siblings = parent->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == owner_; });
+  if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
 }
 
 int Transform::childCount() const { return static_cast<int>(owner_->children().size()); }

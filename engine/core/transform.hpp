@@ -24,6 +24,9 @@ class Transform {
   Transform& GetChild(int index) const;
   // A direct child by name, or a path of names separated by '/'; nullptr when there is none.
   Transform* Find(const std::string& path) const;
+  // Moves the object to the end of its parent's children, so UI draws it over its siblings.
+  // A root object keeps its place.
+  void SetAsLastSibling();
 
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
