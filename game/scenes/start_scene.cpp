@@ -41,6 +41,7 @@ GameObject* AddConsentDialog(GameObject* canvas, ConsentScript& gate) {
   ui::ButtonWithLabel("No", dialog, {0, -60}, "No", [&gate] { gate.No(); });
   ui::ButtonWithLabel("Decline", dialog, {240, -60}, "Not now", [&gate] { gate.Decline(); });
   ui::ButtonWithLabel("openPrivacyPolicy", dialog, {0, -160}, "Privacy policy", [&gate] { gate.openPrivacyPolicy(); });
+  dialog->SetActive(false);  // the gate shows it when the question is open
   return dialog;
 }
 

@@ -18,6 +18,7 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/install.hpp"
 #include "game/scenes/start_scene.hpp"
+#include "game/startup/consent_script.hpp"
 #include "tests/support/fresh_run.hpp"
 
 namespace ads_test {
@@ -55,8 +56,19 @@ class AdsRun : public testing_support::FreshRun {
     Boot();
   }
 
-  // Stores values before the start scene is built (restarts the run to apply them).
+  // A fresh installation: the data directory emptied, then a first start.
+  void FreshInstall() {
+    EndRun();
+    std::filesystem::remove_all(dataDir());
+    std::filesystem::create_directories(dataDir());
+    StartRun();
+    Boot();
+  }
+
+  // Stores values while the game is closed, then starts it.
   void StoreThenRestart(const std::vector<std::pair<std::string, int>>& values) {
+    StartRun();  // a run without the game, so no quit handler touches the values
+    engine::SettingsStore::Install(engine());
     for (const auto& [key, value] : values) engine::SettingsStore::SetInt(key, value);
     Restart();
   }
