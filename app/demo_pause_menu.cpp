@@ -2,6 +2,7 @@
 
 #include "engine/core/debug.hpp"
 #include "engine/core/time.hpp"
+#include "engine/services/analytics.hpp"
 #include "engine/services/application.hpp"
 #include "engine/services/input.hpp"
 
@@ -12,6 +13,7 @@ void DemoPauseMenu::Pause() {
   paused_ = true;
   Time::timeScale = 0;
   if (panel) panel->Toggle();
+  Analytics::CustomEvent("demo_paused");
   Debug::Log("Paused");
 }
 

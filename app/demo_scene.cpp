@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "app/demo_ad_button.hpp"
 #include "app/demo_countdown.hpp"
+#include "app/demo_input_readout.hpp"
 #include "app/demo_pause_menu.hpp"
+#include "engine/core/debug.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/media/mesh_renderer.hpp"
+#include "engine/services/application.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/panel_tween.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -36,9 +41,28 @@ Button* MakeButton(const std::string& name, GameObject* parent, Vector2 position
   return o->AddComponent<Button>();
 }
 
+// A car on a ground plane and a garage to teleport it to.
+void BuildWorld() {
+  GameObject* ground = GameObject::Create("Ground");
+  ground->AddComponent<MeshRenderer>()->mesh = PrimitiveMesh::Plane;
+  ground->transform.SetLocalScale({20, 1, 20});
+
+  GameObject* car = GameObject::Create("PlayerCar");
+  car->tag = "Player";
+  car->AddComponent<MeshRenderer>()->color = Color::red;
+  car->transform.SetLocalScale({1.8f, 1.2f, 4});
+
+  GameObject* garage = GameObject::Create("Garage");
+  garage->transform.SetPosition({10, 0, 5});
+  garage->transform.SetEulerAngles({0, 90, 0});
+}
+
 }  // namespace
 
 void BuildDemoScene(Scene&) {
+  Debug::Log("Demo scene built");
+  BuildWorld();
+
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
   canvas->AddComponent<RectTransform>()->StretchToParent();
@@ -51,6 +75,14 @@ void BuildDemoScene(Scene&) {
 
   Button* start = MakeButton("StartCountdown", canvas, {-130, -80}, "Start");
   Button* pause = MakeButton("PauseGame", canvas, {130, -80}, "Pause");
+  Button* showAd = MakeButton("ShowAd", canvas, {0, -170}, "Show an ad");
+  showAd->interactable = false;  // until an ad is ready
+  auto* adButton = showAd->gameObject().AddComponent<DemoAdButton>();
+  showAd->onClick.AddListener([adButton = Handle<DemoAdButton>(adButton)] {
+    if (adButton) adButton->Show();
+  });
+  Text* inputText = Label("InputText", canvas, {0, -260}, "", 24);
+  inputText->gameObject().AddComponent<DemoInputReadout>()->label = inputText;
 
   auto* countdown = countdownText->gameObject().AddComponent<DemoCountdown>();
   countdown->label = countdownText;
@@ -65,7 +97,9 @@ void BuildDemoScene(Scene&) {
   auto* panel = panelObject->AddComponent<PanelTween>();
   Label("PausedText", panelObject, {0, 120}, "Paused", 48)->color = Color::white;
   Button* resume = MakeButton("ResumeGame", panelObject, {0, 0}, "Resume");
-  Button* quit = MakeButton("QuitGame", panelObject, {0, -100}, "Quit");
+  Button* help = MakeButton("OpenHelp", panelObject, {0, -100}, "Help");
+  Button* quit = MakeButton("QuitGame", panelObject, {0, -200}, "Quit");
+  help->onClick.AddListener([] { Application::OpenURL(kDemoHelpUrl); });
 
   auto* menu = canvas->AddComponent<DemoPauseMenu>();
   menu->panel = panel;
@@ -81,6 +115,11 @@ void BuildDemoScene(Scene&) {
   });
 }
 
-void RegisterDemoScene(Engine& engine) { engine.RegisterScene(kDemoSceneName, BuildDemoScene, 0); }
+void RegisterDemoScene(Engine& engine) {
+  // Out of the way of any build index the game might use.
+  constexpr int kSpareIndex = 1000;
+  const int index = engine.SceneNameAt(0).empty() ? 0 : kSpareIndex;
+  engine.RegisterScene(kDemoSceneName, BuildDemoScene, index);
+}
 
 }  // namespace engine

@@ -7,8 +7,10 @@ class Engine;
 class Scene;
 
 inline constexpr const char* kDemoSceneName = "Demo";
+inline constexpr const char* kDemoHelpUrl = "https://example.com/missiondrive/help";
 
-// Registers the demo scene at build index 0.
+// Registers the demo scene: at build index 0 when the game has no scene there, else after the
+// game's scenes, so that scripts can always open it by name.
 void RegisterDemoScene(Engine& engine);
 void BuildDemoScene(Scene& scene);
 

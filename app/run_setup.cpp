@@ -22,7 +22,7 @@ std::unique_ptr<Engine> StartRun(const RunConfig& config) {
   Input::Install(*engine);
   ads::InstallSimulatedNetworks(*engine, config.adsFile);
   game::InstallGame(*engine, {config.buildSettingsFile});
-  if (engine->SceneNameAt(0).empty()) RegisterDemoScene(*engine);
+  RegisterDemoScene(*engine);
   return engine;
 }
 

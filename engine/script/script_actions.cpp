@@ -3,10 +3,7 @@
 #include "engine/ads_sdk/simulated_networks.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#if __has_include("engine/physics/rigidbody.hpp")
 #include "engine/physics/rigidbody.hpp"
-#define MD_TMP_RB 1
-#endif
 #include "engine/script/script_args.hpp"
 #include "engine/script/script_hooks.hpp"
 #include "engine/script/script_lookup.hpp"
@@ -37,12 +34,10 @@ Outcome Teleport(const std::string& name) {
   GameObject* target = FindNamed(name);
   if (!target) return Outcome::Fail("an object named " + Quote(name), "none");
   player->transform.SetPositionAndRotation(target->transform.position(), target->transform.rotation());
-#ifdef MD_TMP_RB
   if (auto* body = player->GetComponent<Rigidbody>()) {
     body->SetVelocity(Vector3{0, 0, 0});
     body->SetAngularVelocity(Vector3{0, 0, 0});
   }
-#endif
   return {};
 }
 

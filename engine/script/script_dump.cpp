@@ -9,6 +9,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/panel_tween.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 
 namespace engine::script {
@@ -22,9 +23,16 @@ const char* PanelState(const PanelTween& p) {
   return p.isOpening() ? "opening" : "closing";
 }
 
+json Vector(const Vector3& v) { return json::array({v.x, v.y, v.z}); }
+
 json ObjectTree(const GameObject& o) {
   json node = {{"name", o.name}, {"active", o.activeInHierarchy()}, {"activeSelf", o.activeSelf()}};
   if (o.tag != "Untagged") node["tag"] = o.tag;
+  if (!o.GetComponent<RectTransform>()) {
+    // World objects: where they are (UI elements are placed by their layout instead).
+    node["position"] = Vector(o.transform.position());
+    node["rotation"] = Vector(o.transform.eulerAngles());
+  }
   if (auto* text = o.GetComponent<Text>()) node["text"] = text->text;
   if (auto* image = o.GetComponent<Image>()) node["fill"] = static_cast<float>(image->fillAmount);
   if (auto* button = o.GetComponent<Button>()) node["interactable"] = button->interactable;

@@ -29,7 +29,7 @@ std::string NoObject(const std::string& name) { return "no object named " + Quot
 
 std::string ActiveWord(const GameObject& o) { return o.activeInHierarchy() ? "active" : "inactive"; }
 
-std::string SinceWhat(bool plural) { return plural ? "none since the start or the last mark" : "none"; }
+const std::string kNoneSeen = "none since the start or the last mark";
 
 CheckResult Presence(const Check& c) {
   GameObject* o = FindNamed(c.name);
@@ -57,7 +57,6 @@ T* Find(const std::string& name, const char* what, std::string& found) {
 }
 
 CheckResult TextCheck(const Check& c) {
-  std::string found;
   const std::string expected = "text " + Quote(c.value) + " on " + Quote(c.name);
   GameObject* o = FindNamed(c.name);
   if (!o) return Result(false, expected, NoObject(c.name));
@@ -114,7 +113,7 @@ CheckResult LogCheck(const Check& c, const Record& record) {
   const auto lines = record.Logs();
   const bool seen = std::find(lines.begin(), lines.end(), c.name) != lines.end();
   if (c.kind == CheckKind::Log) {
-    std::string found = SinceWhat(true);
+    std::string found = kNoneSeen;
     if (!lines.empty()) found = "no such line; the last was " + Quote(lines.back());
     return Result(seen, "log " + Quote(c.name), found);
   }
@@ -136,14 +135,16 @@ CheckResult EventCheck(const Check& c, const Record& record) {
   const bool seen = std::any_of(events.begin(), events.end(), matches);
   if (c.kind == CheckKind::NoEvent) return Result(!seen, "no " + Describe(wanted), "it");
   // Show what that event did carry, which is usually the mistake.
-  std::string found = SinceWhat(true);
+  std::string found = kNoneSeen;
   for (const auto& e : events)
     if (e.service == wanted.service && e.name == wanted.name) found = Describe(e);
   return Result(seen, Describe(wanted), found);
 }
 
+// "an interstitial ad on admob", "a rewarded ad on orvane".
 std::string Describe(const ads::ShowRecord& s) {
-  return std::string(ads::AdKindName(s.kind)) + " ad on " + ads::NetworkName(s.network);
+  const char* article = s.kind == ads::AdKind::Interstitial ? "an " : "a ";
+  return article + std::string(ads::AdKindName(s.kind)) + " ad on " + ads::NetworkName(s.network);
 }
 
 bool FullScreen(const ads::ShowRecord& s) { return s.kind != ads::AdKind::Banner; }
@@ -152,23 +153,23 @@ CheckResult AdCheck(const Check& c, const Record& record) {
   const auto shows = record.Shows();
   if (c.kind == CheckKind::NoAd) {
     auto it = std::find_if(shows.begin(), shows.end(), FullScreen);
-    return Result(it == shows.end(), "no ad", it == shows.end() ? "" : "an " + Describe(*it));
+    return Result(it == shows.end(), "no ad", it == shows.end() ? "" : Describe(*it));
   }
   const bool seen = std::any_of(shows.begin(), shows.end(), [&](const ads::ShowRecord& s) {
     return s.kind == c.adKind && s.network == c.network;
   });
-  std::string found = SinceWhat(true);
+  std::string found = kNoneSeen;
   for (const auto& s : shows)
-    if (FullScreen(s)) found = "an " + Describe(s);
-  return Result(seen, "an " + Describe(ads::ShowRecord{c.network, c.adKind, {}}), found);
+    if (FullScreen(s)) found = Describe(s);
+  return Result(seen, Describe(ads::ShowRecord{c.network, c.adKind, {}}), found);
 }
 
 CheckResult UrlCheck(const Check& c, const Record& record) {
   const auto urls = record.Urls();
   if (c.kind == CheckKind::NoUrl) return Result(urls.empty(), "no URL opened", urls.empty() ? "" : Quote(urls.front()));
-  if (!c.url) return Result(!urls.empty(), "a URL opened", SinceWhat(true));
+  if (!c.url) return Result(!urls.empty(), "a URL opened", kNoneSeen);
   const bool seen = std::find(urls.begin(), urls.end(), *c.url) != urls.end();
-  return Result(seen, "URL " + Quote(*c.url) + " opened", urls.empty() ? SinceWhat(true) : Quote(urls.back()));
+  return Result(seen, "URL " + Quote(*c.url) + " opened", urls.empty() ? kNoneSeen : Quote(urls.back()));
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+// Scripts that stop at a failed check (exit 1) or a script error (exit 2), with the lines the
+// harness promises.
+#include <cctype>
+
+#include "tests/script/script_harness.hpp"
+
+namespace script_test {
+namespace {
+
+std::string TestName(const char* title) {
+  std::string name;
+  for (const char* p = title; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
+}
+
+struct FailingCase {
+  const char* title;
+  const char* script;  // the last line is the one that fails
+  const char* message;  // after "FILE:LINE: "
+  int passed;
+};
+
+const FailingCase kFailing[] = {
+    {"text", "scene Demo\nexpect active Canvas\nexpect text CountdownText \"Go\"",
+     "expected text \"Go\" on \"CountdownText\", found \"Ready\"", 1},
+    {"scene", "scene Demo\nexpect scene Elsewhere", "expected scene \"Elsewhere\", found scene \"Demo\"", 0},
+    {"active", "scene Demo\nexpect active PausePanel", "expected \"PausePanel\" active, found it inactive", 0},
+    {"active without object", "scene Demo\nexpect active Nowhere",
+     "expected \"Nowhere\" active, found no object named \"Nowhere\"", 0},
+    {"inactive", "scene Demo\nexpect inactive Canvas", "expected \"Canvas\" inactive, found it active", 0},
+    {"missing", "scene Demo\nexpect missing Canvas", "expected no object named \"Canvas\", found one, active", 0},
+    {"fill", "scene Demo\nexpect fill CountdownBar 0.5", "expected fill 0.5 on \"CountdownBar\", found fill 1", 0},
+    {"fill without image", "scene Demo\nexpect fill Canvas 1",
+     "expected fill 1 on \"Canvas\", found \"Canvas\" without an Image", 0},
+    {"interactable", "scene Demo\nclick StartCountdown\nexpect interactable StartCountdown",
+     "expected \"StartCountdown\" interactable, found it not interactable", 0},
+    {"notinteractable", "scene Demo\nexpect notinteractable StartCountdown",
+     "expected \"StartCountdown\" not interactable, found it interactable", 0},
+    {"open", "scene Demo\nexpect open PausePanel", "expected panel \"PausePanel\" open, found it closed", 0},
+    {"closed while opening", "scene Demo\nclick PauseGame\nframes 2\nexpect closed PausePanel",
+     "expected panel \"PausePanel\" closed, found it opening", 0},
+    {"closed without panel", "scene Demo\nexpect closed Canvas",
+     "expected panel \"Canvas\" closed, found \"Canvas\" without a PanelTween", 0},
+    {"timescale", "scene Demo\nexpect timescale 0", "expected time scale 0, found time scale 1", 0},
+    {"store", "scene Demo\nexpect store Coins 5", "expected store \"Coins\" 5, found store \"Coins\" missing", 0},
+    {"store missing", "scene Demo\nstore set Coins 4\nexpect store Coins missing",
+     "expected store \"Coins\" missing, found store \"Coins\" 4", 0},
+    {"log", "scene Demo\nclick StartCountdown\nexpect log \"Never\"",
+     "expected log \"Never\", found no such line; the last was \"Countdown: 3\"", 0},
+    {"nolog", "scene Demo\nclick StartCountdown\nexpect nolog \"Countdown started\"",
+     "expected no log \"Countdown started\", found it", 0},
+    {"event", "scene Demo\nexpect event second demo_paused",
+     "expected event second \"demo_paused\", found none since the start or the last mark", 0},
+    {"event with another value",
+     "scene Demo\nclick StartCountdown\nuntil text CountdownText \"Go!\"\nexpect event first demo countdown started",
+     "expected event first \"demo\" \"countdown\" \"started\", found event first \"demo\" \"countdown\" \"finished\"", 1},
+    {"noevent", "scene Demo\nclick PauseGame\nexpect noevent second demo_paused",
+     "expected no event second \"demo_paused\", found it", 0},
+    {"ad", "scene Demo\nexpect ad rewarded admob",
+     "expected a rewarded ad on admob, found none since the start or the last mark", 0},
+    {"noad", "scene Demo\nuntil interactable ShowAd within 5\nclick ShowAd\nexpect noad",
+     "expected no ad, found an interstitial ad on admob", 1},
+    {"url", "scene Demo\nexpect url", "expected a URL opened, found none since the start or the last mark", 0},
+    {"url by address", "scene Demo\nclick PauseGame\nclick OpenHelp\nexpect url \"https://example.com/other\"",
+     "expected URL \"https://example.com/other\" opened, found \"https://example.com/missiondrive/help\"", 0},
+    {"nourl", "scene Demo\nclick PauseGame\nclick OpenHelp\nexpect nourl",
+     "expected no URL opened, found \"https://example.com/missiondrive/help\"", 0},
+    {"quit", "scene Demo\nexpect quit", "expected the game to ask to quit, found no request to quit", 0},
+    {"until runs out of time", "scene Demo\nclick StartCountdown\nuntil text CountdownText \"Go!\" within 0.5",
+     "expected text \"Go!\" on \"CountdownText\", found \"3\"", 0},
+    {"click on an inactive object", "scene Demo\nclick ResumeGame",
+     "expected an active button \"ResumeGame\", found it inactive", 0},
+    {"click on nothing", "scene Demo\nclick Nowhere",
+     "expected an active button \"Nowhere\", found no object named \"Nowhere\"", 0},
+    {"click without a button", "scene Demo\nclick Title", "expected an active button \"Title\", found \"Title\" without a Button",
+     0},
+    {"click on a button that is not interactable", "scene Demo\nclick StartCountdown\nclick StartCountdown",
+     "expected an active button \"StartCountdown\", found it not interactable", 0},
+    {"teleport to nothing", "scene Demo\nteleport Nowhere", "expected an object named \"Nowhere\", found none", 0},
+};
+
+class FailingScripts : public ScriptHarness, public ::testing::WithParamInterface<FailingCase> {};
+
+TEST_P(FailingScripts, StopAtTheFailedCheckWithWhatWasFound) {
+  const FailingCase& c = GetParam();
+  // Whatever follows the failure never runs: a dump would print its JSON.
+  const std::string script = std::string(c.script) + "\ndump\n";
+  const RunResult r = Run(script);
+  int line = 1;
+  for (const char* p = c.script; *p; ++p) line += *p == '\n';
+  const std::string file = (dir_ / "script.scn").string();
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  const std::vector<std::string> expected = {file + ":" + std::to_string(line) + ": " + c.message,
+                                             std::to_string(c.passed) + " passed, 1 failed"};
+  EXPECT_EQ(r.outLines(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, FailingScripts, ::testing::ValuesIn(kFailing),
+                         [](const auto& info) { return TestName(info.param.title); });
+
+struct ErrorCase {
+  const char* title;
+  const char* script;
+  int line;
+  const char* message;
+};
+
+const ErrorCase kErrors[] = {
+    {"unknown command", "scene Demo\n\nfly away", 3, "unknown command \"fly\""},
+    {"quoted command word", "\"wait\" 1", 1, "unknown command \"wait\""},
+    {"wait without seconds", "wait", 1, "expected wait S"},
+    {"wait with a word", "wait soon", 1, "\"soon\" is not a number of seconds"},
+    {"negative wait", "wait -1", 1, "\"-1\" is not a number of seconds"},
+    {"fractional frames", "frames 1.5", 1, "\"1.5\" is not a number of frames"},
+    {"unknown key", "key teleporter", 1, "unknown key \"teleporter\""},
+    {"unknown control", "hold warp 1", 1, "unknown control \"warp\" (throttle, brake, left, right, handbrake)"},
+    {"hold without seconds", "hold throttle", 1, "expected hold CONTROL S"},
+    {"swipe up", "swipe up", 1, "expected swipe left or swipe right"},
+    {"store without set", "store Coins 5", 1, "expected store set KEY N"},
+    {"store set a word", "store set Coins many", 1, "\"many\" is not an integer"},
+    {"store set too large", "store set Coins 99999999999", 1, "\"99999999999\" is not an integer"},
+    {"unknown ad network", "ads nowhere fill", 1, "unknown ad network \"nowhere\" (admob, ironsource, orvane, applovin)"},
+    {"ads without fill", "ads admob maybe", 1, "expected fill or nofill after the network"},
+    {"damage without amount", "damage player", 1, "expected damage NAME N"},
+    {"damage with a word", "damage player lots", 1, "\"lots\" is not an amount of damage"},
+    {"click without a name", "click", 1, "expected click NAME"},
+    {"restart with arguments", "restart now", 1, "expected restart"},
+    {"expect nothing", "expect", 1, "expected a check"},
+    {"unknown check", "expect wonders", 1, "unknown check \"wonders\""},
+    {"text without its text", "expect text Title", 1, "expected text NAME \"TEXT\""},
+    {"fill with a word", "expect fill CountdownBar full", 1, "\"full\" is not a number"},
+    {"event with too little", "expect event first demo", 1,
+     "expected event first NAME PARAM VALUE or event second NAME"},
+    {"ad of an unknown kind", "expect ad popup admob", 1, "expected ad interstitial NETWORK or ad rewarded NETWORK"},
+    {"store check with a word", "expect store Coins many", 1, "\"many\" is not an integer (or missing)"},
+    {"noad with arguments", "expect noad admob", 1, "expected noad"},
+    {"until without its seconds", "until active Canvas within", 1, "expected active NAME"},
+    {"until with bad seconds", "until active Canvas within ever", 1, "\"ever\" is not a number of seconds"},
+    {"unterminated quote", "scene Demo\nexpect text Title \"Mission", 2, "unterminated quoted argument"},
+    {"quote inside an argument", "expect text Ti\"tle\" x", 1, "a quote inside an argument (quote the whole argument)"},
+    {"text after a quote", "expect text \"Title\"x y", 1, "a quoted argument must be followed by a blank"},
+    {"a form error after good lines", "scene Demo\nstore set Coins 1\nwait 1\nwait forever", 4,
+     "\"forever\" is not a number of seconds"},
+    {"unknown scene", "scene Nowhere", 1, "unknown scene \"Nowhere\""},
+    {"unknown scene later", "scene Demo\nexpect active Canvas\nscene Nowhere", 3, "unknown scene \"Nowhere\""},
+};
+
+class ScriptErrors : public ScriptHarness, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(ScriptErrors, PrintTheLineAndExitTwo) {
+  const ErrorCase& c = GetParam();
+  const RunResult r = Run(c.script);
+  const std::string file = (dir_ / "script.scn").string();
+  EXPECT_EQ(r.exitCode, 2) << r.out;
+  EXPECT_EQ(r.err, file + ":" + std::to_string(c.line) + ": " + c.message + "\n");
+  EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, ScriptErrors, ::testing::ValuesIn(kErrors),
+                         [](const auto& info) { return TestName(info.param.title); });
+
+TEST_F(ScriptHarness, AFormErrorStopsTheScriptBeforeAnythingRuns) {
+  EXPECT_EQ(Run("scene Demo\nstore set Coins 1\nfly away\n").exitCode, 2);
+  // The store was never written: the run never started.
+  const RunResult r = Run("scene Demo\nexpect store Coins missing\n", "", false);
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+}
+
+TEST_F(ScriptHarness, AMissingOrUnreadableScriptIsAnError) {
+  const std::string missing = (dir_ / "nowhere.scn").string();
+  RunResult r = RunArgs("--headless --data-dir " + dataDir_.string() + " --script " + missing);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "missiondrive: cannot read script " + missing + ": No such file or directory\n");
+  EXPECT_EQ(r.out, "");
+
+  r = RunArgs("--headless --data-dir " + dataDir_.string() + " --script " + dir_.string());
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "missiondrive: cannot read script " + dir_.string() + ": it is a directory\n");
+}
+
+TEST_F(ScriptHarness, DamageNeedsTheGamesVehicleHealth) {
+  const RunResult r = Run("scene Demo\ndamage PlayerCar 10\n");
+  // The demo car has no health: without the game's hook the command cannot work at all; with it,
+  // the hook finds no health component on the car.
+  const std::string at = (dir_ / "script.scn").string() + ":2: ";
+  if (r.exitCode == 2) {
+    EXPECT_EQ(r.err, at + "damage needs the game's vehicle health, which this build does not have\n");
+  } else {
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.outLines().front(), at + "expected a health component on \"PlayerCar\", found none");
+  }
+}
+
+}  // namespace
+}  // namespace script_test
