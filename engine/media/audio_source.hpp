@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "engine/media/fresh_on_copy.hpp"
+#include "engine/media/reset_on_copy.hpp"
 
 namespace engine {
 
@@ -44,7 +44,7 @@ class AudioSource : public Component {
     double mainEnd = 0;  // real time the main clip ends (ignored while looping)
     std::vector<double> oneShotEnds;
   };
-  FreshOnCopy<Playback> run_;
+  ResetOnCopy<Playback> run_;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 // object wakes (in the scene builder, or through the constructor).
 #include "engine/core/math.hpp"
 #include "engine/ui/animation_curve.hpp"
-#include "engine/media/fresh_on_copy.hpp"
+#include "engine/media/reset_on_copy.hpp"
 #include "engine/ui/tween_system.hpp"
 
 namespace engine {
@@ -51,7 +51,7 @@ class PanelTween : public TweenDriven {
     State state = State::Closed;
     float progress = 0;  // 0 closed .. 1 open, before the curve
   };
-  FreshOnCopy<Progress> run_;
+  ResetOnCopy<Progress> run_;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 // stops it. It counts real time unless ignoreTimeScale is false.
 #include "engine/core/event_list.hpp"
 #include "engine/ui/animation_curve.hpp"
-#include "engine/media/fresh_on_copy.hpp"
+#include "engine/media/reset_on_copy.hpp"
 #include "engine/ui/tween_system.hpp"
 
 namespace engine {
@@ -53,7 +53,7 @@ class Tweener : public TweenDriven {
     bool armed = false;  // the delay is counted from the first advance after enabling
     float delayLeft = 0;
   };
-  FreshOnCopy<Progress> run_;
+  ResetOnCopy<Progress> run_;
 };
 
 }  // namespace engine

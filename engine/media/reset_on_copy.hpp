@@ -4,11 +4,11 @@
 namespace engine {
 
 template <class T>
-class FreshOnCopy {
+class ResetOnCopy {
  public:
-  FreshOnCopy() = default;
-  FreshOnCopy(const FreshOnCopy&) {}
-  FreshOnCopy& operator=(const FreshOnCopy&) { return *this; }
+  ResetOnCopy() = default;
+  ResetOnCopy(const ResetOnCopy&) {}
+  ResetOnCopy& operator=(const ResetOnCopy&) { return *this; }
 
   T* operator->() { return &state_; }
   const T* operator->() const { return &state_; }
