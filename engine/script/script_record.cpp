@@ -13,11 +13,13 @@ const std::vector<ads::ShowRecord>& CurrentShows() {
   return networks ? networks->Shows() : none;
 }
 
-// The archived items followed by the current run's items from `offset` on.
+// The archived items followed by the current run's items from `offset` on. A list shorter than
+// the offset was cleared by its owner since the mark: all of it is new.
 template <class T>
 std::vector<T> Since(const std::vector<T>& archived, const std::vector<T>& current, std::size_t offset) {
   std::vector<T> out = archived;
-  if (offset < current.size()) out.insert(out.end(), current.begin() + static_cast<std::ptrdiff_t>(offset), current.end());
+  if (offset > current.size()) offset = 0;
+  out.insert(out.end(), current.begin() + static_cast<std::ptrdiff_t>(offset), current.end());
   return out;
 }
 
