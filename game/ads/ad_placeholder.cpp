@@ -91,6 +91,10 @@ std::vector<std::string> CheckPlacementTable(std::vector<AdPlaceholder>& table) 
     table[row] = AdPlaceholder{};
     table[row].adScene = InRange(label, "AdScene") ? label : AdPlaceholder::AdScene::Mainmenu;
   }
+  if (table.empty()) {
+    lines.push_back("ad placement table is empty; no placement serves ads");
+    return lines;
+  }
   for (std::size_t row = table.size(); row < static_cast<std::size_t>(kPlacementCount); ++row)
     lines.push_back(Where(row, "") + ": missing; the placement serves nothing");
   return lines;

@@ -1,8 +1,5 @@
 #include "game/ads/ads_install.hpp"
 
-#include <cstdio>
-
-#include "engine/core/debug.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/services/application.hpp"
 #include "game/ads/ads_manager.hpp"
@@ -13,11 +10,6 @@
 namespace game {
 namespace {
 
-void Report(const engine::Engine& engine, const std::string& line) {
-  engine::Debug::LogError(line);
-  if (!engine.options().verbose) std::fprintf(stderr, "Error: %s\n", line.c_str());
-}
-
 void AllowLinks(const BuildSettings& s) {
   auto prefixes = engine::Application::allowedUrlPrefixes();
   for (const std::string* link : {&s.PrivacyPolicy, &s.StorePage, &s.DeveloperPage})
@@ -27,7 +19,7 @@ void AllowLinks(const BuildSettings& s) {
 
 }  // namespace
 
-void InstallAds(engine::Engine& engine, const std::filesystem::path& buildSettingsFile) {
+void InstallAds(engine::Engine& /*engine*/, const std::filesystem::path& buildSettingsFile) {
   RegisterSessionReset("AdsManager", [] {
     AdsManager::uniqueUserId.clear();
     RewardGrants::Reset();
@@ -43,7 +35,7 @@ void InstallAds(engine::Engine& engine, const std::filesystem::path& buildSettin
     problems.push_back("no build settings file (data/build_settings.json) was found; no ads are served");
   else
     settings = ReadBuildSettings(file, problems);
-  for (const auto& line : problems) Report(engine, line);
+  for (const auto& line : problems) ReportSettingsProblem(line);
 
   AdsManager::uniqueUserId = settings.IronSourceUserId;
   AllowLinks(settings);

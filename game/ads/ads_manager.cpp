@@ -4,6 +4,7 @@
 #include "engine/core/debug.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/build_settings.hpp"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void AdsManager::OnDestroy() {
 void AdsManager::CheckTableOnce() {
   if (tableChecked_ || Instance.get() != this) return;
   tableChecked_ = true;
-  for (const auto& line : CheckPlacementTable(adPlaceholdersList)) Debug::LogError(line);
+  for (const auto& line : CheckPlacementTable(adPlaceholdersList)) ReportSettingsProblem(line);
 }
 
 AdPlaceholder* AdsManager::Row(int sceneIndex) {

@@ -1,8 +1,12 @@
 #include "game/ads/build_settings.hpp"
 
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/core/debug.hpp"
+#include "engine/core/engine.hpp"
 
 namespace game {
 namespace {
@@ -176,6 +180,12 @@ std::filesystem::path ShippedBuildSettingsFile() {
   for (const auto& c : candidates)
     if (fs::is_regular_file(c, ec)) return c;
   return {};
+}
+
+void ReportSettingsProblem(const std::string& line) {
+  engine::Debug::LogError(line);
+  const bool verbose = engine::Engine::HasCurrent() && engine::Engine::Current().options().verbose;
+  if (!verbose) std::fprintf(stderr, "Error: %s\n", line.c_str());
 }
 
 const BuildSettings& CurrentBuildSettings() { return Current(); }

@@ -1,0 +1,91 @@
+// The build settings file: the shipped defaults, and bad tables reported and survived.
+#include <fstream>
+
+#include "game/ads/build_settings.hpp"
+#include "tests/ads/ads_run.hpp"
+
+using namespace ads_test;
+
+namespace {
+
+class BuildSettingsFile : public AdsRun {
+ protected:
+  // Starts the game (consent answered) with a build settings file holding `json`.
+  void StartWith(const std::string& json) {
+    buildSettingsFile = dataDir() / "build_settings.json";
+    std::ofstream(buildSettingsFile) << json;
+    StartNetworksWithConsent(true);
+    Wait(6);  // every network that can be stocked is
+  }
+  static std::vector<std::string> Errors() {
+    std::vector<std::string> out;
+    for (const auto& line : engine::Debug::Lines())
+      if (line.starts_with("Error: ")) out.push_back(line.substr(7));
+    return out;
+  }
+};
+
+TEST_F(BuildSettingsFile, TheShippedTableServesEveryPlacementWithRotationAndFallback) {
+  EXPECT_TRUE(Errors().empty());
+  const auto& table = game::CurrentBuildSettings().adPlaceholdersList;
+  ASSERT_EQ(table.size(), static_cast<std::size_t>(game::kPlacementCount));
+  for (int i = 0; i < game::kPlacementCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(static_cast<int>(table[i].adScene), i);
+    EXPECT_GE(table[i].interstitialAds.size(), 2u);
+    EXPECT_NE(table[i].interstitialFailAd, I::None);
+    EXPECT_GE(table[i].rewardedAds.size(), 2u);
+    EXPECT_NE(table[i].rewardedFailAd, R::None);
+  }
+  // Its outside links open.
+  const auto& s = game::CurrentBuildSettings();
+  for (const std::string& url : {s.PrivacyPolicy, s.StorePage, s.DeveloperPage}) EXPECT_TRUE(engine::Application::OpenURL(url)) << url;
+}
+
+TEST_F(BuildSettingsFile, EachFaultOfTheTableIsOneLineNamingRowAndFieldAndOnlyThatRowGoesQuiet) {
+  StartWith(R"({"ads": {"OrvaneAdsId": "secret-game-id", "IronSourceappKey": "secret-key", "adPlaceholdersList": [
+    {"interstitialAds": ["Orvane"]},
+    {"interstitialAds": ["Orvane", 9]},
+    {"interstitialAds": ["Orvane"], "interstitialAdCallIndex": 1},
+    {"rewardedAds": ["Orvane", "Admob"], "rewardedAdCallIndex": -1},
+    {"interstitialAds": "Orvane"},
+    {"interstitialAds": ["Orvane"], "interstitalFailAd": "Admob"},
+    {"bannerAd": 2, "interstitialAds": ["Orvane"]}
+  ]}})");
+  EXPECT_EQ(Errors(), (std::vector<std::string>{
+      buildSettingsFile.string() + ": ad placement table row 4, interstitialAds: expected a list; the row serves nothing",
+      buildSettingsFile.string() + ": ad placement table row 5, interstitalFailAd: unknown field; the row serves nothing",
+      "ad placement table row 1 (Loading1), interstitialAds[1]: value out of range; the row serves nothing",
+      "ad placement table row 2 (Loading2), interstitialAdCallIndex: cursor 1 outside its list of 1; the row serves nothing",
+      "ad placement table row 3 (Pause), rewardedAdCallIndex: cursor -1 outside its list of 2; the row serves nothing",
+      "ad placement table row 6 (Rewarded), bannerAd: value out of range; the row serves nothing",
+      "ad placement table row 7 (AppExit): missing; the placement serves nothing",
+      "ad placement table row 8 (SelectionScene): missing; the placement serves nothing",
+  }));
+  for (int placement = 0; placement < 12; ++placement) {
+    manager().ShowInterstitial(placement);
+    manager().ShowRewardedVideo(placement);
+    manager().ShowBanner(placement);
+    FinishAd();
+    Wait(1);
+  }
+  EXPECT_EQ(Shown(), (std::vector<std::pair<Network, AdKind>>{{Network::Orvane, AdKind::Interstitial}}));  // row 0
+  EXPECT_TRUE(Logged("Error: ad request for placement 9, which is not a placement; ignored"));
+  for (const auto& line : engine::Debug::Lines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+}
+
+TEST_F(BuildSettingsFile, AFileThatCannotBeReadLeavesTheGameRunningWithoutAds) {
+  for (const std::string& json : {std::string("{\"ads\": {\"IronSourceappKey\": \"secret\", "), std::string("[1, 2]")}) {
+    StartWith(json);
+    ASSERT_EQ(Errors().size(), 2u) << json;
+    EXPECT_EQ(Errors()[0].find("secret"), std::string::npos);
+    EXPECT_TRUE(Errors()[0].starts_with(buildSettingsFile.string() + ": ")) << Errors()[0];
+    EXPECT_EQ(Errors()[1], "ad placement table is empty; no placement serves ads");
+    manager().ShowInterstitial(2);
+    EXPECT_FALSE(manager().ShowRewardedVideo(6));
+    Wait(1);
+    EXPECT_TRUE(net().Shows().empty());
+  }
+}
+
+}  // namespace
