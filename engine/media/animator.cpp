@@ -182,7 +182,7 @@ void Animator::FireEvents(int layer, int state, float from, float to) {
   }
   Handle<Component> self(this);
   for (auto& fn : due) {
-    if (!self) return;  // a handler destroyed the animator's object
+    if (!self || !isActiveAndEnabled()) return;  // a handler switched the animator off
     fn();
   }
 }

@@ -5,7 +5,8 @@
 // close switches the object off. It runs in real time, so panels open while the game is paused.
 //
 // A panel starts closed (scale 0, object inactive) unless `startOpen`; set that before the
-// object wakes (in the scene builder, or through the constructor).
+// object wakes (in the scene builder, or through the constructor). Only Toggle opens a panel:
+// switching a closed panel's object on by other means shows nothing, as it has no size.
 #include "engine/core/math.hpp"
 #include "engine/ui/animation_curve.hpp"
 #include "engine/media/reset_on_copy.hpp"
