@@ -1,0 +1,55 @@
+#pragma once
+// Base of the collider components. A collider belongs to the nearest Rigidbody on its object or
+// above it; without one it is static (it may still be moved through its Transform).
+// A trigger collider has no physical response: it reports OnTriggerEnter / Stay / Exit instead.
+// Callbacks go to every component of both objects, and of the objects carrying their bodies,
+// including disabled components (they can switch themselves back on).
+//
+// Fields are read at the next physics step (shape sizes, trigger flag, layer changes included).
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/physics/fresh_on_copy.hpp"
+
+namespace engine {
+
+class Rigidbody;
+
+namespace physics_internal {
+struct ColliderRecord;
+class WorldImpl;
+}  // namespace physics_internal
+
+// The shape of a collider in its object's local units (before the object's scale).
+struct ColliderShape {
+  enum class Kind { Box, Sphere, Capsule, ConvexHull } kind = Kind::Box;
+  Vector3 size{1, 1, 1};  // box: full size
+  float radius = 0.5f;    // sphere, capsule
+  float height = 2.0f;    // capsule: total height, caps included
+  int direction = 1;      // capsule axis: 0 x, 1 y, 2 z
+  const std::vector<Vector3>* points = nullptr;  // convex hull
+  bool operator==(const ColliderShape&) const = default;
+};
+
+class Collider : public Component {
+ public:
+  bool isTrigger = false;
+  Vector3 center{0, 0, 0};  // local offset of the shape
+  float friction = 0.6f;    // the two sides' values are multiplied
+  float bounciness = 0.0f;
+
+  // The body this collider is part of, or nullptr when it is static.
+  Rigidbody* attachedRigidbody() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  virtual ColliderShape shape() const = 0;
+
+ private:
+  friend class physics_internal::WorldImpl;
+  FreshOnCopy<physics_internal::ColliderRecord*> record_;
+};
+
+}  // namespace engine

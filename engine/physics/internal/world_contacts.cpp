@@ -1,0 +1,167 @@
+// Trigger and collision callbacks: which pairs of colliders touch, and telling their objects.
+#include "engine/core/game_object.hpp"
+#include "engine/physics/internal/world_impl.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace engine::physics_internal {
+
+void WorldImpl::CollectContacts(int substep) {
+  const int count = dispatcher_->getNumManifolds();
+  for (int i = 0; i < count; ++i) {
+    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const int points = m->getNumContacts();
+    for (int j = 0; j < points; ++j) {
+      const btManifoldPoint& pt = m->getContactPoint(j);
+      ColliderRecord* c0 = ColliderAt(m->getBody0(), pt.m_index0);
+      ColliderRecord* c1 = ColliderAt(m->getBody1(), pt.m_index1);
+      if (!c0 || !c1 || c0 == c1) continue;
+      const bool trigger = c0->trigger || c1->trigger;
+      // Bullet keeps points a little before shapes touch; a trigger wants a true overlap.
+      if (trigger && pt.getDistance() > 0) continue;
+      const bool swap = c0->id > c1->id;
+      StepContact& sc = stepContacts_[swap ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id}];
+      sc.trigger = trigger;
+      const btVector3 normalOnB = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+      sc.impulseOnA += normalOnB * pt.getAppliedImpulse();
+      if (sc.substep >= 0 && sc.substep != substep) continue;  // points of the first sub-step only
+      sc.substep = substep;
+      RawPoint rp;
+      rp.onA = swap ? pt.getPositionWorldOnB() : pt.getPositionWorldOnA();
+      rp.onB = swap ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB();
+      rp.normalOnB = normalOnB;
+      rp.distance = pt.getDistance();
+      sc.points.push_back(rp);
+    }
+  }
+}
+
+void WorldImpl::DeliverStepEvents() {
+  std::vector<std::pair<PairKey, PairState>> exits;
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (stepContacts_.count(it->first)) {
+      ++it;
+    } else {
+      exits.emplace_back(*it);
+      it = pairs_.erase(it);
+    }
+  }
+  std::vector<PairKey> enters, stays;
+  for (const auto& [key, sc] : stepContacts_) {
+    auto [it, inserted] = pairs_.try_emplace(key);
+    if (inserted) {
+      it->second.trigger = sc.trigger;
+      enters.push_back(key);
+    } else {
+      stays.push_back(key);
+    }
+  }
+  if (suppressCallbacks) {
+    pairs_.clear();
+    return;
+  }
+  for (const auto& [key, state] : exits) {
+    if (state.enteredA) Deliver(key.a, key.b, state.trigger, Phase::Exit, nullptr, true);
+    if (state.enteredB) Deliver(key.b, key.a, state.trigger, Phase::Exit, nullptr, false);
+  }
+  // A callback may switch colliders off (their exits go out at once): look the pair up again
+  // before each side is told.
+  auto side = [&](const PairKey& key, Phase phase, bool sideA) {
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) return;
+    bool& entered = sideA ? it->second.enteredA : it->second.enteredB;
+    if (phase == Phase::Enter) entered = true;
+    if (!entered) return;
+    const StepContact& sc = stepContacts_.at(key);
+    if (sideA) {
+      Deliver(key.a, key.b, sc.trigger, phase, &sc, true);
+    } else {
+      Deliver(key.b, key.a, sc.trigger, phase, &sc, false);
+    }
+  };
+  for (const PairKey& key : enters) {
+    side(key, Phase::Enter, true);
+    side(key, Phase::Enter, false);
+  }
+  for (const PairKey& key : stays) {
+    side(key, Phase::Stay, true);
+    side(key, Phase::Stay, false);
+  }
+}
+
+void WorldImpl::DeliverExitsOf(ColliderRecord& removed) {
+  std::vector<std::pair<PairKey, PairState>> gone;
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (it->first.a == removed.id || it->first.b == removed.id) {
+      gone.emplace_back(*it);
+      it = pairs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (suppressCallbacks) return;
+  for (const auto& [key, state] : gone) {
+    if (state.enteredA) Deliver(key.a, key.b, state.trigger, Phase::Exit, nullptr, true);
+    if (state.enteredB) Deliver(key.b, key.a, state.trigger, Phase::Exit, nullptr, false);
+  }
+}
+
+namespace {
+
+std::vector<Handle<GameObject>> Receivers(const ColliderRecord& self) {
+  std::vector<Handle<GameObject>> out{Handle<GameObject>(&self.gameObject())};
+  if (self.body && &self.body->gameObject() != &self.gameObject()) out.emplace_back(&self.body->gameObject());
+  return out;
+}
+
+}  // namespace
+
+void WorldImpl::Deliver(std::uint64_t selfId, std::uint64_t otherId, bool trigger, Phase phase,
+                        const StepContact* contact, bool selfIsA) {
+  ColliderRecord* self = FindCollider(selfId);
+  ColliderRecord* other = FindCollider(otherId);
+  if (!self || !other) return;
+  Handle<Collider> otherCollider(other->component);
+  Collision collision;
+  if (!trigger) {
+    collision.collider = other->component;
+    collision.gameObject = &other->gameObject();
+    collision.rigidbody = other->body ? other->body->component : nullptr;
+    if (contact) {
+      for (const RawPoint& p : contact->points) {
+        ContactPoint cp;
+        cp.point = FromBt((p.onA + p.onB) * 0.5f);
+        cp.normal = FromBt(selfIsA ? p.normalOnB : -p.normalOnB);
+        cp.separation = p.distance;
+        cp.thisCollider = self->component;
+        cp.otherCollider = other->component;
+        collision.contacts.push_back(cp);
+      }
+      if (!contact->points.empty()) {
+        const btVector3 at = (contact->points.front().onA + contact->points.front().onB) * 0.5f;
+        const btVector3 vSelf = self->body ? self->body->PreStepVelocityAt(at) : btVector3(0, 0, 0);
+        const btVector3 vOther = other->body ? other->body->PreStepVelocityAt(at) : btVector3(0, 0, 0);
+        collision.relativeVelocity = FromBt(vOther - vSelf);
+      }
+      collision.impulse = FromBt(selfIsA ? contact->impulseOnA : -contact->impulseOnA);
+    }
+  }
+  for (const Handle<GameObject>& object : Receivers(*self)) {
+    if (!object || !object->activeInHierarchy()) continue;
+    std::vector<Handle<Component>> components;
+    for (Component* c : object->GetComponents<Component>()) components.emplace_back(c);
+    for (const Handle<Component>& c : components) {
+      if (!c || !otherCollider || !object || !object->activeInHierarchy()) continue;
+      if (trigger) {
+        if (phase == Phase::Enter) c->OnTriggerEnter(*otherCollider);
+        if (phase == Phase::Stay) c->OnTriggerStay(*otherCollider);
+        if (phase == Phase::Exit) c->OnTriggerExit(*otherCollider);
+      } else {
+        if (phase == Phase::Enter) c->OnCollisionEnter(collision);
+        if (phase == Phase::Stay) c->OnCollisionStay(collision);
+        if (phase == Phase::Exit) c->OnCollisionExit(collision);
+      }
+    }
+  }
+}
+
+}  // namespace engine::physics_internal

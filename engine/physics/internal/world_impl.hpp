@@ -1,0 +1,251 @@
+#pragma once
+// The Bullet side of the physics world. Private to engine/physics and engine/vehicles: only
+// their sources include this (Bullet's headers are not visible to the rest of the program).
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/collision.hpp"
+#include "engine/physics/physics.hpp"
+
+namespace engine {
+class GameObject;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::physics_internal {
+
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+
+class WorldImpl;
+struct BodyRecord;
+
+// Layer names and the collision matrix.
+struct LayerTable {
+  LayerTable();
+  bool Collide(int a, int b) const { return ((collides[static_cast<std::size_t>(a)] >> b) & 1u) != 0; }
+  // The layers that collide with any layer of `bits`.
+  std::uint32_t CollidingWith(std::uint32_t bits) const;
+
+  std::array<std::string, 32> names;
+  std::array<std::uint32_t, 32> collides;  // bit j of entry i: layers i and j collide
+};
+
+// What a Bullet collision object stands for (its user pointer).
+struct Proxy {
+  enum class Kind { Body, Collider };
+  explicit Proxy(Kind k) : kind(k) {}
+  Kind kind;
+};
+
+// Something that lives on a body's Bullet object (a vehicle's wheels): told before the object goes.
+class BodyAttachment {
+ public:
+  virtual ~BodyAttachment() = default;
+  virtual void DetachFromBody() = 0;
+};
+
+struct ColliderRecord : Proxy {
+  ColliderRecord() : Proxy(Kind::Collider) {}
+  WorldImpl* world = nullptr;
+  Collider* component = nullptr;
+  std::uint64_t id = 0;
+  BodyRecord* body = nullptr;  // the owning body; nullptr for a static collider
+  bool dirty = true;           // owner and shape are resolved at the next flush
+  bool removing = false;
+
+  // What the Bullet side was built from (compared every step to see changes).
+  ColliderShape built;
+  std::vector<Vector3> builtPoints;
+  Vector3 builtScale{1, 1, 1};
+  Vector3 builtCenter{0, 0, 0};
+  bool trigger = false;
+  int layer = 0;
+  float friction = 0.6f, bounciness = 0;
+
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> object;  // own object: static colliders and all triggers
+  bool inWorld = false;
+  int childIndex = -1;                            // in the body's compound (solid body colliders)
+  btTransform relative = btTransform::getIdentity();  // pose in the body frame
+  Vector3 lastPosition{0, 0, 0};  // own object without a body: the object pose last applied
+  Quaternion lastRotation{1, 0, 0, 0};
+
+  GameObject& gameObject() const { return component->gameObject(); }
+};
+
+struct BodyRecord : Proxy {
+  BodyRecord() : Proxy(Kind::Body) {}
+  WorldImpl* world = nullptr;
+  Rigidbody* component = nullptr;
+  std::uint64_t id = 0;
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<ColliderRecord*> solids;
+  std::vector<ColliderRecord*> triggers;
+  std::vector<BodyAttachment*> attachments;
+  std::uint32_t layerBits = 1;  // layers of its solid colliders
+  bool inWorld = false;
+  bool shapeDirty = true;
+  bool neverSleep = false;  // vehicles keep their body awake
+
+  // Settings as applied to Bullet.
+  float mass = 1;
+  bool kinematic = false;
+  bool gravity = true;
+  float drag = 0, angularDrag = 0.05f;
+  bool freezeRotation = false;
+  Vector3 com{0, 0, 0};
+
+  Vector3 lastPosition{0, 0, 0};  // object pose written or read at the last sync
+  Quaternion lastRotation{1, 0, 0, 0};
+  btVector3 pendingForce{0, 0, 0}, pendingTorque{0, 0, 0};
+  btVector3 preVelocity{0, 0, 0}, preAngular{0, 0, 0}, preCom{0, 0, 0};
+
+  GameObject& gameObject() const;
+  btVector3 PreStepVelocityAt(const btVector3& point) const {
+    return preVelocity + preAngular.cross(point - preCom);
+  }
+};
+
+struct RayHit {
+  ColliderRecord* collider = nullptr;
+  btVector3 point{0, 0, 0};
+  btVector3 normal{0, 1, 0};
+  btScalar fraction = 1;
+};
+
+struct RayQuery {
+  std::uint32_t layerMask = Physics::DefaultRaycastLayers;
+  bool triggers = false;
+  const BodyRecord* ignore = nullptr;  // a body whose colliders the ray passes through
+};
+
+// A dynamics world that takes exactly the sub-steps it is asked for (no time accumulator).
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  template <class AfterSubstep>
+  void StepExact(btScalar substep, int count, AfterSubstep&& afterSubstep) {
+    saveKinematicState(substep * static_cast<btScalar>(count));
+    applyGravity();
+    for (int i = 0; i < count; ++i) {
+      internalSingleStepSimulation(substep);
+      synchronizeMotionStates();
+      afterSubstep();
+    }
+    clearForces();
+  }
+};
+
+class WorldImpl {
+ public:
+  WorldImpl();
+  ~WorldImpl();
+  WorldImpl(const WorldImpl&) = delete;
+  WorldImpl& operator=(const WorldImpl&) = delete;
+
+  // Registration (from the components' OnEnable / OnDisable). Bullet objects are built lazily.
+  void AddBody(Rigidbody& component);
+  void RemoveBody(Rigidbody& component);
+  void AddCollider(Collider& component);
+  void RemoveCollider(Collider& component);
+
+  // Builds or rebuilds whatever was added or changed since the last flush.
+  void Flush();
+  void Step(float dt);
+
+  bool RayCast(const btVector3& from, const btVector3& to, const RayQuery& query, RayHit& hit);
+  std::vector<RayHit> RayCastAll(const btVector3& from, const btVector3& to, const RayQuery& query);
+
+  // The collider behind a Bullet object (and compound child), or nullptr.
+  ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex) const;
+  static BodyRecord* BodyOf(const Rigidbody& component);
+  static ColliderRecord* RecordOf(const Collider& component);
+  // Re-filters every object after a change of the collision matrix.
+  void RefilterAll();
+  bool PairWanted(const Proxy& a, const Proxy& b) const;
+
+  DynamicsWorld& dynamics() { return *dynamics_; }
+  LayerTable layers;
+  int substeps = 2;
+  bool suppressCallbacks = false;
+  long long stepCount = 0;
+
+ private:
+  struct PairKey {
+    std::uint64_t a, b;  // collider ids, a < b
+    auto operator<=>(const PairKey&) const = default;
+  };
+  struct PairState {
+    bool trigger = false;
+    bool enteredA = false, enteredB = false;  // the enter reached that side
+  };
+  struct RawPoint {
+    btVector3 onA, onB, normalOnB;  // normalOnB points from b toward a
+    btScalar distance;
+  };
+  struct StepContact {
+    bool trigger = false;
+    int substep = -1;  // the sub-step whose points are kept (the first that saw the pair)
+    std::vector<RawPoint> points;
+    btVector3 impulseOnA{0, 0, 0};
+  };
+  enum class Phase { Enter, Stay, Exit };
+
+  // world_sync.cpp
+  void PollChanges();
+  bool ResolveCollider(ColliderRecord& c);
+  void DetachCollider(ColliderRecord& c);
+  void BuildShape(ColliderRecord& c);
+  void RebuildBody(BodyRecord& b);
+  void CreateBody(BodyRecord& b);
+  void AddToWorld(BodyRecord& b);
+  void RemoveFromWorld(BodyRecord& b);
+  void AddToWorld(ColliderRecord& c);
+  void RemoveFromWorld(ColliderRecord& c);
+  void ApplySettings(BodyRecord& b);
+  void PushPoses();
+  void PullPoses();
+  void PlaceBodyTriggers();
+  void WakeTouching(const btCollisionObject* object);
+  BodyRecord* OwnerFor(const Collider& component) const;
+  btTransform BodyFrame(const BodyRecord& b) const;
+  btTransform ColliderPose(const ColliderRecord& c) const;
+
+  // world_contacts.cpp
+  void CollectContacts(int substep);
+  void DeliverStepEvents();
+  void DeliverExitsOf(ColliderRecord& removed);
+  void Deliver(std::uint64_t selfId, std::uint64_t otherId, bool trigger, Phase phase, const StepContact* contact,
+               bool selfIsA);
+  ColliderRecord* FindCollider(std::uint64_t id) const;
+
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btOverlapFilterCallback> filter_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<DynamicsWorld> dynamics_;
+  std::unique_ptr<btCollisionShape> placeholder_;  // the shape of a body without solid colliders
+
+  std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies_;
+  std::map<std::uint64_t, std::unique_ptr<ColliderRecord>> colliders_;
+  std::uint64_t nextId_ = 1;
+  bool structureDirty_ = false;
+
+  std::map<PairKey, PairState> pairs_;
+  std::map<PairKey, StepContact> stepContacts_;
+};
+
+}  // namespace engine::physics_internal
