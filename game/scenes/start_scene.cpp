@@ -6,6 +6,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/ads_call.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/build_settings.hpp"
 #include "game/scenes/ui_prefabs.hpp"
@@ -52,6 +53,10 @@ void BuildStartScene(engine::Scene& /*scene*/) {
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;  // the dialog covers everything
   ui::Label("DebugText", canvas, {0, 320}, {800, 40}, "", 20);
+  // Until the menu requests its own: the level-loading interstitial on demand.
+  auto* adsCall = GameObject::Create("AdsCall", canvas)->AddComponent<AdsCall>();
+  ui::ButtonWithLabel("Addscall", canvas, {0, -300}, "Show an ad",
+                      [adsCall] { adsCall->Addscall(static_cast<int>(AdPlaceholder::AdScene::Loading2)); });
   auto* gate = GameObject::Create("ConsentScript", canvas)->AddComponent<ConsentScript>();
   gate->PrivacyPolicy = CurrentBuildSettings().PrivacyPolicy;
   gate->dialog = AddConsentDialog(canvas, *gate);
