@@ -10,6 +10,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/physics/collision.hpp"
 #include "engine/physics/fresh_on_copy.hpp"
 
 namespace engine {

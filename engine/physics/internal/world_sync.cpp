@@ -198,6 +198,7 @@ void WorldImpl::RebuildBody(BodyRecord& b) {
 
 void WorldImpl::ApplySettings(BodyRecord& b) {
   const Rigidbody& rb = *b.component;
+  const bool wasKinematic = b.kinematic;
   b.mass = rb.mass;
   b.kinematic = rb.isKinematic;
   b.gravity = rb.useGravity;
@@ -222,6 +223,11 @@ void WorldImpl::ApplySettings(BodyRecord& b) {
     }
     body.setMassProps(mass, inertia);
     body.setCollisionFlags(flags);
+    if (wasKinematic) {
+      // Let go, it starts from rest: the motion it was carried with is not its own.
+      body.setLinearVelocity(btVector3(0, 0, 0));
+      body.setAngularVelocity(btVector3(0, 0, 0));
+    }
     body.forceActivationState(b.neverSleep ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     body.activate(true);
   }
