@@ -181,3 +181,19 @@ TEST_F(Mediation, BeforeConsentIsAnsweredNoNetworkIsReadyAndBannersDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Mediation, LoadingTheManagersSceneAgainKeepsTheOneManagerWithItsCursorsAndGuard) {
+  Table({{P::AdScene::Complete, InterstitialRow({I::Admob, I::Orvane}, I::None)}});
+  manager().ShowInterstitial(kAt);  // AdMob fails: guard set, cursor 1
+  game::AdsManager* first = &manager();
+  engine::SceneManager::LoadScene(game::kStartSceneName);
+  Frames(2);
+  EXPECT_EQ(engine::FindObjectsOfType<game::AdsManager>().size(), 1u);
+  EXPECT_EQ(&manager(), first);
+  EXPECT_EQ(Row(P::AdScene::Complete).interstitialAdCallIndex, 1);
+  EXPECT_TRUE(manager().failGuardSet());
+}
+
+}  // namespace
