@@ -1,0 +1,289 @@
+#include "game/scenes/prefabs_level_ui.hpp"
+
+#include <functional>
+#include <utility>
+
+#include "engine/core/game_object.hpp"
+#include "engine/media/audio_source.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/level/game_manager_script.hpp"
+#include "game/level/purchase_coins.hpp"
+#include "game/level/ui_controller.hpp"
+#include "game/scenes/notice_timeout.hpp"
+#include "game/scenes/prefabs_ui.hpp"
+
+namespace game::prefabs {
+
+using engine::GameObject;
+using engine::Handle;
+using engine::TextAnchor;
+using engine::Vector2;
+
+const char* const kKeysHelp =
+    "W / Up: throttle    S / Down: brake    A D / Left Right: steer\n"
+    "Space: handbrake    Esc: back    F11: full screen";
+
+namespace {
+
+constexpr float kAirControl = 2500000.0f;  // what the tilt controls pass to RotateAngelCar
+
+template <class T>
+std::function<void()> Call(Handle<T> target, void (T::*handler)()) {
+  return [target, handler] {
+    if (target) (target.get()->*handler)();
+  };
+}
+
+template <class T, class F>
+std::function<void()> With(Handle<T> target, F fn) {
+  return [target, fn] {
+    if (target) fn(*target);
+  };
+}
+
+// A panel over the whole screen (dimming the level) with a centred box; returns the box.
+GameObject* Dialog(const std::string& name, GameObject* parent, Vector2 size, const std::string& title,
+                   GameObject** cover = nullptr) {
+  auto* screen = FullPanel(name, parent, colors::dim);
+  auto* box = Panel(name + "Box", screen, {{0.5f, 0.5f}, {0, 0}, size});
+  Label(name + "Title", box, {{0.5f, 1}, {0, -20}, {size.x - 40, 60}}, title, 40);
+  if (cover) *cover = screen;
+  return box;
+}
+
+// A control row inside a dialog box, counted from the bottom.
+UiBox Row(int fromBottom, float width = 300) { return {{0.5f, 0}, {0, 30.0f + fromBottom * 80.0f}, {width, 64}}; }
+
+// A small notice box at the middle of the screen, with one line of text.
+GameObject* Notice(const std::string& name, GameObject* parent, const std::string& text, Vector2 offset = {0, 0}) {
+  auto* notice = Panel(name, parent, {{0.5f, 0.5f}, offset, {460, 90}}, colors::notice);
+  Label(name + "Text", notice, {{0.5f, 0.5f}, {0, 0}, {440, 80}}, text, 28);
+  return notice;
+}
+
+struct Built {
+  Handle<UIController> ui;
+  Handle<PurchaseCoins> store;
+  Handle<GameManagerScript> gm;
+};
+
+void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, LevelUi& out) {
+  auto* hud = FullGroup("InGameUI", canvas);
+  c.InGameUI = hud;
+
+  auto* clock = Panel("ClockBack", hud, {{0.5f, 1}, {0, -12}, {190, 60}}, colors::panel);
+  out.timerText = Label("timerText", clock, {{0.5f, 0.5f}, {0, 0}, {180, 56}}, "00:00", 40);
+  c.DriftText = Label("DriftText", hud, {{0.5f, 1}, {0, -78}, {220, 36}}, "", 26, TextAnchor::MiddleCenter,
+                      {1, 0.85f, 0.3f, 1});
+
+  Label("HealthCaption", hud, {{0, 1}, {20, -14}, {260, 24}}, "HEALTH", 18, TextAnchor::MiddleLeft);
+  out.healthBar = FillBar("fuelbar", hud, {{0, 1}, {20, -42}, {260, 26}}, colors::good);
+
+  auto* coins = Panel("CoinsBack", hud, {{1, 1}, {-120, -20}, {180, 56}}, colors::panel);
+  c.coinstext = Label("coinstext", coins, {{0.5f, 0.5f}, {0, 0}, {170, 50}}, "0", 30, TextAnchor::MiddleRight,
+                      {1, 0.85f, 0.2f, 1});
+
+  c.PauseButton = &Button("PauseButton", hud, {{1, 1}, {-20, -20}, {84, 84}}, "II", Call(b.ui, &UIController::PauseGame),
+                          colors::buttonDark, 34)
+                       ->gameObject();
+  out.resetButton = &Button("ResetB", hud, {{1, 1}, {-20, -114}, {84, 84}}, "RESET",
+                            Call(b.gm, &GameManagerScript::RCar), colors::buttonDark, 18)
+                         ->gameObject();
+  Button("WatchVideoShowPopup", hud, {{0, 1}, {20, -84}, {200, 48}}, "FREE COINS",
+         With(b.ui, [](UIController& ui) { ui.WatchVideo("showpopup"); }), colors::buttonDark, 20);
+
+  // Steering on the left, pedals on the right; the keyboard drives as well (kKeysHelp).
+  Button("LeftControl", hud, {{0, 0}, {20, 20}, {130, 130}}, "<", [] {}, colors::buttonDark, 50);
+  Button("RightControl", hud, {{0, 0}, {170, 20}, {130, 130}}, ">", [] {}, colors::buttonDark, 50);
+  Button("ThrottleControl", hud, {{1, 0}, {-20, 20}, {130, 170}}, "GAS", [] {}, colors::good, 28);
+  Button("BrakeControl", hud, {{1, 0}, {-170, 20}, {130, 130}}, "BRAKE", [] {}, colors::bad, 24);
+  Button("HandbrakeControl", hud, {{1, 0}, {-320, 20}, {110, 90}}, "HAND", [] {}, colors::buttonDark, 20);
+  // Tilt in the air: nose up, nose down, and level.
+  Button("RotateAngelCarUp", hud, {{0, 0}, {20, 170}, {80, 70}}, "TILT+",
+         With(b.ui, [](UIController& ui) { ui.RotateAngelCar(-kAirControl); }), colors::buttonDark, 18);
+  Button("RotateAngelCarLevel", hud, {{0, 0}, {110, 170}, {80, 70}}, "LEVEL",
+         With(b.ui, [](UIController& ui) { ui.RotateAngelCar(0); }), colors::buttonDark, 18);
+  Button("RotateAngelCarDown", hud, {{0, 0}, {200, 170}, {80, 70}}, "TILT-",
+         With(b.ui, [](UIController& ui) { ui.RotateAngelCar(kAirControl); }), colors::buttonDark, 18);
+
+  auto* check = Notice("CheckPointUi", hud, "CHECKPOINT REACHED", {0, 200});
+  check->AddComponent<NoticeTimeout>()->seconds = 2;
+  check->SetActive(false);
+  c.CheckPointUi = check;
+
+  auto* gift = Panel("showCoins", hud, {{0.5f, 0.5f}, {0, 120}, {300, 70}}, colors::notice);
+  auto* amount = gift->AddComponent<engine::Text>();
+  amount->fontSize = 34;
+  amount->alignment = TextAnchor::MiddleRight;
+  amount->color = {1, 0.85f, 0.2f, 1};
+  Label("showCoinsCaption", gift, {{0, 0.5f}, {14, 0}, {170, 60}}, "COINS +", 26, TextAnchor::MiddleLeft);
+  gift->SetActive(false);
+  c.showCoins = gift;
+
+  auto* offer = Panel("extraTime", hud, {{0, 0.5f}, {20, 40}, {300, 200}}, colors::notice);
+  Label("extraTimeText", offer, {{0.5f, 1}, {0, -10}, {280, 40}}, "TIME IS RUNNING OUT!", 22);
+  Button("IncreaseTimePanel", offer, {{0.5f, 0}, {0, 84}, {260, 56}}, "BUY TIME", Call(b.ui, &UIController::IncreaseTimePanel),
+         colors::button, 24);
+  Button("WatchVideoShowPopupTime", offer, {{0.5f, 0}, {0, 16}, {260, 56}}, "FREE TIME (VIDEO)",
+         With(b.store, [](PurchaseCoins& s) { s.WatchVideo("showpopup_time"); }), colors::buttonDark, 20);
+  offer->SetActive(false);
+  c.extraTime = offer;
+}
+
+void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const LevelUiOptions& options) {
+  GameObject* start = nullptr;
+  auto* box = Dialog("levelStartPanel", canvas, {620, 380}, options.title, &start);
+  Label("levelStartObjective", box, {{0.5f, 0.5f}, {0, 30}, {560, 120}}, options.objective, 26);
+  Button("StartLevel", box, Row(0), "START", Call(b.ui, &UIController::StartLevel));
+  c.levelStartPanel = start;
+
+  if (options.briefing) {
+    GameObject* brief = nullptr;
+    auto* briefBox = Dialog("briefPanel", canvas, {700, 400}, "BRIEFING", &brief);
+    Label("briefText", briefBox, {{0.5f, 0.5f}, {0, 20}, {640, 180}}, *options.briefing, 24);
+    Button("HintOk", briefBox, Row(0), "OK", Call(b.ui, &UIController::HintOk));
+    c.briefPanel = brief;
+  }
+
+  if (options.tutorial) {
+    auto* tutorial = FullGroup("TutorialPanel", canvas);
+    Label("TutorialTitle", tutorial, {{0.5f, 1}, {0, -150}, {700, 50}}, "HOW TO DRIVE", 36);
+    auto hint = [&](const std::string& name, UiBox where, const std::string& text) {
+      auto* h = Panel(name, tutorial, where, colors::notice);
+      Label(name + "Text", h, {{0.5f, 0.5f}, {0, 0}, {where.size.x - 20, where.size.y - 10}}, text, 24);
+      h->SetActive(false);
+      return h;
+    };
+    c.throttle = hint("throttle", {{1, 0}, {-20, 210}, {420, 90}}, "Hold GAS (or W) to drive");
+    c.airbrakes = hint("airbrakes", {{1, 0}, {-170, 170}, {420, 90}}, "BRAKE (S) slows and reverses, HAND (Space) drifts");
+    c.tilt = hint("tilt", {{0, 0}, {20, 260}, {420, 90}}, "In the air, TILT turns the nose");
+    tutorial->SetActive(false);
+    c.TutorialPanel = tutorial;
+  }
+}
+
+void BuildOutcomePanels(UIController& c, GameObject* canvas, const Built& b) {
+  GameObject* pause = nullptr;
+  auto* pauseBox = Dialog("PausePanel", canvas, {560, 520}, "PAUSED", &pause);
+  Label("KeysHelp", pauseBox, {{0.5f, 1}, {0, -84}, {520, 80}}, kKeysHelp, 16);
+  Button("ResumeGame", pauseBox, Row(2), "RESUME", Call(b.ui, &UIController::ResumeGame));
+  Button("Restart", pauseBox, Row(1), "RESTART", Call(b.ui, &UIController::Restart), colors::buttonDark);
+  Button("BackToMM", pauseBox, Row(0), "MAIN MENU", Call(b.ui, &UIController::BackToMM), colors::buttonDark);
+  pause->SetActive(false);
+  c.PausePanel = pause;
+
+  GameObject* complete = nullptr;
+  auto* completeBox = Dialog("LevelCompleteP", canvas, {560, 460}, "LEVEL COMPLETE", &complete);
+  Label("LevelCompleteReward", completeBox, {{0.5f, 1}, {0, -84}, {520, 40}}, "+100 COINS", 30,
+        TextAnchor::MiddleCenter, {1, 0.85f, 0.2f, 1});
+  Button("LoadNextLevel", completeBox, Row(2), "NEXT LEVEL", Call(b.ui, &UIController::LoadNextLevel));
+  Button("Restart", completeBox, Row(1), "REPLAY", Call(b.ui, &UIController::Restart), colors::buttonDark);
+  Button("BackToMM", completeBox, Row(0), "MAIN MENU", Call(b.ui, &UIController::BackToMM), colors::buttonDark);
+  complete->SetActive(false);
+  c.LevelCompleteP = complete;
+
+  GameObject* failed = nullptr;
+  auto* failedBox = Dialog("LevelFailedP", canvas, {560, 540}, "LEVEL FAILED", &failed);
+  Button("Revive", failedBox, Row(3), "REVIVE AT CHECKPOINT", Call(b.ui, &UIController::RevivePlayer), colors::good, 22);
+  Button("WatchVideoShowPopupUnlock", failedBox, Row(2), "SKIP LEVEL (VIDEO)",
+         With(b.store, [](PurchaseCoins& s) { s.WatchVideo("showpopup"); }), colors::buttonDark, 22);
+  Button("Restart", failedBox, Row(1), "RESTART", Call(b.ui, &UIController::Restart));
+  Button("BackToMM", failedBox, Row(0), "MAIN MENU", Call(b.ui, &UIController::BackToMM), colors::buttonDark);
+  failed->SetActive(false);
+  c.LevelFailedP = failed;
+
+  GameObject* mid = nullptr;
+  auto* midBox = Dialog("MideBriefPanel", canvas, {640, 360}, "NEW ORDERS", &mid);
+  Label("MideBriefText", midBox, {{0.5f, 0.5f}, {0, 20}, {580, 140}}, "", 24);
+  Button("BriefEndOk", midBox, Row(0), "OK", Call(b.ui, &UIController::BriefEndOk));
+  mid->SetActive(false);
+  c.MideBriefPanel = mid;
+}
+
+// A yes/no video offer: the popup and its not-available notice.
+void VideoOffer(GameObject* canvas, const std::string& suffix, const std::string& question,
+                std::function<void()> watch, std::function<void()> close, Handle<GameObject>& popup,
+                Handle<GameObject>& notAvailable) {
+  GameObject* screen = nullptr;
+  auto* box = Dialog(suffix.empty() ? "RewardVideoPOpup" : "RewardVideoPOpup_" + suffix, canvas, {600, 340},
+                     "FREE REWARD", &screen);
+  Label(screen->name + "Text", box, {{0.5f, 0.5f}, {0, 30}, {560, 80}}, question, 26);
+  const std::string tag = suffix == "time" ? "Time" : suffix == "unlock" ? "Unlock" : "";
+  Button("WatchVideoShowAd" + tag, box, {{0.5f, 0}, {-140, 30}, {250, 64}}, "WATCH VIDEO", std::move(watch));
+  Button("WatchVideoHidePopup" + tag, box, {{0.5f, 0}, {140, 30}, {250, 64}}, "NO THANKS", std::move(close),
+         colors::buttonDark);
+  screen->SetActive(false);
+  popup = screen;
+  auto* notice = Notice(suffix.empty() ? "VideoNotAvalible" : "VideoNotAvalible_" + suffix, canvas,
+                        "VIDEO NOT AVAILABLE", {0, -160});
+  notice->SetActive(false);
+  notAvailable = notice;
+}
+
+void BuildStorePanels(PurchaseCoins& s, GameObject* canvas, const Built& b) {
+  GameObject* panel = nullptr;
+  auto* box = Dialog("increaseTime", canvas, {560, 480}, "EXTRA TIME", &panel);
+  auto buy = [&](int price, int row, const std::string& label) {
+    Button("BuyTime" + std::to_string(price), box, Row(row, 380), label,
+           With(b.store, [price](PurchaseCoins& store) { store.BuyTime(price); }));
+  };
+  buy(500, 3, "+1:00  for 500 coins");
+  buy(1500, 2, "+3:00  for 1500 coins");
+  buy(2000, 1, "+6:00  for 2000 coins");
+  Button("IncreaseTimeAct", box, Row(0, 380), "CLOSE",
+         With(b.store, [](PurchaseCoins& store) { store.IncreaseTimeAct(false); }), colors::buttonDark);
+  panel->SetActive(false);
+  s.increaseTime = panel;
+
+  auto* poor = Panel("NotEnouhCoins", canvas, {{0.5f, 0.5f}, {0, 0}, {480, 200}}, colors::notice);
+  Label("NotEnouhCoinsText", poor, {{0.5f, 1}, {0, -20}, {440, 60}}, "NOT ENOUGH COINS", 30);
+  auto poorHandle = Handle<GameObject>(poor);
+  Button("CloseNotEnouhCoins", poor, {{0.5f, 0}, {0, 24}, {200, 60}}, "OK", [poorHandle] {
+    if (poorHandle) poorHandle->SetActive(false);
+  });
+  poor->SetActive(false);
+  s.NotEnouhCoins = poor;
+
+  VideoOffer(canvas, "time", "Watch a video for one more minute on the clock?",
+             With(b.store, [](PurchaseCoins& store) { store.WatchVideo("showad_time"); }),
+             With(b.store, [](PurchaseCoins& store) { store.WatchVideo("hidePopup_time"); }), s.RewardVideoPOpup_time,
+             s.VideoNotAvalible_time);
+  VideoOffer(canvas, "unlock", "Watch a video to unlock the next level?",
+             With(b.store, [](PurchaseCoins& store) { store.WatchVideo("showad"); }),
+             With(b.store, [](PurchaseCoins& store) { store.WatchVideo("hidePopup"); }), s.RewardVideoPOpup,
+             s.VideoNotAvalible);
+}
+
+}  // namespace
+
+LevelUi BuildLevelUi(const LevelUiOptions& options, Handle<GameManagerScript> gm) {
+  LevelUi out;
+  auto* uiObject = GameObject::Create("UIController");
+  auto* ui = uiObject->AddComponent<UIController>();
+  uiObject->AddComponent<engine::AudioSource>()->clip = "click";
+  auto* store = GameObject::Create("PurchaseCoins")->AddComponent<PurchaseCoins>();
+  const Built b{ui, store, gm};
+
+  auto* canvas = Canvas("Canvas");
+  BuildDrivingControls(*ui, canvas, b, out);
+  BuildStartPanels(*ui, canvas, b, options);
+  BuildOutcomePanels(*ui, canvas, b);
+  BuildStorePanels(*store, canvas, b);
+  VideoOffer(canvas, "", "Watch a video for 200 free coins?",
+             With(b.ui, [](UIController& c) { c.WatchVideo("showad"); }),
+             With(b.ui, [](UIController& c) { c.WatchVideo("hidePopup"); }), ui->RewardVideoPOpup, ui->VideoNotAvalible);
+
+  auto* loading = FullPanel("loading", canvas, {0.04f, 0.05f, 0.08f, 1});
+  Label("loadingText", loading, {{0.5f, 0.5f}, {0, 0}, {600, 80}}, "LOADING...", 44);
+  loading->SetActive(false);
+  ui->loading = loading;
+
+  out.canvas = canvas;
+  out.ui = ui;
+  out.store = store;
+  return out;
+}
+
+}  // namespace game::prefabs

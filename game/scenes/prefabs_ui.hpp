@@ -1,0 +1,62 @@
+#pragma once
+// Building blocks for the game's screens, laid out on a 1280×720 canvas (origin bottom-left).
+// A UiBox places an element by an anchor point of its parent: `anchor` (0..1 on each axis) is
+// both the anchor and the element's pivot, so (1, 1) with offset (-20, -20) puts the element's
+// top-right corner 20 units in from the parent's top-right corner.
+#include <functional>
+#include <string>
+
+#include "engine/core/math.hpp"
+#include "engine/media/color.hpp"
+#include "engine/ui/text.hpp"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace game::prefabs {
+
+struct UiBox {
+  engine::Vector2 anchor{0.5f, 0.5f};
+  engine::Vector2 offset{0, 0};
+  engine::Vector2 size{100, 100};
+};
+
+namespace colors {
+inline constexpr engine::Color panel{0.08f, 0.1f, 0.16f, 0.92f};
+inline constexpr engine::Color notice{0.1f, 0.12f, 0.2f, 0.95f};
+inline constexpr engine::Color button{0.95f, 0.62f, 0.1f, 1};
+inline constexpr engine::Color buttonDark{0.25f, 0.3f, 0.42f, 1};
+inline constexpr engine::Color good{0.2f, 0.75f, 0.3f, 1};
+inline constexpr engine::Color bad{0.85f, 0.2f, 0.2f, 1};
+inline constexpr engine::Color label{1, 1, 1, 1};
+inline constexpr engine::Color dim{0, 0, 0, 0.55f};
+}  // namespace colors
+
+// A canvas object covering the whole reference resolution.
+engine::GameObject* Canvas(const std::string& name, int sortingOrder = 0);
+// An element with a RectTransform only (a container).
+engine::GameObject* Group(const std::string& name, engine::GameObject* parent, const UiBox& box);
+// A container stretched over its whole parent.
+engine::GameObject* FullGroup(const std::string& name, engine::GameObject* parent);
+// A coloured rectangle.
+engine::GameObject* Panel(const std::string& name, engine::GameObject* parent, const UiBox& box,
+                          const engine::Color& color = colors::panel);
+// A panel stretched over its whole parent (a screen-covering panel or overlay).
+engine::GameObject* FullPanel(const std::string& name, engine::GameObject* parent,
+                              const engine::Color& color = colors::dim);
+engine::Text* Label(const std::string& name, engine::GameObject* parent, const UiBox& box,
+                    const std::string& text, int fontSize = 24,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                    const engine::Color& color = colors::label);
+// A button with a centred label in a child object named "Text".
+engine::Button* Button(const std::string& name, engine::GameObject* parent, const UiBox& box,
+                       const std::string& label, std::function<void()> onClick,
+                       const engine::Color& color = colors::button, int fontSize = 26);
+// A bar: a dark back "NAMEBack" with a horizontally filled image NAME inside.
+engine::Image* FillBar(const std::string& name, engine::GameObject* parent, const UiBox& box,
+                       const engine::Color& color);
+
+}  // namespace game::prefabs

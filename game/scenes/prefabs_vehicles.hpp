@@ -1,0 +1,41 @@
+#pragma once
+// The level's vehicles: the four garage vehicles (inactive until the level manager picks the
+// player's), enemy vehicles with their hit box "Collider" and health bar, and the cameras that
+// follow the player.
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace game {
+class GameManagerScript;
+class HealthScript;
+}  // namespace game
+
+namespace game::prefabs {
+
+inline constexpr int kGarageVehicles = 4;
+inline constexpr int kVehicleLayer = 8;  // live vehicles; destroyed enemies (19) pass through them
+
+// Names the vehicle layers and keeps destroyed enemies out of live vehicles' way.
+void SetUpVehicleLayers();
+
+// Garage vehicle `index` (0..3), named "Vehicles<index>", standing at `groundPoint` facing `yaw`.
+engine::GameObject* GarageVehicle(int index, const engine::Vector3& groundPoint, float yawDegrees,
+                                  engine::Image* healthBar);
+// An enemy vehicle (tag "Enemy") that attacks on contact and drives round `route`.
+HealthScript* EnemyVehicle(const std::string& name, const engine::Vector3& groundPoint, float yawDegrees,
+                           const std::vector<engine::Vector3>& route);
+
+// The main camera (chase rig, virtual-camera brain, listener), the driving and completion
+// virtual cameras and the intro camera, wired into the manager; the manager's "Complete" state
+// brings the completion camera in.
+void LevelCameras(GameManagerScript& gm, const engine::Vector3& introPosition, const engine::Vector3& introLookAt);
+
+}  // namespace game::prefabs
