@@ -87,9 +87,15 @@ TEST_F(Mediation, AFallbackNamingTheFailedNetworkIsTriedOnceAndNeverLoops) {
   Table({{P::AdScene::Complete, InterstitialRow({I::Ironsource}, I::Ironsource)}});
   SetFill({Network::IronSource}, false);
   const int inits = LogCount("Ironsource initialize");
+  const int loads = LogCount("Ironsource load hogya h  ");
   manager().ShowInterstitial(kAt);
   EXPECT_EQ(LogCount("showironsource interstitial "), 2);
   EXPECT_EQ(LogCount("Ironsource initialize"), inits + 1);
+  // The attempt that got past the guard schedules the next load 3 s of real time later.
+  Wait(2.9);
+  EXPECT_EQ(LogCount("Ironsource load hogya h  "), loads);
+  Wait(0.2);
+  EXPECT_EQ(LogCount("Ironsource load hogya h  "), loads + 1);
 }
 
 TEST_F(Mediation, WhileTheGuardIsSetNetworksWithNothingReadyDoNothingButReadyOnesShow) {
