@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
+#include "engine/services/analytics.hpp"
 #include "engine/services/input.hpp"
+#include "engine/services/quality_settings.hpp"
+#include "engine/services/settings_store.hpp"
 #include "tests/support/fresh_run.hpp"
 
 using namespace engine;
@@ -121,6 +124,19 @@ TEST_F(InputRun, AListenerMayUnsubscribeOthersWhileASwipeIsDelivered) {
   Input::QueueSwipe(SwipeDirection::Left);
   Frames(1);
   EXPECT_EQ(secondHeard, 0);
+}
+
+TEST_F(InputRun, AListenerMayBeTheFirstToUseAnotherService) {
+  auto* owner = GameObject::Create("Garage")->AddComponent<SwipeOwner>();
+  Input::AddSwipeListener(owner, [](SwipeDirection) {
+    SettingsStore::SetInt("Swiped", 1);  // installs the store while the input system runs
+    Analytics::CustomEvent("Swiped");
+  });
+  QualitySettings::Install(engine());  // a system after the input system, still to be walked
+  Input::QueueSwipe(SwipeDirection::Left);
+  Frames(1);
+  EXPECT_TRUE(std::filesystem::exists(dataDir() / "settings.json")) << "saved at the end of that same frame";
+  EXPECT_EQ(Analytics::Events().size(), 1u);
 }
 
 TEST(InputNames, EveryKeyHasANameThatReadsBack) {
