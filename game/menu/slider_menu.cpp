@@ -60,6 +60,8 @@ void SliderMenu::PreviousButton() {
   ButtonClicked = true;
 }
 
+void SliderMenu::NextSlot() { StepAhead(1); }
+
 void SliderMenu::ContentDrag() {
   ButtonClicked = false;
   if (HorizontalScrollBar) k = engine::Clamp01(HorizontalScrollBar->value);

@@ -42,8 +42,11 @@ class SliderMenu : public engine::Component {
   void Start() override;
   void Update() override;
 
+  // The first aim, and every later call moves `k` the same number of slots again.
   void NextButton();
   void PreviousButton();
+  // One slot ahead: the next control (the mirror of PreviousButton).
+  void NextSlot();
   void ContentDrag();
 
   // The slot holding scrollbar value `value` for `count` thumbnails `steps` apart.

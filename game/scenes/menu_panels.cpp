@@ -1,0 +1,147 @@
+// The menu's own panels: main menu, level type, coin display, settings, reward and fade.
+#include "engine/core/game_object.hpp"
+#include "engine/media/audio_listener.hpp"
+#include "engine/media/audio_source.hpp"
+#include "engine/media/camera.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/panel_tween.hpp"
+#include "engine/ui/text.hpp"
+#include "game/effects/play_ui_anim.hpp"
+#include "game/menu/mm_controller.hpp"
+#include "game/rating/pop_up_counter.hpp"
+#include "game/scenes/menu_parts.hpp"
+#include "game/scenes/menu_style.hpp"
+#include "game/scenes/prefabs_ui.hpp"
+#include "game/scenes/stunt_scene.hpp"
+
+namespace game::menu_parts {
+
+using engine::GameObject;
+using prefabs::UiBox;
+
+namespace {
+
+// A decorative piece of the main menu that plays its entrance each time the menu calls it.
+GameObject* MenuItem(const std::string& name, GameObject* parent, const UiBox& box, const engine::Color& color,
+                     float delay) {
+  GameObject* item = prefabs::Panel(name, parent, box, color);
+  auto* tween = item->AddComponent<engine::PanelTween>(true);
+  tween->duration = 0.4f;
+  item->AddComponent<PlayUIAnim>()->delay = delay;
+  return item;
+}
+
+void AddMainMenuPanel(MMController& menu, GameObject* root) {
+  GameObject* panel = prefabs::FullPanel("MMPanel", root, menu_style::background);
+  panel->AddComponent<PopUpCounter>();
+  menu.MMPanel = panel;
+
+  prefabs::Label("GameTitle", panel, {{0.5f, 1}, {0, -50}, {900, 110}}, "MISSION DRIVE", 76);
+  menu.MMItems.push_back(MenuItem("MMItems0", panel, {{0.5f, 1}, {0, -165}, {520, 10}}, menu_style::accent, 0.1f));
+  GameObject* tagline = MenuItem("MMItems1", panel, {{0.5f, 1}, {0, -190}, {620, 40}}, engine::Color::clear, 0.3f);
+  prefabs::FullGroup("Text", tagline)->AddComponent<engine::Text>()->text = "Missions. Vehicles. No time to lose.";
+  if (auto* text = tagline->GetComponentInChildren<engine::Text>(true)) {
+    text->fontSize = 26;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->color = menu_style::muted;
+  }
+  menu.MMItems.push_back(tagline);
+
+  prefabs::Button("PlayButton", panel, {{0.5f, 0.5f}, {0, 10}, {380, 120}}, "PLAY",
+                  Call(&menu, [](MMController& m) { m.PlayButton(); }), prefabs::colors::button, 48);
+  prefabs::Button("OpenLevelTypePanel", panel, {{0.5f, 0.5f}, {0, -110}, {300, 72}}, "MODES",
+                  Call(&menu, [](MMController& m) { m.OpenLevelTypePanel(); }), prefabs::colors::buttonDark);
+
+  struct Extra {
+    const char* name;
+    const char* caption;
+    void (MMController::*handler)();
+  };
+  const Extra extras[] = {
+      {"SettingsOpen", "SETTINGS", &MMController::Settings}, {"More", "MORE GAMES", &MMController::More},
+      {"Rate", "RATE US", &MMController::Rate},              {"PrivacyPolicy", "PRIVACY", &MMController::PrivacyPolicy},
+      {"ExitFromMain", "EXIT", &MMController::ExitFromMain},
+  };
+  float x = -480;
+  for (const Extra& e : extras) {
+    prefabs::Button(e.name, panel, {{0.5f, 0}, {x, 40}, {220, 64}}, e.caption,
+                    Call(&menu, [handler = e.handler](MMController& m) { (m.*handler)(); }), prefabs::colors::buttonDark,
+                    22);
+    x += 240;
+  }
+  panel->SetActive(false);  // the loading screen decides when the main menu shows
+}
+
+void AddLevelTypePanel(MMController& menu, GameObject* root) {
+  GameObject* panel = prefabs::FullPanel("LevelTypePanel", root, menu_style::background);
+  menu.LevelTypePanel = panel;
+  prefabs::Label("LevelTypeTitle", panel, {{0.5f, 1}, {0, -60}, {800, 80}}, "CHOOSE A MODE", 56);
+  prefabs::Label("StuntInfo", panel, {{0.5f, 0.5f}, {0, 110}, {800, 40}},
+                 "Ramps, jumps and a finish gate. Pick your vehicle, then hit STUNT in the garage.", 22,
+                 engine::TextAnchor::MiddleCenter, menu_style::muted);
+  // The garage adds its own listener: choosing the stunt park shows its stunt start.
+  prefabs::Button("SelectLevelType", panel, {{0.5f, 0.5f}, {0, 0}, {380, 120}}, "STUNT PARK",
+                  Call(&menu, [](MMController& m) { m.SelectLevelType(kStuntSceneName); }), prefabs::colors::button,
+                  40);
+  prefabs::Button("BackToMMfromLeveltypePanel", panel, {{0, 1}, {30, -30}, {180, 64}}, "BACK",
+                  Call(&menu, [](MMController& m) { m.BackToMMfromLeveltypePanel(); }), prefabs::colors::buttonDark);
+  panel->SetActive(false);
+}
+
+}  // namespace
+
+void AddMenuCamera() {
+  GameObject* camera = GameObject::Create("MenuCamera");
+  camera->tag = "MainCamera";
+  auto* cam = camera->AddComponent<engine::Camera>();
+  cam->clearFlags = engine::Camera::ClearFlags::SolidColor;
+  cam->backgroundColor = menu_style::background;
+  camera->AddComponent<engine::AudioListener>();
+}
+
+MMController* AddMenu() {
+  GameObject* root = prefabs::Canvas("Mainmenu", menu_style::kMenuCanvas);
+  auto* menu = root->AddComponent<MMController>();
+  auto* source = root->AddComponent<engine::AudioSource>();
+  source->clip = menu->Button_Sound;
+  AddMainMenuPanel(*menu, root);
+  AddLevelTypePanel(*menu, root);
+  return menu;
+}
+
+void AddMenuOverlays(MMController& menu) {
+  GameObject* root = &menu.gameObject();
+
+  GameObject* bar = prefabs::Panel("CoinsBar", root, {{1, 1}, {-20, -20}, {250, 64}}, prefabs::colors::panel);
+  prefabs::Panel("CoinIcon", bar, {{0, 0.5f}, {12, 0}, {40, 40}}, menu_style::coin);
+  menu.coinstext = prefabs::Label("coinstext", bar, {{1, 0.5f}, {-16, 0}, {180, 50}}, "0", 30,
+                                  engine::TextAnchor::MiddleRight, menu_style::coin);
+
+  GameObject* settings = prefabs::Panel("SettingsPanel", root, {{0.5f, 0.5f}, {0, 0}, {580, 360}});
+  settings->AddComponent<engine::PanelTween>();
+  menu.SettingsPanel = settings;
+  prefabs::Label("SettingsTitle", settings, {{0.5f, 1}, {0, -30}, {500, 60}}, "GRAPHICS", 40);
+  menu.lowQ = prefabs::Button("lowQ", settings, {{0.5f, 0.5f}, {-130, 10}, {220, 80}}, "LOW",
+                              Call(&menu, [](MMController& m) { m.LowQ(); }));
+  menu.highQ = prefabs::Button("highQ", settings, {{0.5f, 0.5f}, {130, 10}, {220, 80}}, "HIGH",
+                               Call(&menu, [](MMController& m) { m.HighQ(); }));
+  prefabs::Button("SettingsClose", settings, {{0.5f, 0}, {0, 30}, {200, 64}}, "CLOSE",
+                  Call(&menu, [](MMController& m) { m.Settings(); }), prefabs::colors::buttonDark);
+
+  GameObject* reward = prefabs::Panel("ClaimReawardPanel", root, {{0.5f, 0.5f}, {0, 0}, {620, 380}});
+  reward->AddComponent<engine::PanelTween>();
+  menu.ClaimReawardPanel = reward;
+  prefabs::Label("RewardTitle", reward, {{0.5f, 1}, {0, -40}, {560, 60}}, "WELCOME, DRIVER!", 42);
+  prefabs::Label("RewardAmount", reward, {{0.5f, 0.5f}, {0, 20}, {560, 80}}, "1000 COINS", 56,
+                 engine::TextAnchor::MiddleCenter, menu_style::coin);
+  prefabs::Button("ClaimReward", reward, {{0.5f, 0}, {0, 36}, {260, 80}}, "CLAIM",
+                  Call(&menu, [](MMController& m) { m.ClaimReward(); }), prefabs::colors::good, 34);
+
+  GameObject* fade = prefabs::FullPanel("FadePanel", root, engine::Color::black);
+  auto* tween = fade->AddComponent<engine::PanelTween>();
+  tween->animation = engine::PanelTween::Animation::Fade;
+  tween->duration = 0.5f;
+  menu.FadePanel = fade;
+}
+
+}  // namespace game::menu_parts

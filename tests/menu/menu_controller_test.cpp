@@ -1,0 +1,174 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/debug.hpp"
+#include "engine/services/quality_settings.hpp"
+#include "engine/ui/panel_tween.hpp"
+#include "engine/ui/text.hpp"
+#include "game/ads/reward_grants.hpp"
+#include "game/menu/mm_controller.hpp"
+#include "game/scenes/stunt_scene.hpp"
+#include "tests/menu/menu_run.hpp"
+
+namespace {
+
+using game::MMController;
+
+// Opens the menu straight at the main menu, as coming back from a level does.
+class Menu : public menu_test::MenuRun {
+ protected:
+  MMController& OpenMainMenu() {
+    MMController::DirectLS = true;
+    OpenMenu();
+    return *MMController::MMC;
+  }
+  int UsableLevels() const {
+    int n = 0;
+    for (int level = 1; level <= 10; ++level) n += Interactable("LoadLevel" + std::to_string(level)) ? 1 : 0;
+    return n;
+  }
+  static bool Logged(const std::string& line) {
+    for (const auto& l : engine::Debug::Lines())
+      if (l == line) return true;
+    return false;
+  }
+};
+
+TEST_F(Menu, OpeningRestoresLevelButtonsRewardPanelAndFirstStarPanel) {
+  struct Case {
+    int levelsUnlocked, showRateUs, claimReward;  // -1: not stored
+    int usable;
+    bool reward, stars;
+  };
+  const std::vector<Case> cases{
+      {-1, -1, -1, 1, true, false}, {4, -1, 0, 4, true, true},  {8, 1, 1, 8, false, true},
+      {5, 1, 1, 5, false, false},   {4, 0, 1, 4, false, false}, {4, 2, 1, 4, false, false},
+      {12, -1, 1, 10, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "unlocked " << c.levelsUnlocked << ", rate flag " << c.showRateUs);
+    Restart();
+    if (c.levelsUnlocked >= 0) Store("LevelsUnlocked", c.levelsUnlocked);
+    if (c.showRateUs >= 0) Store("isShowRateUs", c.showRateUs);
+    if (c.claimReward >= 0) Store("ClaimReward", c.claimReward);
+    OpenMainMenu();
+    Wait(0.5);
+    EXPECT_TRUE(Active("MMPanel"));
+    EXPECT_EQ(UsableLevels(), c.usable);
+    EXPECT_EQ(Active("ClaimReawardPanel"), c.reward);
+    EXPECT_EQ(Active("enjoyingPanel"), c.stars);
+  }
+}
+
+TEST_F(Menu, TheStarPanelOpensAtEveryOpeningWhileTheRuleHolds) {
+  Store("LevelsUnlocked", 4);
+  engine().RegisterScene("Level", [](engine::Scene&) {});
+  for (int opening = 0; opening < 3; ++opening) {
+    SCOPED_TRACE(opening);
+    OpenMainMenu();
+    EXPECT_TRUE(Active("enjoyingPanel"));
+    ASSERT_TRUE(engine().LoadSceneNow("Level"));
+  }
+}
+
+TEST_F(Menu, GraphicsQualityFollowsTheStoredChoiceAndTheTwoControls) {
+  struct Case {
+    int stored;  // -1: not stored
+    int level;
+  };
+  for (const Case c : {Case{-1, 1}, Case{0, 0}, Case{1, 1}}) {
+    SCOPED_TRACE(c.stored);
+    Restart();
+    if (c.stored >= 0) Store("Graphics", c.stored);
+    OpenMainMenu();
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), c.level);
+    EXPECT_EQ(Interactable("lowQ"), c.level == 1);
+    EXPECT_EQ(Interactable("highQ"), c.level == 0);
+  }
+  Click("SettingsOpen");
+  Wait(0.5);
+  Click("lowQ");
+  EXPECT_EQ(Stored("Graphics"), 0);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
+  EXPECT_FALSE(Interactable("lowQ"));
+  Click("highQ");
+  EXPECT_EQ(Stored("Graphics"), 1);
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+  EXPECT_TRUE(Interactable("lowQ"));
+  EXPECT_FALSE(Interactable("highQ"));
+}
+
+TEST_F(Menu, LoadLevelStoresItAsksForTheLoadingAdAndLoadsAfterTwoSeconds) {
+  Store("LevelsUnlocked", 10);
+  engine().RegisterScene("7", [](engine::Scene&) {});
+  MMController& menu = OpenMainMenu();
+  menu.LoadLevel(7);
+  EXPECT_EQ(Stored("currentLevel"), 7);
+  EXPECT_EQ(MMController::currentLevel, 7);
+  EXPECT_TRUE(Logged("CurrentLevel Start: 7"));
+  bool event = false;
+  for (const auto& e : engine::Analytics::Events())
+    event |= e.service == 1 && e.name == "LevelProgression" && e.parameter == "Started" && e.value == "Level7";
+  EXPECT_TRUE(event);
+  Wait(0.9);
+  EXPECT_FALSE(Active("loading"));
+  Wait(0.2);
+  EXPECT_TRUE(Active("loading"));
+  Frames(1);
+  EXPECT_TRUE(Logged("Loading 2"));
+  Wait(0.8);
+  EXPECT_EQ(engine().activeScene()->name(), "7");
+}
+
+TEST_F(Menu, AStuntLevelNeedsAChosenLevelTypeAndLoadsWithoutAnAd) {
+  engine().RegisterScene(game::kStuntSceneName, [](engine::Scene&) {});
+  MMController& menu = OpenMainMenu();
+  menu.StartStuntLevel();
+  Wait(3);
+  EXPECT_EQ(engine().activeScene()->name(), game::kMenuSceneName) << "no level type: nothing to load";
+
+  Click("OpenLevelTypePanel");
+  Wait(1.1);
+  Click("SelectLevelType");
+  EXPECT_EQ(menu.LevelToloadAfterCarSelect, game::kStuntSceneName);
+  Wait(1.1);
+  EXPECT_TRUE(Active("CarSelectPanel"));
+  EXPECT_TRUE(Active("StartStuntLevel")) << "the garage now offers the stunt start";
+  menu.StartStuntLevel();
+  Wait(2.1);
+  EXPECT_EQ(engine().activeScene()->name(), game::kStuntSceneName);
+  EXPECT_FALSE(Logged("Loading 2"));
+}
+
+TEST_F(Menu, RewardCompleteUnlocksOneMoreLevelUpToTheLast) {
+  for (int start : {3, 9, 10}) {
+    SCOPED_TRACE(start);
+    Restart();
+    Store("LevelsUnlocked", start);
+    OpenMainMenu();
+    // A finished level-unlock video reaches the menu through its grant.
+    game::RewardGrants::Deliver({game::RewardKind::LevelUnlocked, 1});
+    const int expected = start < 10 ? start + 1 : 10;
+    EXPECT_EQ(Stored("LevelsUnlocked"), expected);
+    EXPECT_EQ(UsableLevels(), expected);
+  }
+}
+
+TEST_F(Menu, ClaimingTheRewardAddsCoinsOnceAndRateClearsTheFlagEachTime) {
+  Store("GetCoins", 250);
+  OpenMainMenu();
+  Wait(0.5);
+  Click("ClaimReward");
+  EXPECT_EQ(Stored("ClaimReward"), 1);
+  EXPECT_EQ(Stored("GetCoins"), 1250);
+  EXPECT_EQ(Named("coinstext")->GetComponent<engine::Text>()->text, "1250");
+  Wait(0.5);
+  EXPECT_FALSE(Active("ClaimReawardPanel"));
+
+  Click("Rate");
+  Click("Rate");
+  EXPECT_EQ(Stored("isShowRateUs"), 0);
+  EXPECT_EQ(engine::Application::OpenedUrls().size(), 2u);
+}
+
+}  // namespace
