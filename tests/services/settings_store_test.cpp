@@ -118,12 +118,36 @@ TEST_F(SettingsStoreRun, WritesAtTheEndOfAFrameThatChangedItAndOnlyThen) {
 
 TEST_F(SettingsStoreRun, CreatesAMissingDataDirectory) {
   EndRun();
-  dataDir_ = dataDir_ / "not" / "yet";
+  const fs::path root = dataDir();
+  dataDir_ = root / "not" / "yet";
   StartRun();
   SettingsStore::SetInt("GetCoins", 7);
   Frames(1);
   Restart();
   EXPECT_EQ(SettingsStore::GetInt("GetCoins"), 7);
+  dataDir_ = root;  // so that the fixture removes all of it
+}
+
+TEST_F(SettingsStoreRun, ASaveThatFailsIsReportedAndRetriedWithoutLosingTheValues) {
+  EndRun();
+  const fs::path root = dataDir();
+  const fs::path blocker = root / "occupied";
+  WriteText(blocker, "a file where the data directory should be");
+  dataDir_ = blocker;
+  testing::internal::CaptureStderr();
+  StartRun();
+  SettingsStore::SetInt("GetCoins", 300);
+  Frames(1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(LogHas("Warning: The settings could not be saved")) << err;
+  EXPECT_NE(err.find("could not be saved"), std::string::npos);
+  EXPECT_EQ(SettingsStore::GetInt("GetCoins"), 300);
+
+  fs::remove(blocker);  // the disk is usable again: the program end saves what it holds
+  EndRun();
+  Restart();
+  EXPECT_EQ(SettingsStore::GetInt("GetCoins"), 300);
+  dataDir_ = root;
 }
 
 TEST_F(SettingsStoreRun, UnreadableFileIsKeptAsideAndTheGameStartsFromDefaults) {
