@@ -47,7 +47,7 @@ TEST_F(Menu, OpeningRestoresLevelButtonsRewardPanelAndFirstStarPanel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "unlocked " << c.levelsUnlocked << ", rate flag " << c.showRateUs);
-    Restart();
+    FreshInstall();
     if (c.levelsUnlocked >= 0) Store("LevelsUnlocked", c.levelsUnlocked);
     if (c.showRateUs >= 0) Store("isShowRateUs", c.showRateUs);
     if (c.claimReward >= 0) Store("ClaimReward", c.claimReward);
@@ -78,7 +78,7 @@ TEST_F(Menu, GraphicsQualityFollowsTheStoredChoiceAndTheTwoControls) {
   };
   for (const Case c : {Case{-1, 1}, Case{0, 0}, Case{1, 1}}) {
     SCOPED_TRACE(c.stored);
-    Restart();
+    FreshInstall();
     if (c.stored >= 0) Store("Graphics", c.stored);
     OpenMainMenu();
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), c.level);
@@ -117,6 +117,8 @@ TEST_F(Menu, LoadLevelStoresItAsksForTheLoadingAdAndLoadsAfterTwoSeconds) {
   Frames(1);
   EXPECT_TRUE(Logged("Loading 2"));
   Wait(0.8);
+  EXPECT_EQ(engine().activeScene()->name(), game::kMenuSceneName);
+  Wait(0.2);
   EXPECT_EQ(engine().activeScene()->name(), "7");
 }
 

@@ -3,6 +3,7 @@
 // pieces of it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/ads_sdk/simulated_networks.hpp"
@@ -38,6 +39,15 @@ class MenuRun : public testing_support::FreshRun {
   }
 
   void Restart() {
+    StartRun();
+    Boot();
+  }
+
+  // A new program run on an emptied data directory: a fresh install.
+  void FreshInstall() {
+    EndRun();
+    std::filesystem::remove_all(dataDir());
+    std::filesystem::create_directories(dataDir());
     StartRun();
     Boot();
   }

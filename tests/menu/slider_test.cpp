@@ -49,7 +49,7 @@ TEST_F(Slider, FirstAimFollowsTheLastLaunchedLevelAndTheUnlockedLevels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "unlocked " << c.levelsUnlocked << ", last launched " << c.currentLevel);
-    Restart();
+    FreshInstall();
     if (c.levelsUnlocked >= 0) Store("LevelsUnlocked", c.levelsUnlocked);
     game::MMController::currentLevel = c.currentLevel;
     SliderMenu* slider = Build(10);
