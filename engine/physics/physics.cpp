@@ -62,6 +62,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
   float length = 0;
   if (!Segment(origin, direction, maxDistance, from, to, length)) return false;
   RayHit h;
+  PhysicsWorld::Current().impl().Flush();
   if (!PhysicsWorld::Current().impl().RayCast(from, to, MakeQuery(layerMask, triggers), h)) return false;
   hit = ToHit(h, length);
   return true;
@@ -79,6 +80,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
   btVector3 from, to;
   float length = 0;
   if (!Segment(origin, direction, maxDistance, from, to, length)) return out;
+  PhysicsWorld::Current().impl().Flush();
   for (const RayHit& h : PhysicsWorld::Current().impl().RayCastAll(from, to, MakeQuery(layerMask, triggers)))
     out.push_back(ToHit(h, length));
   return out;

@@ -224,15 +224,24 @@ void WorldImpl::RefilterAll() {
 void WorldImpl::Step(float dt) {
   PollChanges();
   Flush();
+  std::vector<BodyAttachment*> attachments;
+  for (auto& [id, b] : bodies_)
+    if (b->inWorld) attachments.insert(attachments.end(), b->attachments.begin(), b->attachments.end());
+  for (BodyAttachment* a : attachments) a->BeforeStep(dt);
   PushPoses();
   stepContacts_.clear();
   const int count = std::max(1, substeps);
   const btScalar h = dt / static_cast<btScalar>(count);
   int substep = 0;
-  dynamics_->StepExact(h, count, [&] {
-    CollectContacts(substep++);
-    PlaceBodyTriggers();
-  });
+  dynamics_->StepExact(
+      h, count,
+      [&] {
+        for (btActionInterface* a : substepActions_) a->updateAction(dynamics_.get(), h);
+      },
+      [&] {
+        CollectContacts(substep++);
+        PlaceBodyTriggers();
+      });
   PullPoses();
   ++stepCount;
   DeliverStepEvents();

@@ -3,6 +3,7 @@
 // their sources include this (Bullet's headers are not visible to the rest of the program).
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -52,6 +53,8 @@ struct Proxy {
 class BodyAttachment {
  public:
   virtual ~BodyAttachment() = default;
+  // Before each step, after every FixedUpdate: the last word on the body's forces.
+  virtual void BeforeStep(float dt) = 0;
   virtual void DetachFromBody() = 0;
 };
 
@@ -135,11 +138,12 @@ struct RayQuery {
 class DynamicsWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-  template <class AfterSubstep>
-  void StepExact(btScalar substep, int count, AfterSubstep&& afterSubstep) {
+  template <class BeforeSubstep, class AfterSubstep>
+  void StepExact(btScalar substep, int count, BeforeSubstep&& beforeSubstep, AfterSubstep&& afterSubstep) {
     saveKinematicState(substep * static_cast<btScalar>(count));
     applyGravity();
     for (int i = 0; i < count; ++i) {
+      beforeSubstep();
       internalSingleStepSimulation(substep);
       synchronizeMotionStates();
       afterSubstep();
@@ -165,13 +169,18 @@ class WorldImpl {
   void Flush();
   void Step(float dt);
 
-  bool RayCast(const btVector3& from, const btVector3& to, const RayQuery& query, RayHit& hit);
-  std::vector<RayHit> RayCastAll(const btVector3& from, const btVector3& to, const RayQuery& query);
+  // Ray tests against the world as it stands (call Flush first outside a step).
+  bool RayCast(const btVector3& from, const btVector3& to, const RayQuery& query, RayHit& hit) const;
+  std::vector<RayHit> RayCastAll(const btVector3& from, const btVector3& to, const RayQuery& query) const;
 
   // The collider behind a Bullet object (and compound child), or nullptr.
   ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex) const;
   static BodyRecord* BodyOf(const Rigidbody& component);
   static ColliderRecord* RecordOf(const Collider& component);
+  // Actions run at the start of every sub-step, before gravity and contacts are integrated, so
+  // that what they do to a body is part of that sub-step's motion (wheels).
+  void AddSubstepAction(btActionInterface* action) { substepActions_.push_back(action); }
+  void RemoveSubstepAction(btActionInterface* action) { std::erase(substepActions_, action); }
   // Re-filters every object after a change of the collision matrix.
   void RefilterAll();
   bool PairWanted(const Proxy& a, const Proxy& b) const;
@@ -244,6 +253,7 @@ class WorldImpl {
   std::uint64_t nextId_ = 1;
   bool structureDirty_ = false;
 
+  std::vector<btActionInterface*> substepActions_;
   std::map<PairKey, PairState> pairs_;
   std::map<PairKey, StepContact> stepContacts_;
 };

@@ -1,6 +1,8 @@
 // Ray casts against the colliders, with layer masks and trigger rules.
 #include <algorithm>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/physics/internal/world_impl.hpp"
 
 namespace engine::physics_internal {
@@ -8,7 +10,9 @@ namespace {
 
 class FilteredRay : public btCollisionWorld::RayResultCallback {
  public:
-  FilteredRay(const WorldImpl& world, const RayQuery& query, bool all) : world_(world), query_(query), all_(all) {}
+  FilteredRay(const WorldImpl& world, const RayQuery& query, bool all) : world_(world), query_(query), all_(all) {
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -50,8 +54,7 @@ class FilteredRay : public btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
-bool WorldImpl::RayCast(const btVector3& from, const btVector3& to, const RayQuery& query, RayHit& hit) {
-  Flush();
+bool WorldImpl::RayCast(const btVector3& from, const btVector3& to, const RayQuery& query, RayHit& hit) const {
   FilteredRay ray(*this, query, false);
   dynamics_->rayTest(from, to, ray);
   if (ray.hits.empty()) return false;
@@ -61,8 +64,7 @@ bool WorldImpl::RayCast(const btVector3& from, const btVector3& to, const RayQue
   return true;
 }
 
-std::vector<RayHit> WorldImpl::RayCastAll(const btVector3& from, const btVector3& to, const RayQuery& query) {
-  Flush();
+std::vector<RayHit> WorldImpl::RayCastAll(const btVector3& from, const btVector3& to, const RayQuery& query) const {
   FilteredRay ray(*this, query, true);
   dynamics_->rayTest(from, to, ray);
   for (RayHit& h : ray.hits) {

@@ -1,0 +1,137 @@
+#include "engine/vehicles/internal/wheel_set.hpp"
+
+#include <algorithm>
+
+#include "engine/core/game_object.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace engine::vehicles_internal {
+
+using physics_internal::BodyRecord;
+using physics_internal::FromBt;
+using physics_internal::RayHit;
+using physics_internal::RayQuery;
+using physics_internal::ToBt;
+using physics_internal::WorldImpl;
+
+namespace {
+
+// Wheel rays see what the car's body would collide with: no triggers, not the car itself.
+class FilteredWheelRays : public btVehicleRaycaster {
+ public:
+  FilteredWheelRays(const WorldImpl& world, const BodyRecord& body) : world_(world), body_(body) {}
+  void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+    RayQuery query;
+    query.layerMask = world_.layers.CollidingWith(body_.layerBits ? body_.layerBits : 1u);
+    query.ignore = &body_;
+    RayHit hit;
+    if (!world_.RayCast(from, to, query, hit)) return nullptr;
+    result.m_hitPointInWorld = from.lerp(to, hit.fraction);
+    result.m_hitNormalInWorld = hit.normal.safeNormalize();
+    result.m_distFraction = hit.fraction;
+    return hit.collider;  // any non-null value: Bullet treats the ground as fixed
+  }
+
+ private:
+  const WorldImpl& world_;
+  const BodyRecord& body_;
+};
+
+}  // namespace
+
+WheelSet::~WheelSet() { Detach(); }
+
+bool WheelSet::Attach(Rigidbody& body, const std::vector<WheelSetup>& wheels, std::function<void(float)> beforeStep) {
+  if (vehicle_) return true;
+  WorldImpl& world = PhysicsWorld::Current().impl();
+  world.Flush();
+  BodyRecord* record = WorldImpl::BodyOf(body);
+  if (!record || !record->body) return false;
+  body_ = record;
+  record->neverSleep = true;
+  record->body->forceActivationState(DISABLE_DEACTIVATION);
+  raycaster_ = std::make_unique<FilteredWheelRays>(world, *record);
+  vehicle_ = std::make_unique<btRaycastVehicle>(tuning_, record->body.get(), raycaster_.get());
+  vehicle_->setCoordinateSystem(0, 1, 2);
+  for (const WheelSetup& w : wheels) {
+    // Connection points are given in the object's frame; the body's frame sits at its centre of mass.
+    btWheelInfo& info = vehicle_->addWheel(ToBt(w.connection - body.centerOfMass), btVector3(0, -1, 0),
+                                           btVector3(-1, 0, 0), w.restLength, w.radius, tuning_, w.front);
+    info.m_suspensionStiffness = w.stiffness;
+    info.m_wheelsDampingCompression = w.compression;
+    info.m_wheelsDampingRelaxation = w.relaxation;
+    info.m_frictionSlip = w.grip;
+    info.m_rollInfluence = w.rollInfluence;
+    info.m_maxSuspensionTravelCm = w.maxTravel * 100.0f;
+    info.m_maxSuspensionForce = std::max(1.0f, body.mass) * 9.81f * 6.0f;
+  }
+  beforeStep_ = std::move(beforeStep);
+  record->attachments.push_back(this);
+  world.AddSubstepAction(vehicle_.get());
+  return true;
+}
+
+void WheelSet::Detach() {
+  if (!vehicle_) return;
+  if (PhysicsWorld* world = Engine::HasCurrent() ? Engine::Current().GetSystem<PhysicsWorld>() : nullptr)
+    world->impl().RemoveSubstepAction(vehicle_.get());
+  if (body_) std::erase(body_->attachments, this);
+  vehicle_.reset();
+  raycaster_.reset();
+  body_ = nullptr;
+}
+
+void WheelSet::DetachFromBody() { Detach(); }
+
+void WheelSet::BeforeStep(float dt) {
+  if (beforeStep_) beforeStep_(dt);
+}
+
+int WheelSet::count() const { return vehicle_ ? vehicle_->getNumWheels() : 0; }
+
+void WheelSet::SetDrive(int wheel, float engineForce, float brakeImpulse) {
+  if (wheel >= count()) return;
+  vehicle_->applyEngineForce(engineForce, wheel);
+  vehicle_->setBrake(brakeImpulse, wheel);
+}
+
+void WheelSet::SetSteering(int wheel, float radians) {
+  if (wheel < count()) vehicle_->setSteeringValue(radians, wheel);
+}
+
+void WheelSet::SetGrip(int wheel, float grip) {
+  if (wheel < count()) vehicle_->getWheelInfo(wheel).m_frictionSlip = grip;
+}
+
+bool WheelSet::Grounded(int wheel) const {
+  return wheel < count() && vehicle_->getWheelInfo(wheel).m_raycastInfo.m_isInContact;
+}
+
+Vector3 WheelSet::ContactPoint(int wheel) const {
+  return wheel < count() ? FromBt(vehicle_->getWheelInfo(wheel).m_raycastInfo.m_contactPointWS) : Vector3(0);
+}
+
+Vector3 WheelSet::ContactNormal(int wheel) const {
+  return wheel < count() ? FromBt(vehicle_->getWheelInfo(wheel).m_raycastInfo.m_contactNormalWS) : vec3::up;
+}
+
+float WheelSet::SuspensionLength(int wheel) const {
+  return wheel < count() ? vehicle_->getWheelInfo(wheel).m_raycastInfo.m_suspensionLength : 0.0f;
+}
+
+float WheelSet::Skid(int wheel) const { return wheel < count() ? vehicle_->getWheelInfo(wheel).m_skidInfo : 1.0f; }
+
+Vector3 WheelSet::WheelPosition(int wheel) const {
+  if (wheel >= count()) return Vector3(0);
+  vehicle_->updateWheelTransform(wheel, false);
+  return FromBt(vehicle_->getWheelInfo(wheel).m_worldTransform.getOrigin());
+}
+
+Quaternion WheelSet::WheelRotation(int wheel) const {
+  if (wheel >= count()) return QuaternionIdentity();
+  vehicle_->updateWheelTransform(wheel, false);
+  return FromBt(vehicle_->getWheelInfo(wheel).m_worldTransform.getRotation());
+}
+
+}  // namespace engine::vehicles_internal

@@ -1,0 +1,68 @@
+#pragma once
+// Ray-cast wheels on a Rigidbody (Bullet's btRaycastVehicle). Private to engine/vehicles.
+#include <btBulletDynamicsCommon.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/physics/internal/world_impl.hpp"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace engine::vehicles_internal {
+
+struct WheelSetup {
+  Vector3 connection{0, 0, 0};  // top of the suspension, in the object's frame
+  float radius = 0.36f;
+  float restLength = 0.3f;
+  float maxTravel = 0.3f;       // how far the suspension compresses (m)
+  float stiffness = 30.0f;      // per unit of body mass: (m/s^2) per metre of compression
+  float compression = 3.0f;     // damping per unit of body mass while compressing
+  float relaxation = 3.5f;      // and while extending
+  float grip = 1.4f;            // friction slip
+  float rollInfluence = 0.15f;  // 1 = real roll moment, 0 = none
+  bool front = false;
+};
+
+class WheelSet : public physics_internal::BodyAttachment {
+ public:
+  WheelSet() = default;
+  ~WheelSet() override;
+  WheelSet(const WheelSet&) = delete;
+  WheelSet& operator=(const WheelSet&) = delete;
+
+  // Puts the wheels on the body (building it first if needed); false while it has none.
+  bool Attach(Rigidbody& body, const std::vector<WheelSetup>& wheels, std::function<void(float)> beforeStep);
+  void Detach();
+  bool attached() const { return vehicle_ != nullptr; }
+  int count() const;
+
+  void SetDrive(int wheel, float engineForce, float brakeImpulse);
+  void SetSteering(int wheel, float radians);
+  void SetGrip(int wheel, float grip);
+
+  bool Grounded(int wheel) const;
+  Vector3 ContactPoint(int wheel) const;
+  Vector3 ContactNormal(int wheel) const;
+  float SuspensionLength(int wheel) const;
+  float Skid(int wheel) const;  // 1 = rolling, toward 0 = sliding
+  // The wheel's world pose (turned by steering and rolling), for its model.
+  Vector3 WheelPosition(int wheel) const;
+  Quaternion WheelRotation(int wheel) const;
+
+  void BeforeStep(float dt) override;
+  void DetachFromBody() override;
+
+ private:
+  std::unique_ptr<btVehicleRaycaster> raycaster_;
+  std::unique_ptr<btRaycastVehicle> vehicle_;
+  btRaycastVehicle::btVehicleTuning tuning_;
+  physics_internal::BodyRecord* body_ = nullptr;
+  std::function<void(float)> beforeStep_;
+};
+
+}  // namespace engine::vehicles_internal
