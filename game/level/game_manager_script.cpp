@@ -38,6 +38,15 @@ game::UIController* GameManagerScript::Interface() const { return ComponentOf<ga
 // --- when the scene starts ----------------------------------------------------------------------
 
 void GameManagerScript::OnEnable() {
+  ChoosePlayerVehicle();
+  if (!checkpointactive) return;
+  if (checkpointname)
+    if (auto* reached = engine::GameObject::Find(*checkpointname)) reached->SetActive(false);
+  checkpointactive = false;
+  RevivePlayer(checkpointpostion);
+}
+
+void GameManagerScript::ChoosePlayerVehicle() {
   if (Vehicles.empty()) return;
   int index = CurrentCar_active;
   if (index < 0 || index >= static_cast<int>(Vehicles.size()) || !Vehicles[index]) {
@@ -56,12 +65,7 @@ void GameManagerScript::OnEnable() {
     CarVirtualCamera->LookAt = Vehicle;
   }
   if (CompleteVirtualCamera) CompleteVirtualCamera->LookAt = Vehicle;
-
-  if (!checkpointactive) return;
-  if (checkpointname)
-    if (auto* reached = engine::GameObject::Find(*checkpointname)) reached->SetActive(false);
-  checkpointactive = false;
-  RevivePlayer(checkpointpostion);
+  if (rccamera) rccamera->SetTarget(Vehicle.get());  // the driving camera chases the player too
 }
 
 void GameManagerScript::Start() { timeLowSoundStarted = false; }

@@ -93,6 +93,7 @@ class GameManagerScript : public engine::Component {
 
  private:
   game::UIController* Interface() const;
+  void ChoosePlayerVehicle();
   void DrawClock();
   engine::Routine Outcome(float wait, bool complete);
   engine::Routine ResetCar();

@@ -9,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/level/game_manager_script.hpp"
+#include "game/level/health_script.hpp"
 #include "game/level/purchase_coins.hpp"
 #include "game/level/ui_controller.hpp"
 #include "game/scenes/notice_timeout.hpp"
@@ -91,6 +92,10 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, L
   out.resetButton = &Button("ResetB", hud, {{1, 1}, {-20, -114}, {84, 84}}, "RESET",
                             Call(b.gm, &GameManagerScript::RCar), colors::buttonDark, 18)
                          ->gameObject();
+  Button("OnBackCamera", hud, {{1, 1}, {-20, -208}, {84, 84}}, "MIRROR", With(b.gm, [](GameManagerScript& gm) {
+           if (auto* health = gm.Vehicle ? gm.Vehicle->GetComponent<HealthScript>() : nullptr) health->OnBackCamera();
+         }),
+         colors::buttonDark, 16);
   Button("WatchVideoShowPopup", hud, {{0, 1}, {20, -84}, {200, 48}}, "FREE COINS",
          With(b.ui, [](UIController& ui) { ui.WatchVideo("showpopup"); }), colors::buttonDark, 20);
 
@@ -130,13 +135,15 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, L
          With(b.store, [](PurchaseCoins& s) { s.WatchVideo("showpopup_time"); }), colors::buttonDark, 20);
   offer->SetActive(false);
   c.extraTime = offer;
+  hud->SetActive(false);  // the start panel comes first
 }
 
-void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const LevelUiOptions& options) {
+void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const LevelUiOptions& options,
+                      LevelUi& out) {
   GameObject* start = nullptr;
   auto* box = Dialog("levelStartPanel", canvas, {620, 380}, options.title, &start);
   Label("levelStartObjective", box, {{0.5f, 0.5f}, {0, 30}, {560, 120}}, options.objective, 26);
-  Button("StartLevel", box, Row(0), "START", Call(b.ui, &UIController::StartLevel));
+  out.startButton = Button("StartLevel", box, Row(0), "START", Call(b.ui, &UIController::StartLevel));
   c.levelStartPanel = start;
 
   if (options.briefing) {
@@ -268,7 +275,7 @@ LevelUi BuildLevelUi(const LevelUiOptions& options, Handle<GameManagerScript> gm
 
   auto* canvas = Canvas("Canvas");
   BuildDrivingControls(*ui, canvas, b, out);
-  BuildStartPanels(*ui, canvas, b, options);
+  BuildStartPanels(*ui, canvas, b, options, out);
   BuildOutcomePanels(*ui, canvas, b);
   BuildStorePanels(*store, canvas, b);
   VideoOffer(canvas, "", "Watch a video for 200 free coins?",

@@ -10,6 +10,7 @@
 #include "engine/core/handle.hpp"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -37,6 +38,7 @@ struct LevelUi {
   engine::Text* timerText = nullptr;
   engine::GameObject* resetButton = nullptr;
   engine::Image* healthBar = nullptr;  // the player vehicle's bar
+  engine::Button* startButton = nullptr;
 };
 
 // Builds the interface; its reset control calls the manager's RCar.

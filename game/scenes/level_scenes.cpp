@@ -1,0 +1,226 @@
+#include "game/scenes/level_scenes.hpp"
+
+#include <cmath>
+
+#include "engine/core/debug.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
+#include "engine/media/animator.hpp"
+#include "engine/media/mesh_renderer.hpp"
+#include "engine/physics/mesh_collider.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/script/script_hooks.hpp"
+#include "game/level/give.hpp"
+#include "game/level/game_manager_script.hpp"
+#include "game/level/health_script.hpp"
+#include "game/level/ui_controller.hpp"
+#include "game/scenes/prefabs_level_ui.hpp"
+#include "game/scenes/prefabs_vehicles.hpp"
+#include "game/scenes/prefabs_world.hpp"
+#include "game/scenes/stick_to_player.hpp"
+
+namespace game {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveMesh;
+using engine::Vector3;
+using prefabs::Block;
+
+namespace {
+
+struct LevelSpec {
+  float clockTime = 90;
+  bool explode = false;
+  int totalEnemies = 0;
+  prefabs::LevelUiOptions ui;
+  Vector3 start{0, 0, 0};
+  float startYaw = 0;
+  Vector3 introPosition{0, 40, -60};
+  Vector3 introLookAt{0, 0, 0};
+};
+
+struct Level {
+  GameManagerScript* gm = nullptr;
+  prefabs::LevelUi ui;
+};
+
+// What every level holds: sun, ground, environment, the manager with its animator, the
+// interface, the clock sound, the garage's vehicles and the cameras. A level opens with its
+// start panel over a level at time scale 0.
+Level BuildLevelCore(const LevelSpec& spec) {
+  engine::Time::timeScale = 0;
+  prefabs::SetUpVehicleLayers();
+  prefabs::Sun();
+  prefabs::Ground(420);
+  prefabs::EnvObject();
+
+  Level level;
+  auto* manager = GameObject::Create("GameManagerPrefab");
+  auto* animator = manager->AddComponent<engine::Animator>();
+  animator->AddState("Idle", 1, 0, true);
+  animator->AddState("stop", 1);
+  animator->AddState("Complete", 1.5f);
+  auto* gm = manager->AddComponent<GameManagerScript>();
+  gm->Level_clockTime = spec.clockTime;
+  gm->allowTimer = true;
+  gm->explode = spec.explode;
+  gm->Total_Enemies = spec.totalEnemies;
+  level.gm = gm;
+
+  level.ui = prefabs::BuildLevelUi(spec.ui, gm);
+  gm->UIController = &level.ui.ui->gameObject();
+  gm->Canvas = level.ui.canvas;
+  gm->timerText = level.ui.timerText;
+  gm->ResetB = level.ui.resetButton;
+  auto* tick = prefabs::TimerTick();
+  gm->timerTickSound = tick;
+  level.ui.ui->TimerTick = tick;
+  auto* blast = prefabs::Explosion(spec.start);
+  blast->AddComponent<StickToPlayer>();
+  gm->explosion = blast;
+
+  for (int i = 0; i < prefabs::kGarageVehicles; ++i)
+    gm->Vehicles.emplace_back(prefabs::GarageVehicle(i, spec.start, spec.startYaw, level.ui.healthBar));
+  prefabs::LevelCameras(*gm, spec.introPosition, spec.introLookAt);
+  return level;
+}
+
+void Tree(const Vector3& at, float size) {
+  auto* tree = GameObject::Create("Tree");
+  tree->transform.SetPosition(at);
+  Block("Trunk", tree, {0, size * 0.5f, 0}, {0.5f * size * 0.3f, size, 0.5f * size * 0.3f}, PrimitiveMesh::Cylinder,
+        {0.45f, 0.3f, 0.15f, 1}, true);
+  Block("Crown", tree, {0, size * 1.2f, 0}, {size, size, size}, PrimitiveMesh::Sphere, {0.15f, 0.45f, 0.15f, 1});
+}
+
+void House(const Vector3& at, const Vector3& size, const Color& walls) {
+  auto* house = Block("House", nullptr, at + Vector3{0, size.y * 0.5f, 0}, size, PrimitiveMesh::Box, walls, true);
+  Block("Roof", house, {0, 0.6f, 0}, {1.05f, 0.2f, 1.05f}, PrimitiveMesh::Box, {0.55f, 0.2f, 0.15f, 1});
+}
+
+// Trees and houses along both sides of a straight north-south road.
+void Roadside(float fromZ, float toZ) {
+  const Color walls[] = {{0.9f, 0.85f, 0.7f, 1}, {0.75f, 0.8f, 0.85f, 1}, {0.85f, 0.7f, 0.6f, 1}};
+  int n = 0;
+  for (float z = fromZ; z <= toZ; z += 24, ++n) {
+    const float side = n % 2 == 0 ? 1.0f : -1.0f;
+    Tree({side * 14, 0, z}, 3 + static_cast<float>(n % 3));
+    Tree({-side * 18, 0, z + 12}, 4);
+    if (n % 3 == 0) House({side * 30, 0, z + 6}, {10, 6 + static_cast<float>(n % 4), 8}, walls[n % 3]);
+  }
+}
+
+void Ramp(const std::string& name, const Vector3& at, const Vector3& size) {
+  auto* ramp = Block(name, nullptr, at + Vector3{0, size.y * 0.5f, 0}, size, PrimitiveMesh::Ramp, {0.8f, 0.75f, 0.6f, 1});
+  ramp->AddComponent<engine::MeshCollider>()->vertices = engine::MeshCollider::RampPoints({1, 1, 1});
+}
+
+// A beacon that lights up when one of an enemy's kill lists fires.
+GameObject* Beacon(const std::string& name, const Vector3& at, const Color& color) {
+  auto* beacon = Block(name, nullptr, at + Vector3{0, 6, 0}, {1.2f, 12, 1.2f}, PrimitiveMesh::Cylinder, color);
+  beacon->SetActive(false);
+  return beacon;
+}
+
+std::function<void()> LightUp(GameObject* beacon, const std::string& line) {
+  engine::Handle<GameObject> handle(beacon);
+  return [handle, line] {
+    engine::Debug::Log(line);
+    if (handle) handle->SetActive(true);
+  };
+}
+
+}  // namespace
+
+void BuildLevel1(engine::Scene&) {
+  LevelSpec spec;
+  spec.clockTime = 90;
+  spec.explode = true;
+  spec.ui = {"LEVEL 1: THE DELIVERY",
+             "Drive the load to the blue zone before the clock runs out.",
+             "Pass the green checkpoints: if the level fails you may revive at the last one.\n"
+             "Yellow zones pay coins, red crosses repair, red barrels explode.",
+             true};
+  spec.start = {0, 0, -150};
+  spec.introPosition = {30, 45, -170};
+  spec.introLookAt = {0, 0, -40};
+  Level level = BuildLevelCore(spec);
+
+  prefabs::Road("Road", {0, 0, -170}, {0, 0, 170});
+  Roadside(-160, 160);
+  prefabs::Checkpoint("Checkpoint1", {0, 0, -100});
+  engine::Handle<UIController> ui(level.ui.ui);
+  prefabs::GiveZone("GiveZone", {0, 0, -75})->OnTrg.AddListener([ui] {
+    if (ui) ui->GiveCoins(50);
+  });
+  prefabs::HealthPickup("HealthPickup", {3, 0, -55});
+  prefabs::ExplosiveBarrel("ExplosiveBarrel", {-5, 0, -35});
+  prefabs::GateZone("GateZone", {0, 0, -5});
+  prefabs::Checkpoint("Checkpoint2", {0, 0, 30});
+  prefabs::TweenZone("TweenZone", {0, 0, 50}, {0, 0.75f, 66}, {11, 0.75f, 66});
+  const Color crates[] = {{0.7f, 0.5f, 0.25f, 1}, {0.6f, 0.45f, 0.2f, 1}};
+  for (int i = 0; i < 6; ++i)
+    prefabs::Prop("Props" + std::to_string(i + 1), {-3.0f + static_cast<float>(i % 3) * 3, static_cast<float>(i / 3), 95},
+                  crates[i % 2]);
+  prefabs::CompleteZone("CompleteZone", {0, 0, 140});
+}
+
+void BuildLevel2(engine::Scene&) {
+  LevelSpec spec;
+  spec.clockTime = 120;
+  spec.explode = false;
+  spec.totalEnemies = 3;
+  spec.ui = {"LEVEL 2: DEMOLITION", "Ram the three grey enemy vehicles until none is left.", std::nullopt, true};
+  spec.start = {0, 0, -60};
+  spec.introPosition = {0, 60, -110};
+  spec.introLookAt = {0, 0, 10};
+  Level level = BuildLevelCore(spec);
+
+  // The arena: walls round a square, a ramp and a few blocks to drive round.
+  const float half = 80;
+  for (int side = 0; side < 4; ++side) {
+    const bool alongX = side % 2 == 0;
+    const float sign = side < 2 ? 1.0f : -1.0f;
+    const Vector3 at = alongX ? Vector3{0, 1.5f, sign * half} : Vector3{sign * half, 1.5f, 0};
+    Block("Wall", nullptr, at, alongX ? Vector3{half * 2, 3, 1.5f} : Vector3{1.5f, 3, half * 2}, PrimitiveMesh::Box,
+          {0.6f, 0.6f, 0.62f, 1}, true);
+  }
+  Ramp("Ramp", {-30, 0, -10}, {8, 2.5f, 14});
+  for (int i = 0; i < 4; ++i)
+    Block("Pillar", nullptr, {static_cast<float>(i % 2 == 0 ? 35 : -35), 2, static_cast<float>(i < 2 ? 35 : -35)},
+          {4, 4, 4}, PrimitiveMesh::Box, {0.5f, 0.45f, 0.4f, 1}, true);
+  prefabs::Checkpoint("Checkpoint1", {0, 0, -20});
+
+  prefabs::EnemyVehicle("Enemy1", {25, 0, 20}, 0, {{25, 0, 50}, {50, 0, 50}, {50, 0, 20}, {25, 0, 20}});
+  prefabs::EnemyVehicle("Enemy2", {-25, 0, 20}, 0, {{-25, 0, 50}, {-50, 0, 50}, {-50, 0, 20}, {-25, 0, 20}});
+  auto* marked = prefabs::EnemyVehicle("Enemy3", {0, 0, 45}, 90, {{20, 0, 45}, {20, 0, 65}, {-20, 0, 65}, {-20, 0, 45}});
+  marked->NoKilled = 2;
+  marked->ThisKilled.AddListener(LightUp(Beacon("ThisKilledBeacon", {0, 0, 72}, {1, 0.3f, 0.2f, 1}), "Enemy3 ThisKilled"));
+  marked->NoOfKilled.AddListener(LightUp(Beacon("NoOfKilledBeacon", {-6, 0, 72}, {1, 0.8f, 0.2f, 1}), "Enemy3 NoOfKilled"));
+  marked->AllKilled.AddListener(LightUp(Beacon("AllKilledBeacon", {6, 0, 72}, {0.3f, 0.6f, 1, 1}), "Enemy3 AllKilled"));
+
+  // The intro overview of the arena runs once play starts.
+  engine::Handle<GameManagerScript> gm(level.gm);
+  level.ui.startButton->onClick.AddListener([gm] {
+    if (gm) gm->Active2ndcamera();
+  });
+}
+
+void RegisterLevelScenes(engine::Engine& engine) {
+  engine.RegisterScene("1", BuildLevel1, 1);
+  engine.RegisterScene("2", BuildLevel2, 2);
+  // `damage NAME N` reaches the health of the vehicle the named object belongs to.
+  engine::ScriptHooks::damage = [](GameObject& target, float amount) {
+    auto* health = target.GetComponentInParent<HealthScript>();
+    if (!health) health = target.GetComponentInChildren<HealthScript>(true);
+    if (!health) return false;
+    health->Damage(amount);
+    return true;
+  };
+}
+
+}  // namespace game

@@ -1,0 +1,259 @@
+#include "game/scenes/prefabs_vehicles.hpp"
+
+#include <array>
+
+#include "engine/core/game_object.hpp"
+#include "engine/media/animator.hpp"
+#include "engine/media/audio_listener.hpp"
+#include "engine/media/audio_source.hpp"
+#include "engine/media/camera.hpp"
+#include "engine/media/mesh_renderer.hpp"
+#include "engine/media/particle_system.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/layers.hpp"
+#include "engine/physics/mesh_collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/ui/image.hpp"
+#if __has_include("engine/vehicles/ai_driver.hpp")
+#include "engine/vehicles/ai_driver.hpp"
+#define MD_LEVEL_TMP_AI 1
+#endif
+#include "engine/vehicles/camera_brain.hpp"
+#include "engine/vehicles/camera_rig.hpp"
+#include "engine/vehicles/vehicle_controller.hpp"
+#include "engine/vehicles/virtual_camera.hpp"
+#include "game/level/car_rotate.hpp"
+#include "game/level/game_manager_script.hpp"
+#include "game/level/health_script.hpp"
+#include "game/scenes/prefabs_world.hpp"
+
+namespace game::prefabs {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveMesh;
+using engine::Vector3;
+
+namespace {
+
+struct Model {
+  const char* kind;
+  Color paint, cabin;
+  Vector3 body;  // chassis size
+  float cabinLength;
+  float mass;
+  float acceleration;
+  float maxSpeed;
+};
+
+// The garage, in its order and with its looks: ROVER, HAULER, INTERCEPTOR, JUGGERNAUT.
+constexpr std::array<Model, kGarageVehicles> kGarage{{
+    {"Rover", {0.2f, 0.7f, 0.35f, 1}, {0.15f, 0.2f, 0.25f, 1}, {1.8f, 0.6f, 3.8f}, 1.6f, 1300, 6.5f, 120},
+    {"Hauler", {0.95f, 0.55f, 0.1f, 1}, {0.9f, 0.9f, 0.85f, 1}, {2.0f, 0.8f, 4.6f}, 1.7f, 2000, 7.5f, 130},
+    {"Interceptor", {0.15f, 0.35f, 0.9f, 1}, {0.1f, 0.1f, 0.15f, 1}, {1.9f, 0.5f, 4.2f}, 1.8f, 1400, 9.0f, 180},
+    {"Juggernaut", {0.8f, 0.12f, 0.12f, 1}, {0.25f, 0.25f, 0.28f, 1}, {2.3f, 0.9f, 4.8f}, 2.0f, 2600, 9.5f, 160},
+}};
+
+constexpr Color kWheelColor{0.1f, 0.1f, 0.1f, 1};
+constexpr Color kWreckColor{0.15f, 0.13f, 0.12f, 1};
+constexpr float kBodyLift = 0.45f;  // the chassis' bottom above the vehicle's origin
+
+// The chassis collider on its own child, so that hiding the body visuals keeps the vehicle solid.
+GameObject* Chassis(GameObject& root, const Vector3& size, const std::string& name) {
+  auto* chassis = GameObject::Create(name, &root);
+  chassis->layer = kVehicleLayer;
+  chassis->transform.SetLocalPosition({0, kBodyLift + size.y * 0.5f, 0});
+  return chassis;
+}
+
+void Wheels(GameObject& root, engine::VehicleController& controller, const Vector3& body) {
+  auto* wheels = GameObject::Create("Wheels", &root);
+  const char* names[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+  for (int i = 0; i < 4; ++i) {
+    auto* wheel = GameObject::Create(names[i], wheels);
+    const float d = controller.wheelRadius * 2;
+    Block("Tyre", wheel, {0, 0, 0}, {d, 0.35f, d}, PrimitiveMesh::Cylinder, kWheelColor)
+        ->transform.SetLocalEulerAngles({0, 0, 90});
+    controller.wheelModels[static_cast<std::size_t>(i)] = wheel;
+  }
+  controller.trackWidth = body.x - 0.1f;
+  controller.wheelBase = body.z * 0.62f;
+}
+
+// Intact and wrecked looks, smoke, the revival sparkle: the visuals HealthScript switches.
+void Looks(GameObject& root, HealthScript& health, const Vector3& body, float cabinLength, const Color& paint,
+           const Color& cabin) {
+  const float top = kBodyLift + body.y;
+  auto* intact = GameObject::Create("Body", &root);
+  Block("Hull", intact, {0, kBodyLift + body.y * 0.5f, 0}, body, PrimitiveMesh::Box, paint);
+  Block("Cabin", intact, {0, top + 0.35f, -body.z * 0.1f}, {body.x * 0.85f, 0.7f, cabinLength}, PrimitiveMesh::Box, cabin);
+  Block("Windscreen", intact, {0, top + 0.4f, -body.z * 0.1f + cabinLength * 0.5f}, {body.x * 0.8f, 0.5f, 0.05f},
+        PrimitiveMesh::Box, {0.6f, 0.8f, 0.95f, 1});
+  health.NotDestroyedObjects = intact;
+
+  auto* wreck = GameObject::Create("Wreck", &root);
+  Block("Burnt", wreck, {0, kBodyLift + body.y * 0.4f, 0}, {body.x, body.y * 0.8f, body.z}, PrimitiveMesh::Box,
+        kWreckColor);
+  wreck->SetActive(false);
+  health.destroyedObjects = wreck;
+
+  auto* smoke = GameObject::Create("Smoke", &root);
+  smoke->transform.SetLocalPosition({0, top + 0.5f, body.z * 0.35f});
+  auto* puffs = smoke->AddComponent<engine::ParticleSystem>();
+  puffs->startColor = {0.3f, 0.3f, 0.3f, 0.8f};
+  puffs->startSpeed = 2;
+  puffs->emissionRate = 25;
+  smoke->SetActive(false);
+  health.SmokeParticle = smoke;
+
+  auto* revival = GameObject::Create("Revival", &root);
+  auto* sparkle = revival->AddComponent<engine::ParticleSystem>();
+  sparkle->loop = false;
+  sparkle->duration = 1.5f;
+  sparkle->playOnAwake = false;
+  sparkle->startColor = {0.4f, 1, 0.5f, 1};
+  revival->SetActive(false);
+  health.PartilcesRevival = revival;
+}
+
+}  // namespace
+
+void SetUpVehicleLayers() {
+  engine::LayerMask::Define(kVehicleLayer, "Vehicle");
+  engine::LayerMask::Define(HealthScript::kDestroyedLayer, "DestroyedEnemy");
+  engine::Physics::IgnoreLayerCollision(kVehicleLayer, HealthScript::kDestroyedLayer, true);
+}
+
+GameObject* GarageVehicle(int index, const Vector3& groundPoint, float yawDegrees, engine::Image* healthBar) {
+  const Model& m = kGarage[static_cast<std::size_t>(index)];
+  auto* car = GameObject::Create("Vehicles" + std::to_string(index));
+  car->layer = kVehicleLayer;
+  car->transform.SetPosition(groundPoint + Vector3{0, kZoneHeight, 0});
+  car->transform.SetEulerAngles({0, yawDegrees, 0});
+  auto* body = car->AddComponent<engine::Rigidbody>();
+  body->mass = m.mass;
+  body->centerOfMass = {0, 0.35f, 0};
+
+  auto* chassis = Chassis(*car, m.body, "Chassis");
+  auto* hull = chassis->AddComponent<engine::MeshCollider>();
+  hull->vertices = engine::MeshCollider::BoxPoints(m.body + Vector3{0, 0.7f, 0});
+  hull->center = {0, 0.35f, 0};
+
+  auto* controller = car->AddComponent<engine::VehicleController>();
+  controller->useInput = true;
+  controller->autoReset = true;
+  controller->acceleration = m.acceleration;
+  controller->maxSpeed = m.maxSpeed;
+  controller->crashClips = {"crash1", "crash2"};
+  auto* crash = car->AddComponent<engine::AudioSource>();
+  controller->crashSound = crash;
+  Wheels(*car, *controller, m.body);
+
+  auto* health = car->AddComponent<HealthScript>();
+  health->startingHealth = 100;
+  health->fuelbar = healthBar;
+  Looks(*car, *health, m.body, m.cabinLength, m.paint, m.cabin);
+  health->Wheel = controller->wheelModels[0]->transform.parent()->gameObject();
+
+  auto* mirror = GameObject::Create("BackCamera", car);
+  mirror->transform.SetLocalPosition({0, 2.2f, -1});
+  mirror->transform.SetLocalEulerAngles({10, 180, 0});
+  auto* lens = mirror->AddComponent<engine::Camera>();
+  lens->depth = 2;
+  lens->rect = {0.35f, 0.78f, 0.3f, 0.2f};
+  mirror->SetActive(false);
+  health->BackCameraObject = mirror;
+
+  car->AddComponent<CarRotate>();
+  car->SetActive(false);  // the level manager switches on the garage's choice
+  return car;
+}
+
+HealthScript* EnemyVehicle(const std::string& name, const Vector3& groundPoint, float yawDegrees,
+                           const std::vector<Vector3>& route) {
+  const Vector3 size{2.1f, 1.0f, 4.6f};
+  auto* car = GameObject::Create(name);
+  car->tag = "Enemy";
+  car->layer = kVehicleLayer;
+  car->transform.SetPosition(groundPoint + Vector3{0, kZoneHeight, 0});
+  car->transform.SetEulerAngles({0, yawDegrees, 0});
+  car->AddComponent<engine::Rigidbody>()->mass = 1800;
+
+  // The chassis stays with the wreck (on layer 19 it lets live vehicles pass); the hit box
+  // "Collider" goes when the enemy is destroyed.
+  auto* chassis = car->AddComponent<engine::BoxCollider>();
+  chassis->size = size;
+  chassis->center = {0, kBodyLift + size.y * 0.5f, 0};
+  auto* hitBox = Chassis(*car, size, "Collider");
+  hitBox->tag = "Enemy";
+  hitBox->AddComponent<engine::BoxCollider>()->size = size + Vector3{0.1f, 0.5f, 0.1f};
+
+  auto* controller = car->AddComponent<engine::VehicleController>();
+  controller->maxSpeed = 60;
+  Wheels(*car, *controller, size);
+#ifdef MD_LEVEL_TMP_AI
+  auto* ai = car->AddComponent<engine::AiDriver>();
+  ai->waypoints = route;
+  ai->loop = true;
+#else
+  (void)route;
+#endif
+
+  auto* health = car->AddComponent<HealthScript>();
+  health->startingHealth = 100;
+  health->ActionAfterHit = EnemyAi::Attack;
+  Looks(*car, *health, size, 1.8f, {0.3f, 0.3f, 0.32f, 1}, {0.12f, 0.12f, 0.12f, 1});
+  health->Wheel = controller->wheelModels[0]->transform.parent()->gameObject();
+
+  auto* bar = GameObject::Create("HealthBar", car);
+  bar->transform.SetLocalPosition({0, 3.2f, 0});
+  Block("HealthBarFill", bar, {0, 0, 0}, {0.3f, 0.3f, 3}, PrimitiveMesh::Box, {0.9f, 0.15f, 0.1f, 1});
+  health->HealthBar = bar;
+  return health;
+}
+
+void LevelCameras(GameManagerScript& gm, const Vector3& introPosition, const Vector3& introLookAt) {
+  auto* main = GameObject::Create("MainCamera");
+  main->tag = "MainCamera";
+  main->AddComponent<engine::Camera>()->farClipPlane = 600;
+  main->AddComponent<engine::AudioListener>();
+  // The rig drives the camera; while a virtual camera is live (the completion view) the brain,
+  // added after it, has the last word.
+  gm.rccamera = main->AddComponent<engine::CameraRig>();
+  main->AddComponent<engine::CameraBrain>();
+
+  auto* driving = GameObject::Create("CarVirtualCamera");
+  gm.CarVirtualCamera = driving->AddComponent<engine::VirtualCamera>();
+  driving->SetActive(false);  // a spare driving view; the rig is the level's driving camera
+
+  auto* finish = GameObject::Create("CompleteVirtualCamera");
+  auto* finishView = finish->AddComponent<engine::VirtualCamera>();
+  finishView->priority = 20;
+  finishView->Follow = nullptr;
+  finishView->positionDamping = 0;
+  gm.CompleteVirtualCamera = finishView;
+  finish->SetActive(false);
+
+  auto* intro = GameObject::Create("ShowCam");
+  intro->transform.SetPosition(introPosition);
+  intro->transform.LookAt(introLookAt);
+  auto* lens = intro->AddComponent<engine::Camera>();
+  lens->depth = 5;
+  lens->farClipPlane = 800;
+  intro->SetActive(false);
+  gm.ShowCam = intro;
+
+  // The manager's "Complete" state brings in the completion view from where the camera stands.
+  if (auto* animator = gm.GetComponent<engine::Animator>()) {
+    engine::Handle<GameObject> finishObject(finish);
+    engine::Handle<GameObject> camera(main);
+    animator->AddEvent("Complete", 0, [finishObject, camera] {
+      if (!finishObject || !camera) return;
+      finishObject->transform.SetPosition(camera->transform.position() + Vector3{0, 4, 0});
+      finishObject->SetActive(true);
+    });
+  }
+}
+
+}  // namespace game::prefabs
