@@ -1,0 +1,131 @@
+#include "engine/vehicles/ai_driver.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/vehicles/vehicle_controller.hpp"
+
+namespace engine {
+namespace {
+
+bool Within(const GameObject* object, const GameObject* root) {
+  for (; object; object = object->parent())
+    if (object == root) return true;
+  return false;
+}
+
+float Flat(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+
+}  // namespace
+
+VehicleController* AiDriver::vehicle() const { return GetComponent<VehicleController>(); }
+
+void AiDriver::SetDestination(const Vector3& destination) {
+  destination_ = destination;
+  if (!hasDestination_) reached_ = false;
+  hasDestination_ = true;
+}
+
+void AiDriver::ClearDestination() {
+  hasDestination_ = false;
+  reached_ = false;
+}
+
+void AiDriver::OnDisable() { Release(); }
+
+void AiDriver::Release() {
+  if (VehicleController* car = vehicle()) {
+    car->throttleInput = car->brakeInput = car->steerInput = car->handbrakeInput = 0;
+  }
+}
+
+bool AiDriver::PickGoal(Vector3& goal, bool& arriving) {
+  if (target) SetDestination(target->transform.position());
+  if (hasDestination_) {
+    goal = destination_;
+    arriving = true;
+    return true;
+  }
+  if (waypoints.empty()) return false;
+  const int count = static_cast<int>(waypoints.size());
+  currentWaypoint = std::clamp(currentWaypoint, 0, count - 1);
+  const Vector3 here = transform().position();
+  const bool last = !loop && currentWaypoint == count - 1;
+  if (!last && Flat(waypoints[static_cast<std::size_t>(currentWaypoint)] - here) < waypointRadius)
+    currentWaypoint = (currentWaypoint + 1) % count;
+  goal = waypoints[static_cast<std::size_t>(currentWaypoint)];
+  arriving = !loop && currentWaypoint == count - 1;
+  return true;
+}
+
+float AiDriver::Probe(float yawOffset, float length) const {
+  const VehicleController* car = vehicle();
+  const Rigidbody* own = car->rigidbody();
+  const float way = car->direction < 0 ? -1.0f : 1.0f;
+  const Vector3 dir = EulerToQuaternion({0, yawOffset, 0}) * (transform().forward() * way);
+  const Vector3 from = transform().position() + transform().up() * 0.8f;
+  for (const RaycastHit& hit : Physics::RaycastAll(from, dir, length, probeLayers)) {
+    if ((own && hit.rigidbody == own) || Within(&hit.gameObject(), &gameObject())) continue;
+    if (target && Within(&hit.gameObject(), target.get())) continue;
+    if (hit.normal.y > 0.7f) continue;  // ground and gentle slopes are not in the way
+    return hit.distance;
+  }
+  return -1;
+}
+
+void AiDriver::FixedUpdate() {
+  VehicleController* car = vehicle();
+  if (!car || !car->canControl || !car->isActiveAndEnabled()) return;
+  Vector3 goal;
+  bool arriving = false;
+  if (!PickGoal(goal, arriving)) {
+    Release();
+    return;
+  }
+  const bool reverse = car->direction < 0;
+  const Vector3 local = transform().InverseTransformDirection(goal - transform().position());
+  const float distance = Flat(local);
+  // Angle of the goal from the way the car travels (its tail when it backs up), + to the right.
+  const float angle = glm::degrees(std::atan2(local.x, reverse ? -local.z : local.z));
+  float steer = Clamp(angle / std::max(1.0f, car->maxSteerAngle), -1.0f, 1.0f);
+
+  float wanted = std::abs(angle) > 50.0f ? cornerSpeed : cruiseSpeed;
+  if (arriving) {
+    const float room = std::max(0.0f, distance - stopDistance);
+    wanted = std::min(wanted, std::sqrt(2.0f * approachDeceleration * room) * 3.6f);
+    // Reached within stopDistance; a goal that moves on twice as far is driven to again.
+    reached_ = distance <= (reached_ ? 2.0f * stopDistance : stopDistance);
+  }
+  // Obstacles push the steering away, harder the closer they are; one straight ahead with both
+  // sides clear is passed on the side of the goal.
+  const float ahead = Probe(0, probeLength);
+  // Left and right of the car itself, also when it backs up (its tail swings the way it steers).
+  const float side = reverse ? -30.0f : 30.0f;
+  const float left = Probe(-side, probeLength), right = Probe(side, probeLength);
+  auto nearness = [&](float d) { return d < 0 ? 0.0f : 1.0f - d / probeLength; };
+  float avoid = nearness(left) - nearness(right);
+  obstacleAhead_ = ahead >= 0;
+  if (obstacleAhead_ && std::abs(avoid) < 0.2f) {
+    const float away = right < 0 && left >= 0 ? 1.0f : left < 0 && right >= 0 ? -1.0f : (angle < 0 ? -1.0f : 1.0f);
+    avoid += away * (0.3f + nearness(ahead));
+  }
+  steer += 1.5f * avoid;
+  if (obstacleAhead_) wanted = std::min(wanted, std::max(8.0f, ahead * 3.0f));
+  if (arriving && reached_) wanted = 0;
+
+  const float speed = car->speed();
+  float throttle = 0, brake = 0;
+  if (speed < wanted) {
+    throttle = Clamp01(0.3f + (wanted - speed) / 15.0f);
+  } else if (speed > wanted + 4.0f || wanted == 0) {
+    brake = Clamp01((speed - wanted) / 15.0f + (wanted == 0 ? 1.0f : 0.2f));
+  }
+  car->steerInput = Clamp(steer, -1.0f, 1.0f);
+  car->throttleInput = throttle;
+  car->brakeInput = brake;
+  car->handbrakeInput = 0;
+}
+
+}  // namespace engine
