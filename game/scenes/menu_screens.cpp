@@ -89,12 +89,13 @@ Rating* AddRatingPanels() {
 void AddSplash(MMController& menu) {
   GameObject* splash = prefabs::Canvas("Splash", menu_style::kSplashCanvas);
   splash->AddComponent<engine::Image>()->color = {0.02f, 0.03f, 0.06f, 1};  // the splash background
-  prefabs::Label("SplashTitle", splash, {{0.5f, 0.5f}, {0, 60}, {1000, 120}}, "MISSION DRIVE", 96,
-                 engine::TextAnchor::MiddleCenter, menu_style::accent);
-  GameObject* disclaimer = prefabs::Group("disclaimer", splash, {{0.5f, 0}, {0, 60}, {1100, 120}});
-  prefabs::Label("Text", disclaimer, {{0.5f, 0.5f}, {0, 0}, {1100, 120}},
+  // Everything drawn on the splash belongs to the disclaimer, which the direct ways in hide.
+  GameObject* disclaimer = prefabs::FullGroup("disclaimer", splash);
+  prefabs::Label("Text", disclaimer, {{0.5f, 0}, {0, 60}, {1100, 120}},
                  "All missions, vehicles and places in this game are fictional. Drive safely in real life.", 24,
                  engine::TextAnchor::MiddleCenter, menu_style::muted);
+  prefabs::Label("SplashTitle", disclaimer, {{0.5f, 0.5f}, {0, 60}, {1000, 120}}, "MISSION DRIVE", 96,
+                 engine::TextAnchor::MiddleCenter, menu_style::accent);
 
   // Covers the screen when the scene opens; each toggle uncovers or covers it again.
   GameObject* fade = prefabs::Canvas("fadePanel", menu_style::kStartFadeCanvas);
