@@ -10,6 +10,9 @@
 #include "app/data_dir.hpp"
 #include "app/run_setup.hpp"
 #include "engine/script/script_runner.hpp"
+#ifdef MD_HAS_DESKTOP
+#include "engine/backends/desktop/run_window.hpp"
+#endif
 
 namespace {
 
@@ -25,6 +28,9 @@ struct Options {
   std::string adsFile;
   std::string buildSettingsFile;
   bool freshData = false;
+  bool fullscreen = false;
+  std::string screenshot;
+  double screenshotAfter = 0;
 };
 
 void AddOptions(CLI::App& app, Options& o) {
@@ -38,6 +44,13 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--ads", o.adsFile, "Settings of the simulated ad networks (JSON)")->check(CLI::ExistingFile);
   app.add_option("--build-settings", o.buildSettingsFile, "The game's build settings file")->check(CLI::ExistingFile);
   app.add_flag("--fresh-data", o.freshData, "Empty the data directory before the run");
+#ifdef MD_HAS_DESKTOP
+  app.add_flag("--fullscreen", o.fullscreen, "Open the game window full screen (F11 switches)");
+  auto* shot = app.add_option("--screenshot", o.screenshot, "Write a PNG of the window, then end the run");
+  app.add_option("--after", o.screenshotAfter, "Seconds of real time before the screenshot (default 0)")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(shot);
+#endif
 }
 
 int RunHeadless(const Options& o, const engine::RunConfig& config) {
@@ -52,6 +65,19 @@ int RunHeadless(const Options& o, const engine::RunConfig& config) {
   return engine::script::RunScriptFile(o.script, runner, std::cout, std::cerr);
 }
 
+#ifdef MD_HAS_DESKTOP
+int RunWindowed(const Options& o, const engine::RunConfig& config) {
+  engine::desktop::DesktopOptions window;
+  window.fullscreen = o.fullscreen;
+  window.screenshot = o.screenshot;
+  window.screenshotAfter = o.screenshotAfter;
+  window.script = o.script;
+  window.fps = o.fps;
+  window.verbose = o.verbose;
+  return engine::desktop::RunWindow(window, [config] { return engine::StartRun(config); }, std::cout, std::cerr);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,10 +90,12 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : kUsageError;
   }
 
+#ifndef MD_HAS_DESKTOP
   if (!o.headless) {
     std::cerr << "missiondrive: the game window is not available in this build; run with --headless" << std::endl;
     return kUsageError;
   }
+#endif
 
   engine::RunConfig config;
   if (o.dataDir.empty()) {
@@ -89,5 +117,8 @@ int main(int argc, char** argv) {
   config.fps = o.fps;
   config.seed = o.seed;
   config.verbose = o.verbose;
+#ifdef MD_HAS_DESKTOP
+  if (!o.headless) return RunWindowed(o, config);
+#endif
   return RunHeadless(o, config);
 }

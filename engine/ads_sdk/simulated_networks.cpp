@@ -22,6 +22,8 @@ double Now() { return Time::unscaledTime; }
 }  // namespace
 
 struct SimulatedNetworks::Showing {
+  Network network;
+  AdKind kind;
   double remaining;
   RewardedOutcome outcome;
   std::function<void(RewardedOutcome)> onEnd;
@@ -108,7 +110,7 @@ bool SimulatedNetworks::Present(AdSlot& slot, std::function<void(RewardedOutcome
     Post([onEnd] { onEnd(RewardedOutcome::Failed); });
     return true;
   }
-  showing_ = std::make_unique<Showing>(Showing{s.showDuration, outcome, std::move(onEnd)});
+  showing_ = std::make_unique<Showing>(Showing{slot.network, slot.kind, s.showDuration, outcome, std::move(onEnd)});
   engine_.SetBackground(true);
   return true;
 }
@@ -135,6 +137,17 @@ void SimulatedNetworks::BackgroundTick(double realSeconds) {
   if (!showing_) return;
   showing_->remaining -= realSeconds;
   if (showing_->remaining <= 1e-9) EndShow();
+}
+
+std::optional<SimulatedNetworks::CurrentAd> SimulatedNetworks::CurrentShow() const {
+  if (!showing_) return std::nullopt;
+  return CurrentAd{showing_->network, showing_->kind, std::max(0.0, showing_->remaining)};
+}
+
+bool SimulatedNetworks::CloseCurrent() {
+  if (!showing_) return false;
+  EndShow();
+  return true;
 }
 
 void SimulatedNetworks::EndShow() {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,16 @@ class SimulatedNetworks : public EngineSystem {
   NetworkSettings& settings(Network network);
   // A full-screen ad covers the game (the engine runs in the background meanwhile).
   bool AdShowing() const { return showing_ != nullptr; }
+  // The full-screen ad on screen, for the front end that draws it.
+  struct CurrentAd {
+    Network network;
+    AdKind kind;
+    double remaining;  // real seconds until it ends on its own
+  };
+  std::optional<CurrentAd> CurrentShow() const;
+  // The viewer closes the ad on screen (an interstitial's close control): it ends now, as if its
+  // time had run out. False when no ad is showing.
+  bool CloseCurrent();
   // The network has been started by the game (AdMob and AppLovin need no start: always true).
   bool Started(Network network) const;
   // What the AppLovin bridge sends; it reaches the receiver at the start of the next frame.

@@ -1,0 +1,83 @@
+#pragma once
+// The game window and everything on it: events in (input, focus, gamepads), the frame out
+// (scene, UI, the test-ad screen), sound. The run loop (run_window.hpp), tests and the benchmark
+// drive it one frame at a time:
+//
+//   frontend->PumpEvents(engine, true);   // the player's input reaches the game
+//   engine.Step(dt);                      // unless frontend->suspended()
+//   frontend->AfterStep(engine);
+//   frontend->Render(engine);
+//   frontend->Present();
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backends/desktop/desktop_input.hpp"
+#include "engine/backends/desktop/desktop_options.hpp"
+#include "engine/backends/desktop/png_io.hpp"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::desktop {
+
+class AudioMixer;
+class GpuMeshes;
+class SceneRenderer;
+class SceneTarget;
+class SdlWindow;
+class UiRenderer;
+
+class DesktopFrontend {
+ public:
+  // nullptr and a one-line reason when no window can be opened (no display, no OpenGL 3.3).
+  static std::unique_ptr<DesktopFrontend> Open(const DesktopOptions& options, std::string& error);
+  ~DesktopFrontend();
+  DesktopFrontend(const DesktopFrontend&) = delete;
+  DesktopFrontend& operator=(const DesktopFrontend&) = delete;
+
+  // Handles the window's pending events; with `playerInput` false (a scenario replaying) keys,
+  // pointer and gamepad are left out. Returns false once the window has been closed.
+  bool PumpEvents(Engine& engine, bool playerInput);
+  // The window lost its focus: the game waits in the background (do not step it).
+  bool suspended() const { return suspended_; }
+  void AfterStep(Engine& engine);
+  // Draws the frame into the back buffer; Capture reads it back, Present shows it.
+  void Render(Engine& engine);
+  Picture Capture() const;
+  void Present();
+
+  // A real left-button press and release at a window position, queued as the window system
+  // would deliver them (for automation and tests).
+  void PushClick(Vector2 windowPixel);
+  // The window gaining or losing the focus, queued as the window system would deliver it.
+  void PushFocusChange(bool focused);
+  void ToggleFullscreen();
+
+  Vector2 windowSize() const;
+  DesktopInput& input() { return input_; }
+  int meshesDrawn() const;
+  int uiElementsDrawn() const;
+  bool soundOpen() const;
+
+ private:
+  explicit DesktopFrontend(const DesktopOptions& options);
+  void OnWindowEvent(const void* event, Engine& engine);  // SDL_WindowEvent
+  void FocusLost(Engine& engine);
+  void FocusGained(Engine& engine);
+
+  DesktopOptions options_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<GpuMeshes> meshes_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<SceneTarget> target_;
+  std::unique_ptr<AudioMixer> audio_;
+  std::vector<void*> gamepads_;  // SDL_GameController*
+  DesktopInput input_;
+  bool suspended_ = false;
+  bool backgroundedByFocus_ = false;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,230 @@
+#include "engine/backends/desktop/desktop_input.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backends/desktop/ad_overlay.hpp"
+#include "engine/backends/desktop/ui_pointer.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/hold_button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/scrollbar.hpp"
+
+namespace engine::desktop {
+namespace {
+
+constexpr DriveControl kControls[] = {DriveControl::Throttle, DriveControl::Brake, DriveControl::Left,
+                                      DriveControl::Right, DriveControl::Handbrake};
+// A press that moves less than this (pixels) is still a click.
+constexpr float kClickSlop = 12.0f;
+
+}  // namespace
+
+std::optional<DriveControl> DriveControlForKey(KeyCode key) {
+  switch (key) {
+    case KeyCode::W:
+    case KeyCode::UpArrow: return DriveControl::Throttle;
+    case KeyCode::S:
+    case KeyCode::DownArrow: return DriveControl::Brake;
+    case KeyCode::A:
+    case KeyCode::LeftArrow: return DriveControl::Left;
+    case KeyCode::D:
+    case KeyCode::RightArrow: return DriveControl::Right;
+    case KeyCode::Space: return DriveControl::Handbrake;
+    default: return std::nullopt;
+  }
+}
+
+// --- keys -----------------------------------------------------------------------------------
+
+void DesktopInput::KeyDown(KeyCode key) {
+  if (heldKeys_.contains(key)) return;
+  heldKeys_.insert(key);
+  downSinceFrame_.insert(key);
+  Input::SetKeyHeld(key, true);
+  if (key == KeyCode::F11 && onToggleFullscreen) onToggleFullscreen();
+  RefreshControls();
+}
+
+void DesktopInput::KeyUp(KeyCode key) {
+  if (!heldKeys_.erase(key)) return;
+  Input::SetKeyHeld(key, false);
+  // Down and up between two frames: the game still sees one press.
+  if (downSinceFrame_.erase(key)) Input::QueueKeyPress(key);
+  RefreshControls();
+}
+
+// --- gamepad --------------------------------------------------------------------------------
+
+void DesktopInput::GamepadAxisMoved(GamepadAxis axis, float value) {
+  switch (axis) {
+    case GamepadAxis::LeftX: stickX_ = value; break;
+    case GamepadAxis::LeftY: return;
+    case GamepadAxis::LeftTrigger: leftTrigger_ = value; break;
+    case GamepadAxis::RightTrigger: rightTrigger_ = value; break;
+  }
+  RefreshControls();
+}
+
+void DesktopInput::GamepadButtonChanged(GamepadButton button, bool down) {
+  switch (button) {
+    case GamepadButton::A: buttonA_ = down; break;
+    case GamepadButton::X: buttonX_ = down; break;
+    case GamepadButton::B: buttonB_ = down; break;
+    case GamepadButton::DpadLeft: dpadLeft_ = down; break;
+    case GamepadButton::DpadRight: dpadRight_ = down; break;
+    case GamepadButton::Back:
+    case GamepadButton::Start:
+      if (down) Input::QueueKeyPress(KeyCode::Escape);
+      return;
+    default: return;
+  }
+  RefreshControls();
+}
+
+void DesktopInput::RefreshControls() {
+  std::array<bool, std::size(kControls)> held{};
+  for (KeyCode key : heldKeys_)
+    if (auto control = DriveControlForKey(key)) held[static_cast<std::size_t>(*control)] = true;
+  auto hold = [&](DriveControl c, bool on) { held[static_cast<std::size_t>(c)] = held[static_cast<std::size_t>(c)] || on; };
+  hold(DriveControl::Throttle, buttonA_ || rightTrigger_ > kTriggerThreshold);
+  hold(DriveControl::Brake, buttonX_ || leftTrigger_ > kTriggerThreshold);
+  hold(DriveControl::Left, dpadLeft_ || stickX_ < -kStickDeadZone);
+  hold(DriveControl::Right, dpadRight_ || stickX_ > kStickDeadZone);
+  hold(DriveControl::Handbrake, buttonB_);
+  for (DriveControl c : kControls) Input::SetDriveControl(c, held[static_cast<std::size_t>(c)]);
+}
+
+void DesktopInput::ReleaseAll() {
+  for (KeyCode key : heldKeys_) Input::SetKeyHeld(key, false);
+  heldKeys_.clear();
+  downSinceFrame_.clear();
+  for (auto& [id, press] : presses_)
+    if (press.hold) press.hold->SetPressed(false);
+  presses_.clear();
+  stickX_ = leftTrigger_ = rightTrigger_ = 0;
+  dpadLeft_ = dpadRight_ = buttonA_ = buttonX_ = buttonB_ = false;
+  RefreshControls();
+  RefreshTouches();
+}
+
+// --- pointer --------------------------------------------------------------------------------
+
+Vector2 DesktopInput::Fraction(Vector2 pixel) const { return WindowFraction(pixel, windowSize_); }
+
+float DesktopInput::swipeThreshold() const { return std::max(40.0f, 0.05f * windowSize_.x); }
+
+void DesktopInput::RefreshTouches() { Input::SetTouchCount(static_cast<int>(presses_.size())); }
+
+void DesktopInput::PointerDown(int pointer, Vector2 pixel) {
+  if (pointer == kMouse) {
+    mouse_ = pixel;
+    mouseKnown_ = true;
+  }
+  if (presses_.contains(pointer)) return;
+  Press press{pixel, pixel, {}, {}, {}, {}, AdScreenShowing()};
+  if (!press.onAd) {
+    const PointerTarget target = TargetAt(Fraction(pixel));
+    press.button = target.button;
+    press.hold = target.hold;
+    press.scrollbar = target.scrollbar;
+    press.scrollRect = target.scrollRect;
+    if (press.hold) press.hold->SetPressed(true);
+    if (press.scrollbar) DragScrollbar(*press.scrollbar, pixel);
+  }
+  presses_[pointer] = press;
+  RefreshTouches();
+}
+
+void DesktopInput::PointerMove(int pointer, Vector2 pixel) {
+  if (pointer == kMouse) {
+    mouse_ = pixel;
+    mouseKnown_ = true;
+  }
+  auto it = presses_.find(pointer);
+  if (it == presses_.end()) return;
+  Press& press = it->second;
+  if (press.scrollbar) {
+    DragScrollbar(*press.scrollbar, pixel);
+  } else if (press.scrollRect) {
+    const Canvas* canvas = Canvas::Of(press.scrollRect->gameObject());
+    const float width = canvas ? canvas->referenceResolution.x : 1280.0f;
+    const float dx = (pixel.x - press.last.x) / std::max(1.0f, windowSize_.x) * width;
+    if (dx != 0) press.scrollRect->Drag(dx);
+  }
+  press.last = pixel;
+}
+
+void DesktopInput::PointerUp(int pointer, Vector2 pixel) {
+  auto it = presses_.find(pointer);
+  if (it == presses_.end()) return;
+  const Press press = it->second;
+  presses_.erase(it);
+  RefreshTouches();
+  if (press.hold) press.hold->SetPressed(false);
+  EndPress(press, pixel);
+}
+
+void DesktopInput::PointerCancel(int pointer) {
+  auto it = presses_.find(pointer);
+  if (it == presses_.end()) return;
+  if (it->second.hold) it->second.hold->SetPressed(false);
+  presses_.erase(it);
+  RefreshTouches();
+}
+
+void DesktopInput::EndPress(const Press& press, Vector2 pixel) {
+  if (press.onAd) {
+    if (AdScreenShowing()) PressAdScreen(Fraction(pixel));
+    return;
+  }
+  if (AdScreenShowing()) return;  // an ad came up meanwhile: the press is lost under it
+  const Vector2 travel = pixel - press.start;
+  const float distance = glm::length(travel);
+  if (!press.hold && !press.scrollbar && distance >= swipeThreshold()) {
+    const bool horizontal = std::fabs(travel.x) >= std::fabs(travel.y);
+    // Window y grows downwards.
+    Input::QueueSwipe(horizontal ? (travel.x > 0 ? SwipeDirection::Right : SwipeDirection::Left)
+                                 : (travel.y > 0 ? SwipeDirection::Down : SwipeDirection::Up));
+    return;
+  }
+  if (distance > kClickSlop || !press.button) return;
+  if (TargetAt(Fraction(pixel)).button == press.button.get()) press.button->Click();
+}
+
+void DesktopInput::DragScrollbar(Scrollbar& scrollbar, Vector2 pixel) {
+  const Canvas* canvas = Canvas::Of(scrollbar.gameObject());
+  const Vector2 point = Fraction(pixel) * (canvas ? canvas->referenceResolution : Vector2{1280, 720});
+  const UiRect r = CanvasRect(scrollbar.gameObject());
+  const float handle = scrollbar.size;
+  auto along = [&](float p, float start, float length) {
+    const float free = length * (1 - handle);
+    return free > 0 ? (p - start - length * handle * 0.5f) / free : 0.0f;
+  };
+  float t = 0;
+  switch (scrollbar.direction) {
+    case Scrollbar::Direction::LeftToRight: t = along(point.x, r.x, r.width); break;
+    case Scrollbar::Direction::RightToLeft: t = 1 - along(point.x, r.x, r.width); break;
+    case Scrollbar::Direction::BottomToTop: t = along(point.y, r.y, r.height); break;
+    case Scrollbar::Direction::TopToBottom: t = 1 - along(point.y, r.y, r.height); break;
+  }
+  scrollbar.SetValue(std::clamp(t, 0.0f, 1.0f));
+}
+
+// --- looks ----------------------------------------------------------------------------------
+
+Button* DesktopInput::hoveredButton() {
+  if (!mouseKnown_ || AdScreenShowing()) return nullptr;
+  return TargetAt(Fraction(mouse_)).button;
+}
+
+Button* DesktopInput::pressedButton() const {
+  for (const auto& [id, press] : presses_)
+    if (press.button) return press.button.get();
+  return nullptr;
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,105 @@
+#pragma once
+// The player's hands on the desktop: keyboard, mouse, touches and a gamepad, turned into what the
+// game reads through Input (keys, the back key, touches, swipes, driving controls) and into
+// presses of the UI's controls. Knows no window system: the SDL layer (sdl_events.cpp) and tests
+// feed it.
+//
+//   W / Up: throttle   S / Down: brake   A / Left, D / Right: steering   Space: handbrake
+//   Escape: the back key   F11: fullscreen
+//   Gamepad: right trigger or A throttle, left trigger or X brake, left stick or d-pad steering,
+//            B handbrake, Back or Start the back key
+//
+// A press that ends over the control it began on clicks it, unless the pointer travelled far
+// enough to make a swipe (a drag that is mostly horizontal or mostly vertical). Holding a
+// HoldButton keeps it pressed until the pointer lets go. While a full-screen ad covers the game
+// the pointer only reaches the ad.
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
+#include "engine/services/input.hpp"
+
+namespace engine {
+class Button;
+class HoldButton;
+class Scrollbar;
+class ScrollRect;
+}  // namespace engine
+
+namespace engine::desktop {
+
+enum class GamepadAxis { LeftX, LeftY, LeftTrigger, RightTrigger };
+enum class GamepadButton { A, B, X, Y, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight };
+
+// Which drive control a key holds, if any.
+std::optional<DriveControl> DriveControlForKey(KeyCode key);
+
+class DesktopInput {
+ public:
+  static constexpr int kMouse = -1;           // pointer id of the mouse; touches use their own ids
+  static constexpr float kStickDeadZone = 0.3f;
+  static constexpr float kTriggerThreshold = 0.2f;
+
+  std::function<void()> onToggleFullscreen;
+
+  // The window's size in pixels, for pointer positions and swipe lengths.
+  void SetWindowSize(Vector2 size) { windowSize_ = size; }
+
+  void KeyDown(KeyCode key);  // the first down of a key; repeats are not passed on
+  void KeyUp(KeyCode key);
+
+  // Positions in window pixels from the top-left corner.
+  void PointerDown(int pointer, Vector2 pixel);
+  void PointerMove(int pointer, Vector2 pixel);
+  void PointerUp(int pointer, Vector2 pixel);
+  void PointerCancel(int pointer);  // a touch the system took away: no click, no swipe
+
+  void GamepadAxisMoved(GamepadAxis axis, float value);  // sticks -1..1, triggers 0..1
+  void GamepadButtonChanged(GamepadButton button, bool down);
+
+  // Lets go of everything held (focus lost, gamepad removed).
+  void ReleaseAll();
+  // After each engine frame: taps that came and went between two frames have been seen.
+  void AfterFrame() { downSinceFrame_.clear(); }
+
+  // For the buttons' looks: the button under the mouse, and the one held down under a pointer.
+  Button* hoveredButton();
+  Button* pressedButton() const;
+
+  // The smallest travel that makes a swipe, in pixels of this window.
+  float swipeThreshold() const;
+
+ private:
+  struct Press {
+    Vector2 start;
+    Vector2 last;
+    Handle<Button> button;
+    Handle<HoldButton> hold;
+    Handle<Scrollbar> scrollbar;
+    Handle<ScrollRect> scrollRect;
+    bool onAd = false;
+  };
+
+  void RefreshControls();
+  void RefreshTouches();
+  void DragScrollbar(Scrollbar& scrollbar, Vector2 pixel);
+  void EndPress(const Press& press, Vector2 pixel);
+  Vector2 Fraction(Vector2 pixel) const;
+
+  Vector2 windowSize_{1280, 720};
+  std::set<KeyCode> heldKeys_;
+  std::set<KeyCode> downSinceFrame_;
+  std::map<int, Press> presses_;
+  float stickX_ = 0;
+  bool dpadLeft_ = false, dpadRight_ = false;
+  float leftTrigger_ = 0, rightTrigger_ = 0;
+  bool buttonA_ = false, buttonX_ = false, buttonB_ = false;
+  bool mouseKnown_ = false;
+  Vector2 mouse_{0, 0};
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,72 @@
+#include "engine/backends/desktop/gpu_meshes.hpp"
+
+#include <vector>
+
+namespace engine::desktop {
+
+GpuMeshes::GpuMeshes() {
+  for (std::size_t k = 0; k < meshes_.size(); ++k) {
+    const MeshData& data = PrimitiveMeshData(static_cast<PrimitiveMesh>(k));
+    std::vector<float> interleaved;
+    interleaved.reserve(data.vertices.size() * 6);
+    for (std::size_t i = 0; i < data.vertices.size(); ++i)
+      for (float f : {data.vertices[i].x, data.vertices[i].y, data.vertices[i].z, data.normals[i].x,
+                      data.normals[i].y, data.normals[i].z})
+        interleaved.push_back(f);
+    Mesh& m = meshes_[k];
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    m.count = static_cast<GLsizei>(data.indices.size());
+  }
+  const float quad[] = {0, 0, 1, 0, 0, 1, 1, 1};
+  glGenVertexArrays(1, &quadVao_);
+  glBindVertexArray(quadVao_);
+  glGenBuffers(1, &quadBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  glGenVertexArrays(1, &emptyVao_);
+  glBindVertexArray(0);
+}
+
+GpuMeshes::~GpuMeshes() {
+  for (Mesh& m : meshes_) {
+    glDeleteBuffers(1, &m.vertices);
+    glDeleteBuffers(1, &m.indices);
+    glDeleteVertexArrays(1, &m.vao);
+  }
+  glDeleteBuffers(1, &quadBuffer_);
+  glDeleteVertexArrays(1, &quadVao_);
+  glDeleteVertexArrays(1, &emptyVao_);
+}
+
+void GpuMeshes::Draw(PrimitiveMesh mesh) const {
+  const Mesh& m = meshes_[static_cast<std::size_t>(mesh)];
+  glBindVertexArray(m.vao);
+  glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+}
+
+void GpuMeshes::DrawQuad() const {
+  glBindVertexArray(quadVao_);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void GpuMeshes::DrawFullScreenTriangle() const {
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,223 @@
+#include "engine/backends/desktop/scene_renderer.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/backends/desktop/gpu_meshes.hpp"
+#include "engine/backends/desktop/scene_shaders.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/media/camera.hpp"
+#include "engine/media/light.hpp"
+#include "engine/media/mesh_renderer.hpp"
+#include "engine/media/particle_system.hpp"
+
+namespace engine::desktop {
+namespace {
+
+constexpr Vector3 kZenith{0.30f, 0.52f, 0.85f};
+constexpr Vector3 kHorizon{0.74f, 0.84f, 0.94f};
+constexpr Vector3 kGroundHaze{0.55f, 0.58f, 0.60f};
+
+Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+glm::mat4 Projection(const Camera& c, float aspect, float farClip) {
+  const float nearClip = std::min(c.nearClipPlane, farClip * 0.5f);
+  if (c.orthographic) {
+    const float h = c.orthographicSize, w = h * aspect;
+    return glm::orthoLH_NO(-w, w, -h, h, nearClip, farClip);
+  }
+  return glm::perspectiveLH_NO(glm::radians(c.fieldOfView), aspect, nearClip, farClip);
+}
+
+// The view's six planes (a·p + d >= 0 inside), from the combined matrix.
+struct Frustum {
+  std::array<glm::vec4, 6> planes;
+  explicit Frustum(const glm::mat4& m) {
+    const glm::mat4 t = glm::transpose(m);
+    planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  }
+  bool MayShow(const Bounds& b) const {
+    const Vector3 lo = b.min(), hi = b.max();
+    for (const glm::vec4& p : planes) {
+      const Vector3 far{p.x >= 0 ? hi.x : lo.x, p.y >= 0 ? hi.y : lo.y, p.z >= 0 ? hi.z : lo.z};
+      if (glm::dot(Vector3(p), far) + p.w < 0) return false;
+    }
+    return true;
+  }
+};
+
+void SetMatrix(GLint at, const glm::mat4& m) { glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m)); }
+void SetVector(GLint at, const Vector3& v) { glUniform3f(at, v.x, v.y, v.z); }
+
+// Inverse-transpose for normals; an object flattened to nothing along an axis keeps its model
+// matrix (the shader normalises), rather than dividing by zero.
+glm::mat3 NormalMatrix(const glm::mat4& model) {
+  const glm::mat3 m(model);
+  return std::fabs(glm::determinant(m)) > 1e-12f ? glm::inverseTranspose(m) : m;
+}
+
+}  // namespace
+
+std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GpuMeshes& meshes, std::string& error) {
+  std::unique_ptr<SceneRenderer> r(new SceneRenderer(meshes));
+  r->mesh_ = ShaderProgram::Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error);
+  if (r->mesh_) r->sky_ = ShaderProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
+  if (r->sky_)
+    r->particles_ = ShaderProgram::Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error);
+  if (!r->particles_) return nullptr;
+  glGenVertexArrays(1, &r->particleVao_);
+  glBindVertexArray(r->particleVao_);
+  glGenBuffers(1, &r->particleBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, r->particleBuffer_);
+  constexpr GLsizei stride = sizeof(ParticlePoint);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticlePoint, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticlePoint, color)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ParticlePoint, size)));
+  glBindVertexArray(0);
+  return r;
+}
+
+SceneRenderer::~SceneRenderer() {
+  glDeleteBuffers(1, &particleBuffer_);
+  glDeleteVertexArrays(1, &particleVao_);
+}
+
+void SceneRenderer::Draw(int width, int height, const QualityProfile& profile) {
+  meshesDrawn_ = 0;
+  renderers_.clear();
+  for (MeshRenderer* m : FindObjectsOfType<MeshRenderer>())
+    if (m->enabled() && m->color.a > 0) renderers_.push_back(m);
+  effects_.clear();
+  for (ParticleSystem* p : FindObjectsOfType<ParticleSystem>())
+    if (p->enabled()) effects_.push_back(p);
+
+  glEnable(GL_SCISSOR_TEST);
+  const auto cameras = CamerasToDraw();
+  if (cameras.empty()) {
+    glViewport(0, 0, width, height);
+    glScissor(0, 0, width, height);
+    glClearColor(kNoCameraColour.r, kNoCameraColour.g, kNoCameraColour.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const Camera* camera : cameras) DrawCamera(*camera, width, height, profile);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const QualityProfile& profile) {
+  const ViewportRect& r = camera.rect;
+  const int x0 = std::clamp(static_cast<int>(std::lround(r.x * width)), 0, width);
+  const int y0 = std::clamp(static_cast<int>(std::lround(r.y * height)), 0, height);
+  const int x1 = std::clamp(static_cast<int>(std::lround((r.x + r.width) * width)), 0, width);
+  const int y1 = std::clamp(static_cast<int>(std::lround((r.y + r.height) * height)), 0, height);
+  if (x1 <= x0 || y1 <= y0) return;
+  glViewport(x0, y0, x1 - x0, y1 - y0);
+  glScissor(x0, y0, x1 - x0, y1 - y0);
+
+  const float farClip = std::max(camera.nearClipPlane * 2, std::min(camera.farClipPlane, profile.viewDistance));
+  const float aspect = static_cast<float>(x1 - x0) / static_cast<float>(y1 - y0);
+  const glm::mat4 viewProjection = Projection(camera, aspect, farClip) * camera.viewMatrix();
+  const Vector3 eye = camera.transform().position();
+  const bool sky = camera.clearFlags == Camera::ClearFlags::Skybox;
+  const Vector3 fogColor = sky ? kHorizon : Rgb(camera.backgroundColor);
+
+  glDepthMask(GL_TRUE);
+  if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
+    glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  if (sky) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    sky_->Use();
+    SetMatrix(sky_->Uniform("uInverseViewProjection"), glm::inverse(viewProjection));
+    SetVector(sky_->Uniform("uZenith"), kZenith);
+    SetVector(sky_->Uniform("uHorizon"), kHorizon);
+    SetVector(sky_->Uniform("uGround"), kGroundHaze);
+    meshes_.DrawFullScreenTriangle();
+  }
+
+  const Frustum frustum(viewProjection);
+  std::vector<std::pair<float, const MeshRenderer*>> clear;  // see-through, by distance
+  std::vector<const MeshRenderer*> solid;
+  for (const MeshRenderer* m : renderers_) {
+    const GameObject& o = m->gameObject();
+    if (!o.activeInHierarchy() || !camera.ShowsLayer(o.layer)) continue;
+    const Bounds b = m->worldBounds();
+    if (!frustum.MayShow(b)) continue;
+    if (m->color.a < 1)
+      clear.emplace_back(Distance(b.center, eye), m);
+    else
+      solid.push_back(m);
+  }
+  std::sort(clear.begin(), clear.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+  const Light* light = Light::main();
+  const Vector3 lightDirection = light ? glm::normalize(light->direction()) : glm::normalize(Vector3{-0.3f, -1, 0.45f});
+  const Vector3 lightColor = light ? Rgb(light->color) * light->intensity : Vector3{1, 0.97f, 0.9f};
+  const Vector3 ambient = light ? Rgb(light->ambient) : Vector3{0.38f, 0.4f, 0.45f};
+  const FogRange fog = FogFor(profile, farClip);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);  // thin meshes (the plane) are seen from both sides
+  mesh_->Use();
+  SetMatrix(mesh_->Uniform("uViewProjection"), viewProjection);
+  SetVector(mesh_->Uniform("uLightDirection"), lightDirection);
+  SetVector(mesh_->Uniform("uLightColor"), lightColor);
+  SetVector(mesh_->Uniform("uAmbient"), ambient);
+  SetVector(mesh_->Uniform("uEye"), eye);
+  SetVector(mesh_->Uniform("uFogColor"), fogColor);
+  glUniform2f(mesh_->Uniform("uFog"), fog.start, fog.end);
+  const GLint model = mesh_->Uniform("uModel"), normal = mesh_->Uniform("uNormalMatrix"), color = mesh_->Uniform("uColor");
+  auto draw = [&](const MeshRenderer& m) {
+    const glm::mat4 matrix = m.transform().localToWorldMatrix();
+    SetMatrix(model, matrix);
+    glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(NormalMatrix(matrix)));
+    glUniform4f(color, m.color.r, m.color.g, m.color.b, m.color.a);
+    meshes_.Draw(m.mesh);
+    ++meshesDrawn_;
+  };
+  glDisable(GL_BLEND);
+  for (const MeshRenderer* m : solid) draw(*m);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (const auto& [distance, m] : clear) draw(*m);
+
+  const float pixelsPerUnit = camera.orthographic
+                                  ? static_cast<float>(y1 - y0) / (2 * camera.orthographicSize)
+                                  : static_cast<float>(y1 - y0) / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
+  points_.clear();
+  for (const ParticleSystem* p : effects_)
+    if (camera.ShowsLayer(p->gameObject().layer)) AppendParticlePoints(*p, points_);
+  DrawParticles(viewProjection, pixelsPerUnit, !camera.orthographic);
+  glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawParticles(const glm::mat4& viewProjection, float pixelsPerUnit, bool perspective) {
+  if (points_.empty()) return;
+  particles_->Use();
+  SetMatrix(particles_->Uniform("uViewProjection"), viewProjection);
+  glUniform1f(particles_->Uniform("uPixelsPerUnit"), pixelsPerUnit);
+  glUniform1f(particles_->Uniform("uPerspective"), perspective ? 1.0f : 0.0f);
+#ifdef GL_PROGRAM_POINT_SIZE
+  glEnable(GL_PROGRAM_POINT_SIZE);
+#endif
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points_.size() * sizeof(ParticlePoint)), points_.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(points_.size()));
+}
+
+}  // namespace engine::desktop

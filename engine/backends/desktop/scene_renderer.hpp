@@ -1,0 +1,49 @@
+#pragma once
+// Draws the 3D scene: for every camera to draw (render_plan.hpp), in its viewport, the sky (or its
+// clear colour), then every enabled MeshRenderer on an active object of a layer the camera shows,
+// lit by the main Light and fogged towards the horizon; see-through colours after the solid ones,
+// far to near; then the particle effects. Objects outside the view or beyond the quality's view
+// distance are skipped.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backends/desktop/gl.hpp"
+#include "engine/backends/desktop/particle_points.hpp"
+#include "engine/backends/desktop/render_plan.hpp"
+#include "engine/backends/desktop/shader_program.hpp"
+
+namespace engine {
+class Camera;
+class MeshRenderer;
+class ParticleSystem;
+}  // namespace engine
+
+namespace engine::desktop {
+
+class GpuMeshes;
+
+class SceneRenderer {
+ public:
+  static std::unique_ptr<SceneRenderer> Create(const GpuMeshes& meshes, std::string& error);
+  ~SceneRenderer();
+
+  // Into the bound framebuffer of `width` × `height` pixels.
+  void Draw(int width, int height, const QualityProfile& profile);
+  int meshesDrawn() const { return meshesDrawn_; }
+
+ private:
+  explicit SceneRenderer(const GpuMeshes& meshes) : meshes_(meshes) {}
+  void DrawCamera(const Camera& camera, int width, int height, const QualityProfile& profile);
+  void DrawParticles(const glm::mat4& viewProjection, float pixelsPerUnit, bool perspective);
+
+  const GpuMeshes& meshes_;
+  std::unique_ptr<ShaderProgram> mesh_, sky_, particles_;
+  GLuint particleVao_ = 0, particleBuffer_ = 0;
+  std::vector<MeshRenderer*> renderers_;  // this frame's
+  std::vector<ParticleSystem*> effects_;  // this frame's
+  std::vector<ParticlePoint> points_;     // this camera's
+  int meshesDrawn_ = 0;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,99 @@
+#pragma once
+// GLSL bodies of the 3D passes (see ShaderPrelude for the version line).
+namespace engine::desktop::shaders {
+
+// Lit, fogged primitive meshes in a flat colour.
+inline constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec3 vWorld;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(
+in vec3 vNormal;
+in vec3 vWorld;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+  vec3 n = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  float skyward = 0.6 + 0.4 * n.y;
+  vec3 lit = uColor.rgb * (uAmbient * skyward + uLightColor * diffuse);
+  float distance = length(vWorld - uEye);
+  float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  fragColor = vec4(mix(lit, uFogColor, fog), uColor.a);
+}
+)";
+
+// The sky behind everything: zenith to horizon above, a haze below the horizon.
+inline constexpr const char* kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec3 vRay;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec4 fragColor;
+void main() {
+  float up = normalize(vRay).y;
+  vec3 c = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6)) : mix(uHorizon, uGround, pow(-up, 0.4));
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+// Particles as round points that fade towards their rim.
+inline constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in float aSize;
+uniform mat4 uViewProjection;
+uniform float uPixelsPerUnit;
+uniform float uPerspective;
+out vec4 vColor;
+void main() {
+  vec4 clip = uViewProjection * vec4(aPosition, 1.0);
+  gl_Position = clip;
+  float depth = uPerspective > 0.5 ? max(clip.w, 0.01) : 1.0;
+  gl_PointSize = clamp(aSize * uPixelsPerUnit / depth, 1.0, 128.0);
+  vColor = aColor;
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec2 d = gl_PointCoord * 2.0 - 1.0;
+  float r = dot(d, d);
+  if (r > 1.0) discard;
+  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - r));
+}
+)";
+
+}  // namespace engine::desktop::shaders

@@ -1,0 +1,104 @@
+#include "engine/backends/desktop/sdl_window.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/backends/desktop/gl.hpp"
+
+namespace engine::desktop {
+namespace {
+
+SDL_Window* Sdl(void* w) { return static_cast<SDL_Window*>(w); }
+
+void RequestContext() {
+#if defined(__ANDROID__) || defined(MD_GLES)
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const DesktopOptions& options, std::string& error) {
+  // Touches arrive as touches; the mouse stays the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlWindow> w(new SdlWindow());
+  w->audio_ = options.sound && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  RequestContext();
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags);
+  if (!w->window_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  w->context_ = SDL_GL_CreateContext(Sdl(w->window_));
+  if (!w->context_) {
+    error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(Sdl(w->window_), static_cast<SDL_GLContext>(w->context_));
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+#if defined(__ANDROID__) || defined(MD_GLES)
+  constexpr int kNeeded = 30;
+#else
+  constexpr int kNeeded = 33;
+#endif
+  if (epoxy_gl_version() < kNeeded) {
+    error = "OpenGL " + std::to_string(kNeeded / 10) + "." + std::to_string(kNeeded % 10) + " is needed, the display offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+            std::to_string(epoxy_gl_version() % 10);
+    return nullptr;
+  }
+  if (TTF_Init() != 0) {
+    error = std::string("no text rendering: ") + TTF_GetError();
+    return nullptr;
+  }
+  w->ttf_ = true;
+  return w;
+}
+
+SdlWindow::~SdlWindow() {
+  if (ttf_) TTF_Quit();
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  if (window_) SDL_DestroyWindow(Sdl(window_));
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vector2 SdlWindow::size() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(Sdl(window_), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+glm::ivec2 SdlWindow::pixelSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(Sdl(window_), &w, &h);
+  return {w, h};
+}
+
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(Sdl(window_)) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlWindow::SetFullscreen(bool on) { SDL_SetWindowFullscreen(Sdl(window_), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+
+void SdlWindow::Swap() { SDL_GL_SwapWindow(Sdl(window_)); }
+
+unsigned SdlWindow::id() const { return SDL_GetWindowID(Sdl(window_)); }
+
+}  // namespace engine::desktop

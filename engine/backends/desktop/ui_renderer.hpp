@@ -1,0 +1,63 @@
+#pragma once
+// Draws every Canvas over the scene, each laid out in its reference resolution and stretched to
+// the window: images (plain, filled, radial, round sprites), scrollbar handles, texts, with the
+// buttons' hover / pressed / not-interactable tints, panel fades and scroll-area clipping; and the
+// test-ad screen over everything while an ad shows.
+#include <memory>
+#include <string>
+
+#include "engine/backends/desktop/shader_program.hpp"
+#include "engine/backends/desktop/text_cache.hpp"
+#include "engine/media/color.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Scrollbar;
+class Text;
+}  // namespace engine
+
+namespace engine::desktop {
+
+class GpuMeshes;
+struct AdScreen;
+
+class UiRenderer {
+ public:
+  static std::unique_ptr<UiRenderer> Create(const GpuMeshes& meshes, std::string& error);
+
+  // Into the bound framebuffer of `width` × `height` pixels.
+  void Draw(int width, int height, const Button* hovered, const Button* pressed);
+  void DrawAdScreen(const AdScreen& screen, int width, int height);
+  void EndFrame() { texts_.EndFrame(); }
+  int elementsDrawn() const { return drawn_; }
+
+ private:
+  explicit UiRenderer(const GpuMeshes& meshes) : meshes_(meshes) {}
+
+  struct Target {  // one element on screen
+    UiRect rect;   // window pixels, bottom-left origin
+    float angle;   // radians about the rectangle's centre
+    float alpha;
+    Vector2 scale;
+    float textScale;  // window pixels per canvas unit for font sizes
+  };
+  void DrawObject(GameObject& o, Vector2 pixelsPerUnit, const Button* hovered, const Button* pressed);
+  void DrawImage(const Image& image, const Target& t, const Color& tint);
+  void DrawScrollHandle(const Scrollbar& bar, const Target& t);
+  void DrawText(const Text& text, const Target& t);
+  void Quad(const UiRect& rect, const Color& color, float angle, Vector2 pivot, int shape = 0);
+  void TextureQuad(const UiRect& rect, const TextTexture& texture, const Color& color, float angle, Vector2 pivot);
+  void Label(const std::string& text, int pixelSize, bool bold, Vector2 center, const Color& color);
+  bool ClipFor(const GameObject& o, Vector2 pixelsPerUnit);
+
+  const GpuMeshes& meshes_;
+  std::unique_ptr<ShaderProgram> shader_;
+  TextCache texts_;
+  int width_ = 1, height_ = 1;
+  int drawn_ = 0;
+};
+
+}  // namespace engine::desktop

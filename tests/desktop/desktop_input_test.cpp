@@ -1,0 +1,317 @@
+// The player's keyboard, mouse, touches and gamepad as the game sees them through Input and the
+// UI's controls.
+#include <gtest/gtest.h>
+
+#include "engine/backends/desktop/ad_overlay.hpp"
+#include "engine/backends/desktop/desktop_input.hpp"
+#include "engine/ui/hold_button.hpp"
+#include "engine/ui/scrollbar.hpp"
+#include "tests/desktop/ad_fixture.hpp"
+#include "tests/desktop/ui_fixture.hpp"
+#include "tests/support/fresh_run.hpp"
+
+using namespace engine;
+using namespace desktop_testing;
+using desktop::DesktopInput;
+using desktop::GamepadAxis;
+using desktop::GamepadButton;
+
+namespace {
+
+// What Update saw of one key, frame by frame: "D" down, "H" held, "U" up, "-" nothing.
+struct KeyWatcher : Component {
+  KeyCode key = KeyCode::Escape;
+  std::string seen;
+  void Update() override {
+    std::string frame;
+    if (Input::GetKeyDown(key)) frame += "D";
+    if (Input::GetKey(key)) frame += "H";
+    if (Input::GetKeyUp(key)) frame += "U";
+    seen += (frame.empty() ? "-" : frame) + " ";
+  }
+};
+
+struct SwipeOwner : Component {};
+
+class DesktopInputRun : public testing_support::FreshRun {
+ protected:
+  void SetUp() override {
+    FreshRun::SetUp();
+    Input::Install(engine());
+    input.SetWindowSize({1280, 720});
+  }
+  // One frame of the window's loop.
+  void Frame(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      Frames(1);
+      input.AfterFrame();
+    }
+  }
+  void Click(Vector2 canvasPoint) {
+    input.PointerDown(DesktopInput::kMouse, PixelOf(canvasPoint));
+    input.PointerUp(DesktopInput::kMouse, PixelOf(canvasPoint));
+  }
+  void Drag(int pointer, Vector2 from, Vector2 to) {
+    input.PointerDown(pointer, from);
+    input.PointerMove(pointer, (from + to) * 0.5f);
+    input.PointerMove(pointer, to);
+    input.PointerUp(pointer, to);
+  }
+  void ListenForSwipes() {
+    auto* owner = GameObject::Create("SwipeOwner")->AddComponent<SwipeOwner>();
+    Input::AddSwipeListener(owner, [this](SwipeDirection d) { swipes_.push_back(SwipeDirectionName(d)); });
+  }
+  bool Held(DriveControl c) { return Input::GetDriveControl(c); }
+
+  DesktopInput input;
+  std::vector<std::string> swipes_;
+};
+
+}  // namespace
+
+TEST(DriveKeysTest, EachDrivingKeyHoldsItsControl) {
+  const struct {
+    KeyCode key;
+    std::optional<DriveControl> control;
+  } cases[] = {
+      {KeyCode::W, DriveControl::Throttle},  {KeyCode::UpArrow, DriveControl::Throttle},
+      {KeyCode::S, DriveControl::Brake},     {KeyCode::DownArrow, DriveControl::Brake},
+      {KeyCode::A, DriveControl::Left},      {KeyCode::LeftArrow, DriveControl::Left},
+      {KeyCode::D, DriveControl::Right},     {KeyCode::RightArrow, DriveControl::Right},
+      {KeyCode::Space, DriveControl::Handbrake}, {KeyCode::Escape, std::nullopt},
+      {KeyCode::Return, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(desktop::DriveControlForKey(c.key), c.control) << KeyCodeName(c.key);
+}
+
+TEST_F(DesktopInputRun, AControlStaysHeldUntilTheLastOfItsKeysGoesUp) {
+  input.KeyDown(KeyCode::W);
+  input.KeyDown(KeyCode::UpArrow);
+  input.KeyDown(KeyCode::A);
+  Frame();
+  EXPECT_TRUE(Held(DriveControl::Throttle));
+  EXPECT_TRUE(Held(DriveControl::Left));
+  EXPECT_TRUE(Input::GetKey(KeyCode::W)) << "the keys themselves are held too";
+  input.KeyUp(KeyCode::W);
+  input.KeyUp(KeyCode::A);
+  Frame();
+  EXPECT_TRUE(Held(DriveControl::Throttle)) << "the up arrow still holds it";
+  EXPECT_FALSE(Held(DriveControl::Left));
+  input.KeyUp(KeyCode::UpArrow);
+  Frame();
+  EXPECT_FALSE(Held(DriveControl::Throttle));
+}
+
+TEST_F(DesktopInputRun, TheBackKeyIsSeenOnceWhetherTappedBetweenFramesOrHeld) {
+  auto* w = GameObject::Create("Watcher")->AddComponent<KeyWatcher>();
+  Frame();
+  w->seen.clear();
+  input.KeyDown(KeyCode::Escape);
+  input.KeyUp(KeyCode::Escape);  // quicker than a frame
+  Frame(3);
+  EXPECT_EQ(w->seen, "DH U - ");
+  w->seen.clear();
+  input.KeyDown(KeyCode::Escape);
+  input.KeyDown(KeyCode::Escape);  // a second down without an up adds nothing
+  Frame(2);
+  input.KeyUp(KeyCode::Escape);
+  Frame(2);
+  EXPECT_EQ(w->seen, "DH H U - ");
+}
+
+TEST_F(DesktopInputRun, F11AsksForFullscreenOncePerPress) {
+  int toggles = 0;
+  input.onToggleFullscreen = [&] { ++toggles; };
+  input.KeyDown(KeyCode::F11);
+  input.KeyDown(KeyCode::F11);
+  input.KeyUp(KeyCode::F11);
+  input.KeyDown(KeyCode::F11);
+  EXPECT_EQ(toggles, 2);
+}
+
+TEST_F(DesktopInputRun, AClickPressesTheButtonItBeganAndEndedOn) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  int play = 0, garage = 0, locked = 0;
+  MakeButton("Play", canvas, {400, 360}, {200, 100}, &play);
+  MakeButton("Garage", canvas, {800, 360}, {200, 100}, &garage);
+  MakeButton("Locked", canvas, {640, 150}, {200, 100}, &locked)->interactable = false;
+  Frame();
+  input.PointerDown(DesktopInput::kMouse, PixelOf({400, 360}));
+  EXPECT_EQ(play, 0) << "a press acts when it ends";
+  input.PointerUp(DesktopInput::kMouse, PixelOf({405, 362}));
+  EXPECT_EQ(play, 1);
+  input.PointerDown(DesktopInput::kMouse, PixelOf({400, 360}));
+  input.PointerUp(DesktopInput::kMouse, PixelOf({800, 360}));
+  EXPECT_EQ(play + garage, 1) << "slid off onto another button: neither is pressed";
+  Click({640, 150});
+  EXPECT_EQ(locked, 0);
+  Click({800, 360});
+  EXPECT_EQ(garage, 1);
+}
+
+TEST_F(DesktopInputRun, DragsBecomeSwipesInTheirMainDirection) {
+  ListenForSwipes();
+  Frame();
+  const struct {
+    Vector2 to;
+    const char* expected;  // nullptr: no swipe
+  } cases[] = {
+      {{940, 380}, "Right"}, {{340, 330}, "Left"}, {{650, 160}, "Up"}, {{630, 560}, "Down"},
+      {{660, 370}, nullptr},  // too short
+  };
+  for (const auto& c : cases) {
+    swipes_.clear();
+    Drag(3, {640, 360}, c.to);
+    Frame();
+    if (c.expected) {
+      EXPECT_EQ(swipes_, std::vector<std::string>{c.expected}) << "to " << c.to.x << "," << c.to.y;
+    } else {
+      EXPECT_TRUE(swipes_.empty());
+    }
+  }
+}
+
+TEST_F(DesktopInputRun, ASwipeThatStartsOnAButtonDoesNotPressIt) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  int clicks = 0;
+  MakeButton("Car", canvas, {640, 360}, {600, 300}, &clicks);
+  ListenForSwipes();
+  Frame();
+  Drag(DesktopInput::kMouse, PixelOf({640, 360}), PixelOf({400, 360}));
+  Frame();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(swipes_, std::vector<std::string>{"Left"});
+}
+
+TEST_F(DesktopInputRun, HoldControlsArePressedWhileHeldAndLetGoWhenSwitchedOff) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  auto* pedal = MakeElement("Throttle", canvas, {1150, 120}, {150, 150})->AddComponent<HoldButton>();
+  std::string log;
+  pedal->onPress.AddListener([&] { log += "press "; });
+  pedal->onRelease.AddListener([&] { log += "release "; });
+  ListenForSwipes();
+  Frame();
+  input.PointerDown(7, PixelOf({1150, 120}));
+  input.PointerMove(7, PixelOf({1150, 300}));  // the thumb slides: still holding, no swipe
+  EXPECT_TRUE(pedal->pressed());
+  input.PointerUp(7, PixelOf({1150, 300}));
+  EXPECT_EQ(log, "press release ");
+  EXPECT_TRUE(swipes_.empty());
+
+  input.PointerDown(7, PixelOf({1150, 120}));
+  pedal->gameObject().SetActive(false);  // the level's controls close while the pedal is down
+  EXPECT_EQ(log, "press release press release ");
+  input.PointerUp(7, PixelOf({1150, 120}));
+  EXPECT_EQ(log, "press release press release ") << "no second release";
+}
+
+TEST_F(DesktopInputRun, TouchCountFollowsThePointersDown) {
+  input.PointerDown(1, {100, 100});
+  input.PointerDown(2, {900, 100});
+  Frame();
+  EXPECT_EQ(Input::touchCount(), 2);
+  input.PointerCancel(1);
+  Frame();
+  EXPECT_EQ(Input::touchCount(), 1);
+  input.PointerUp(2, {900, 100});
+  Frame();
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(DesktopInputRun, GamepadSticksTriggersAndButtonsDrive) {
+  input.GamepadAxisMoved(GamepadAxis::RightTrigger, 0.1f);
+  input.GamepadAxisMoved(GamepadAxis::LeftX, -0.2f);
+  Frame();
+  EXPECT_FALSE(Held(DriveControl::Throttle)) << "a trigger barely touched";
+  EXPECT_FALSE(Held(DriveControl::Left)) << "inside the stick's dead zone";
+  input.GamepadAxisMoved(GamepadAxis::RightTrigger, 0.8f);
+  input.GamepadAxisMoved(GamepadAxis::LeftX, -0.9f);
+  input.GamepadButtonChanged(GamepadButton::B, true);
+  input.GamepadButtonChanged(GamepadButton::DpadRight, true);
+  Frame();
+  EXPECT_TRUE(Held(DriveControl::Throttle));
+  EXPECT_TRUE(Held(DriveControl::Left));
+  EXPECT_TRUE(Held(DriveControl::Right));
+  EXPECT_TRUE(Held(DriveControl::Handbrake));
+  auto* w = GameObject::Create("Watcher")->AddComponent<KeyWatcher>();
+  Frame();
+  input.GamepadButtonChanged(GamepadButton::Back, true);
+  input.GamepadButtonChanged(GamepadButton::Back, false);
+  Frame(2);
+  EXPECT_EQ(w->seen, "- DH U ") << "Back is the back key";
+}
+
+TEST_F(DesktopInputRun, LettingGoOfEverythingReleasesKeysPadsAndPointers) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  auto* pedal = MakeElement("Brake", canvas, {130, 120}, {150, 150})->AddComponent<HoldButton>();
+  Frame();
+  input.KeyDown(KeyCode::W);
+  input.GamepadButtonChanged(GamepadButton::X, true);
+  input.PointerDown(4, PixelOf({130, 120}));
+  Frame();
+  ASSERT_TRUE(Held(DriveControl::Throttle));
+  ASSERT_TRUE(pedal->pressed());
+  input.ReleaseAll();
+  Frame();
+  EXPECT_FALSE(Held(DriveControl::Throttle));
+  EXPECT_FALSE(Held(DriveControl::Brake));
+  EXPECT_FALSE(Input::GetKey(KeyCode::W));
+  EXPECT_FALSE(pedal->pressed());
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(DesktopInputRun, DraggingAScrollbarMovesItsHandleAndNotifies) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  auto* bar = MakePanel("Bar", canvas, {640, 100}, {1000, 40}, Color::grey)->gameObject().AddComponent<Scrollbar>();
+  bar->size = 0.2f;
+  std::vector<float> values;
+  bar->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+  Frame();
+  input.PointerDown(DesktopInput::kMouse, PixelOf({240, 100}));  // the left end: the handle's centre at 0
+  input.PointerMove(DesktopInput::kMouse, PixelOf({640, 100}));
+  input.PointerMove(DesktopInput::kMouse, PixelOf({1200, 100}));  // past the end
+  input.PointerUp(DesktopInput::kMouse, PixelOf({1200, 100}));
+  ASSERT_FALSE(values.empty());
+  EXPECT_NEAR(values[values.size() - 2], 0.5f, 1e-3);
+  EXPECT_FLOAT_EQ(bar->value, 1.0f);
+}
+
+TEST_F(DesktopInputRun, WhileAnAdCoversTheGameOnlyItsCloseControlIsReached) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  int clicks = 0;
+  MakeButton("Everything", canvas, {640, 360}, {1280, 720}, &clicks);
+  bool ended = false;
+  auto slot = ShowAd(engine(), ads::Network::IronSource, ads::AdKind::Interstitial, &ended);
+  ASSERT_TRUE(slot);
+  auto screen = desktop::CurrentAdScreen();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->title, "TEST ADVERTISEMENT");
+  EXPECT_EQ(screen->network, "IronSource");
+  EXPECT_TRUE(screen->closable);
+  Click({640, 360});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(desktop::AdScreenShowing());
+  const UiRect close = desktop::AdCloseRect();
+  Click(close.center() * Vector2{1280, 720});
+  EXPECT_FALSE(desktop::AdScreenShowing()) << "closed by the viewer";
+  EXPECT_FALSE(engine().inBackground());
+  Frame();
+  EXPECT_TRUE(ended) << "the ad's end reaches the game at the next frame";
+  Click({640, 360});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DesktopInputRun, ARewardedVideoCountsDownAndCannotBeClosed) {
+  auto slot = ShowAd(engine(), ads::Network::Orvane, ads::AdKind::Rewarded);
+  ASSERT_TRUE(slot);
+  auto screen = desktop::CurrentAdScreen();
+  ASSERT_TRUE(screen);
+  EXPECT_FALSE(screen->closable);
+  EXPECT_EQ(screen->caption, "Rewarded video - reward in 2 s");
+  Click(desktop::AdCloseRect().center() * Vector2{1280, 720});
+  EXPECT_TRUE(desktop::AdScreenShowing());
+  Frame(61);  // the game is in the background: only real time passes
+  screen = desktop::CurrentAdScreen();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->caption, "Rewarded video - reward in 1 s");
+}

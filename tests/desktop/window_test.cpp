@@ -1,0 +1,186 @@
+// The game window under a private X display with Mesa's software renderer: what is drawn where,
+// and what the player's clicks and the window's focus do.
+#include <gtest/gtest.h>
+
+#include "engine/backends/desktop/ad_overlay.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/media/camera.hpp"
+#include "engine/media/light.hpp"
+#include "engine/media/mesh_renderer.hpp"
+#include "engine/services/quality_settings.hpp"
+#include "engine/ui/text.hpp"
+#include "tests/desktop/ad_fixture.hpp"
+#include "tests/desktop/ui_fixture.hpp"
+#include "tests/desktop/ui_oracle.hpp"
+#include "tests/desktop/window_fixture.hpp"
+
+using namespace engine;
+using namespace desktop_testing;
+
+namespace {
+
+using Picture = desktop::Picture;
+
+constexpr Color kPanel{0.1f, 0.6f, 0.3f, 1};
+constexpr Color kButton{0.9f, 0.5f, 0.1f, 1};
+constexpr Color kBox{0.9f, 0.1f, 0.1f, 1};
+constexpr Color kFarBox{0.95f, 0.9f, 0.1f, 1};
+
+// Counts what the game's handlers see.
+struct Lifecycle : Component {
+  int updates = 0, enables = 0, disables = 0;
+  void OnEnable() override { ++enables; }
+  void OnDisable() override { ++disables; }
+  void Update() override { ++updates; }
+};
+
+class TestSceneWindow : public WindowRun {
+ protected:
+  void SetUp() override {
+    WindowRun::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    StartBareRun();
+    Build();
+    Frame(2);
+  }
+
+  // A camera looking along +z at a red box over a grey ground, a far yellow box beyond the low
+  // quality's view distance, a green panel top-left and an orange button bottom-right.
+  void Build() {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform.SetPosition({0, 2, -6});
+    cam->AddComponent<Camera>()->farClipPlane = 1000;
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform.SetEulerAngles({50, 30, 0});
+    sun->AddComponent<Light>();
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform.SetLocalScale({200, 1, 200});
+    auto* plane = ground->AddComponent<MeshRenderer>();
+    plane->mesh = PrimitiveMesh::Plane;
+    plane->color = Color::grey;
+    GameObject* box = GameObject::Create("Box");
+    box->transform.SetPosition({0, 2, 0});
+    box->transform.SetLocalScale({2, 2, 2});
+    box->AddComponent<MeshRenderer>()->color = kBox;
+    GameObject* far = GameObject::Create("FarBox");
+    far->transform.SetPosition({-150, 60, 400});
+    far->transform.SetLocalScale({60, 60, 60});
+    far->AddComponent<MeshRenderer>()->color = kFarBox;
+    lifecycle = box->AddComponent<Lifecycle>();
+
+    GameObject* canvas = MakeCanvas("Canvas");
+    MakePanel("Panel", canvas, {200, 600}, {300, 160}, kPanel);
+    button = MakeButton("Go", canvas, {1100, 100}, {200, 100}, &clicks, kButton);
+    auto* label = MakeElement("GoLabel", &button->gameObject(), {100, 50}, {200, 40})->AddComponent<Text>();
+    label->text = "Go";
+    label->fontSize = 28;
+    label->alignment = TextAnchor::MiddleCenter;
+  }
+
+  Picture::Pixel AtCanvas(const desktop::Picture& p, Vector2 canvasPoint) {
+    const Vector2 px = PixelOf(canvasPoint, {static_cast<float>(p.width), static_cast<float>(p.height)});
+    return p.At(static_cast<int>(px.x), static_cast<int>(px.y));
+  }
+
+  Button* button = nullptr;
+  Lifecycle* lifecycle = nullptr;
+  int clicks = 0;
+};
+
+bool Reddish(const Picture::Pixel& p) { return p.r > 100 && p.r > 2 * p.g && p.r > 2 * p.b; }
+bool Yellowish(const Picture::Pixel& p) { return p.r > 120 && p.g * 10 > p.r * 8 && p.b < p.r / 2; }
+
+}  // namespace
+
+TEST_F(TestSceneWindow, TheSceneAndItsPanelsAreDrawnWhereTheyAre) {
+  const Picture p = Shot();
+  SavePicture(p, "test_scene.png");
+  ASSERT_EQ(p.width, 1280);
+  EXPECT_GT(DistinctColours(p), 20) << "not a blank window";
+  EXPECT_TRUE(Near(AtCanvas(p, {200, 600}), kPanel)) << "the panel, in its own colour";
+  EXPECT_TRUE(Near(AtCanvas(p, {1060, 70}), kButton)) << "the button, untinted";
+  EXPECT_TRUE(Reddish(AtCanvas(p, {640, 300}))) << "the lit box in the middle of the view";
+  const Picture::Pixel sky = AtCanvas(p, {640, 700});
+  EXPECT_GT(sky.b, sky.r) << "sky above the horizon";
+  for (const UiExpectation& e : ExpectedUiGrid(32, 18)) {
+    const Vector2 px = PixelOf(e.fraction * Vector2{1280, 720});
+    EXPECT_TRUE(Near(p.At(static_cast<int>(px.x), static_cast<int>(px.y)), e.color)) << e.object;
+  }
+}
+
+TEST_F(TestSceneWindow, AClickAtAButtonsScreenPositionInvokesItAndNowhereElse) {
+  frontend().PushClick(PixelOf({200, 600}));  // the panel: no button
+  Frame();
+  EXPECT_EQ(clicks, 0);
+  frontend().PushClick(PixelOf({1100, 100}));
+  Frame();
+  EXPECT_EQ(clicks, 1);
+  button->interactable = false;
+  frontend().PushClick(PixelOf({1100, 100}));
+  Frame();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TestSceneWindow, ANotInteractableButtonLooksFaded) {
+  frontend().PushClick(PixelOf({640, 400}));  // keeps the pointer away from the button
+  Frame();
+  const Picture::Pixel normal = AtCanvas(Shot(), {1060, 70});
+  button->interactable = false;
+  const Picture::Pixel faded = AtCanvas(Shot(), {1060, 70});
+  EXPECT_FALSE(Near(faded, kButton)) << "the disabled tint shows";
+  EXPECT_TRUE(Near(normal, kButton));
+}
+
+TEST_F(TestSceneWindow, LowQualityKeepsTheSceneAndUiButDrawsLessFar) {
+  const Picture high = Shot();
+  QualitySettings::SetQualityLevel(0);
+  const Picture low = Shot();
+  SavePicture(low, "test_scene_low.png");
+  EXPECT_TRUE(Reddish(AtCanvas(low, {640, 300})));
+  EXPECT_TRUE(Near(AtCanvas(low, {200, 600}), kPanel)) << "the UI stays at full resolution";
+  // The far box stands at 400 units: inside the high quality's view, beyond the low one's.
+  auto yellowPixels = [](const Picture& p) {
+    int n = 0;
+    for (int y = 0; y < p.height; y += 4)
+      for (int x = 0; x < p.width; x += 4) n += Yellowish(p.At(x, y));
+    return n;
+  };
+  EXPECT_GT(yellowPixels(high), 20);
+  EXPECT_EQ(yellowPixels(low), 0);
+}
+
+TEST_F(TestSceneWindow, ATestAdCoversTheWindowUntilItsCloseControlIsClicked) {
+  bool ended = false;
+  auto slot = ShowAd(engine(), ads::Network::AdMob, ads::AdKind::Interstitial, &ended);
+  ASSERT_TRUE(slot);
+  const Picture p = Shot();
+  SavePicture(p, "test_ad.png");
+  EXPECT_TRUE(Near(p.At(2, 2), {0.98f, 0.78f, 0.1f, 1})) << "the marked border";
+  EXPECT_FALSE(Near(AtCanvas(p, {200, 600}), kPanel)) << "the game is hidden";
+  frontend().PushClick(PixelOf({1100, 100}));  // where the game's button was
+  Frame();
+  EXPECT_EQ(clicks, 0);
+  const UiRect close = desktop::AdCloseRect();
+  frontend().PushClick(PixelOf(close.center() * Vector2{1280, 720}));
+  Frame(2);
+  EXPECT_FALSE(desktop::AdScreenShowing());
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(Near(AtCanvas(Shot(), {200, 600}), kPanel)) << "the game is back";
+}
+
+TEST_F(TestSceneWindow, LosingTheFocusSuspendsTheGameWithoutCallingItsHandlers) {
+  const int updates = lifecycle->updates;
+  frontend().PushFocusChange(false);
+  Frame(5);
+  EXPECT_TRUE(frontend().suspended());
+  EXPECT_TRUE(engine().inBackground());
+  EXPECT_EQ(lifecycle->updates, updates) << "nothing runs in the background";
+  frontend().PushFocusChange(true);
+  Frame(3);
+  EXPECT_FALSE(frontend().suspended());
+  EXPECT_FALSE(engine().inBackground());
+  EXPECT_EQ(lifecycle->updates, updates + 3) << "it goes on where it was";
+  EXPECT_EQ(lifecycle->enables, 1);
+  EXPECT_EQ(lifecycle->disables, 0);
+}
