@@ -1,6 +1,7 @@
 // Scripts that stop at a failed check (exit 1) or a script error (exit 2), with the lines the
 // harness promises.
 #include <cctype>
+#include <ostream>
 
 #include "tests/script/script_harness.hpp"
 
@@ -79,6 +80,8 @@ const FailingCase kFailing[] = {
     {"teleport to nothing", "scene Demo\nteleport Nowhere", "expected an object named \"Nowhere\", found none", 0},
 };
 
+void PrintTo(const FailingCase& c, std::ostream* os) { *os << c.title; }
+
 class FailingScripts : public ScriptHarness, public ::testing::WithParamInterface<FailingCase> {};
 
 TEST_P(FailingScripts, StopAtTheFailedCheckWithWhatWasFound) {
@@ -144,6 +147,8 @@ const ErrorCase kErrors[] = {
     {"unknown scene", "scene Nowhere", 1, "unknown scene \"Nowhere\""},
     {"unknown scene later", "scene Demo\nexpect active Canvas\nscene Nowhere", 3, "unknown scene \"Nowhere\""},
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.title; }
 
 class ScriptErrors : public ScriptHarness, public ::testing::WithParamInterface<ErrorCase> {};
 

@@ -1,5 +1,6 @@
 // Scripts whose every check holds: each command and check doing its job on the demo scene.
 #include <cctype>
+#include <ostream>
 
 #include "tests/script/script_harness.hpp"
 
@@ -185,6 +186,8 @@ expect nolog "Countdown started"
      "expect store a missing\n",
      5},
 };
+
+void PrintTo(const PassingCase& c, std::ostream* os) { *os << c.title; }
 
 class PassingScripts : public ScriptHarness, public ::testing::WithParamInterface<PassingCase> {};
 

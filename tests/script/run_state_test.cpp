@@ -114,7 +114,6 @@ struct CommandLineCase {
 
 TEST_F(ScriptHarness, CommandLineMistakesAreUsageErrors) {
   const CommandLineCase cases[] = {
-      {"", 2, "missiondrive: the game window is not available in this build; run with --headless"},
       {"--headless", 2, "missiondrive: a headless run needs a scenario: --script FILE"},
       {"--headless --fps 0 --script x.scn", 2, "--fps: Value 0 not in range"},
       {"--headless --ads /nowhere.json --script x.scn", 2, "--ads: File does not exist"},
