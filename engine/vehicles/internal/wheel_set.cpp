@@ -122,15 +122,23 @@ float WheelSet::SuspensionLength(int wheel) const {
 
 float WheelSet::Skid(int wheel) const { return wheel < count() ? vehicle_->getWheelInfo(wheel).m_skidInfo : 1.0f; }
 
+// Bullet's wheel transform update clears the wheel's contact flag; keep what the last step found.
+static void UpdateWheelTransformKeepingContact(btRaycastVehicle& vehicle, int wheel) {
+  bool& contact = vehicle.getWheelInfo(wheel).m_raycastInfo.m_isInContact;
+  const bool inContact = contact;
+  vehicle.updateWheelTransform(wheel, false);
+  contact = inContact;
+}
+
 Vector3 WheelSet::WheelPosition(int wheel) const {
   if (wheel >= count()) return Vector3(0);
-  vehicle_->updateWheelTransform(wheel, false);
+  UpdateWheelTransformKeepingContact(*vehicle_, wheel);
   return FromBt(vehicle_->getWheelInfo(wheel).m_worldTransform.getOrigin());
 }
 
 Quaternion WheelSet::WheelRotation(int wheel) const {
   if (wheel >= count()) return QuaternionIdentity();
-  vehicle_->updateWheelTransform(wheel, false);
+  UpdateWheelTransformKeepingContact(*vehicle_, wheel);
   return FromBt(vehicle_->getWheelInfo(wheel).m_worldTransform.getRotation());
 }
 
