@@ -13,10 +13,7 @@
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/image.hpp"
-#if __has_include("engine/vehicles/ai_driver.hpp")
 #include "engine/vehicles/ai_driver.hpp"
-#define MD_LEVEL_TMP_AI 1
-#endif
 #include "engine/vehicles/camera_brain.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
 #include "game/level/game_manager_script.hpp"
@@ -114,9 +111,7 @@ void HealthScript::DestroyEnemy() {
     controller->SetEnabled(false);
     controller->useDamage = false;  // no more dents in the wreck
   }
-#ifdef MD_LEVEL_TMP_AI
   if (auto* ai = GetComponent<engine::AiDriver>()) ai->SetEnabled(false);
-#endif
   SetEnabled(false);
   Show(Wheel, false);
   StartCoroutine(HideCar());
@@ -168,8 +163,7 @@ void HealthScript::OnCollisionEnter(const engine::Collision& collision) {
 void HealthScript::RollOverRule(float stepSeconds) {
   auto* controller = Controller();
   if (!controller || !controller->autoReset || rollOverFired_) return;
-  const float roll = transform().eulerAngles().z;
-  if (!(roll > 60 && roll < 300)) return;
+  if (!RolledOver(transform().eulerAngles().z)) return;
   controller->resetTime += stepSeconds;
   Debug::Log("Phatjashoru" + Amount(controller->resetTime));
   if (controller->resetTime >= 0.01f) {

@@ -70,6 +70,8 @@ class HealthScript : public engine::Component {
   // rolled strictly between 60° and 300° with the controller's automatic reset on adds the step
   // to the reset timer; at 0.01 s it takes 300 damage, once per vehicle.
   void RollOverRule(float stepSeconds);
+  // Whether a roll angle (about the forward axis, 0..360°) counts as rolled over.
+  static bool RolledOver(float rollDegrees) { return rollDegrees > 60 && rollDegrees < 300; }
 
  private:
   void DestroyEnemy();

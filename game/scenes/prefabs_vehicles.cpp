@@ -15,10 +15,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/image.hpp"
-#if __has_include("engine/vehicles/ai_driver.hpp")
 #include "engine/vehicles/ai_driver.hpp"
-#define MD_LEVEL_TMP_AI 1
-#endif
 #include "engine/vehicles/camera_brain.hpp"
 #include "engine/vehicles/camera_rig.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
@@ -192,13 +189,10 @@ HealthScript* EnemyVehicle(const std::string& name, const Vector3& groundPoint, 
   auto* controller = car->AddComponent<engine::VehicleController>();
   controller->maxSpeed = 60;
   Wheels(*car, *controller, size);
-#ifdef MD_LEVEL_TMP_AI
   auto* ai = car->AddComponent<engine::AiDriver>();
   ai->waypoints = route;
   ai->loop = true;
-#else
-  (void)route;
-#endif
+  ai->cruiseSpeed = 35;
 
   auto* health = car->AddComponent<HealthScript>();
   health->startingHealth = 100;

@@ -63,8 +63,8 @@ GameObject* Ground(float size) {
   renderer->castShadows = false;
   ground->transform.SetLocalScale({size, 1, size});
   auto* box = ground->AddComponent<engine::BoxCollider>();
-  box->size = {1, 2.0f / size, 1};  // 2 units thick under the surface, before the scale
-  box->center = {0, -1.0f / size, 0};
+  box->size = {1, 2, 1};  // 2 units thick under the surface (the scale stretches only x and z)
+  box->center = {0, -1, 0};
   box->friction = 1.0f;
   return ground;
 }

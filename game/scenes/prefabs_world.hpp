@@ -1,7 +1,7 @@
 #pragma once
 // The pieces a level is dressed with: ground and road, scenery, trigger zones (checkpoints,
 // completion zone, pickups, explosives, coin gifts, gates, moving platforms), loose props, the
-// sun and the environment object. Zones stand with their origin 1 unit above the ground, where a
+// sun and the environment object. Zones stand with their origin a little above the ground, where a
 // vehicle's origin rests, so that placing a vehicle at a zone (a revive, a teleport) puts it on
 // its wheels.
 #include <string>
@@ -20,7 +20,7 @@ class Give;
 
 namespace game::prefabs {
 
-inline constexpr float kZoneHeight = 1.0f;  // a zone's origin above the ground
+inline constexpr float kZoneHeight = 0.3f;  // a zone's origin above the ground
 
 // A drawn primitive; `solid` adds a box collider of its size (static unless it gets a body).
 engine::GameObject* Block(const std::string& name, engine::GameObject* parent, const engine::Vector3& position,

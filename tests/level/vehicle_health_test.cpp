@@ -1,0 +1,234 @@
+#include <string>
+#include <vector>
+
+#include "engine/physics/rigidbody.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/vehicles/ai_driver.hpp"
+#include "engine/vehicles/camera_rig.hpp"
+#include "engine/vehicles/vehicle_controller.hpp"
+#include "game/level/car_rotate.hpp"
+#include "game/level/health_script.hpp"
+#include "tests/level/level_run.hpp"
+
+using namespace level_test;
+using engine::Time;
+using game::HealthScript;
+using game::UIController;
+
+namespace {
+
+class VehicleHealth : public LevelRun {
+ protected:
+  void SetUp() override {
+    LevelRun::SetUp();
+    UIController::tut = false;
+  }
+  // Opens a level and starts play; the tutorial is skipped.
+  void Play(const std::string& scene) {
+    Open(scene);
+    StartPlay();
+  }
+  static HealthScript& Health(const std::string& name) { return *Named(name)->GetComponent<HealthScript>(); }
+  static HealthScript& Player() { return *Manager().Vehicle->GetComponent<HealthScript>(); }
+  static float Fill() { return Named("fuelbar")->GetComponent<engine::Image>()->fillAmount; }
+};
+
+TEST_F(VehicleHealth, APlayerHitCostsTwiceAndTheNextFiveSecondsCostOnceWithoutRedrawing) {
+  Play("1");
+  HealthScript& player = Player();
+  player.Damage(5);
+  EXPECT_FLOAT_EQ(player.currentHealth, 90);
+  EXPECT_NEAR(Fill(), 0.9f, 1e-4);
+  EXPECT_TRUE(Logged("DamageDonePlayer5"));
+  Wait(4.5);
+  player.Damage(5);
+  EXPECT_FLOAT_EQ(player.currentHealth, 85);
+  EXPECT_NEAR(Fill(), 0.9f, 1e-4) << "a hit in the cooldown leaves the bar alone";
+  Wait(0.6);  // 5 s after the first hit, not the second
+  player.Damage(5);
+  EXPECT_FLOAT_EQ(player.currentHealth, 75);
+  EXPECT_NEAR(Fill(), 0.75f, 1e-4);
+}
+
+TEST_F(VehicleHealth, SmokeShowsAtExactlyHalfHealth) {
+  Play("2");
+  HealthScript& enemy = Health("Enemy1");
+  enemy.Damage(49);
+  EXPECT_FALSE(enemy.SmokeParticle->activeSelf());
+  EXPECT_FLOAT_EQ(Named("Enemy1")->transform.Find("HealthBar")->localScale().z, 0.51f);
+  enemy.Damage(1);
+  EXPECT_TRUE(enemy.SmokeParticle->activeSelf());
+  HealthScript& player = Player();
+  player.Damage(24.5f);
+  EXPECT_FALSE(player.SmokeParticle->activeSelf());
+  Wait(5.1);
+  player.Damage(0.5f);  // 100 - 49 - 1 = 50: exactly half
+  EXPECT_FLOAT_EQ(player.currentHealth, 50);
+  EXPECT_TRUE(player.SmokeParticle->activeSelf());
+}
+
+TEST_F(VehicleHealth, AnEnemyFallsOnlyBelowZeroAndItsWreckGoesThreeSecondsLater) {
+  Play("2");
+  HealthScript& enemy = Health("Enemy1");
+  engine::Handle<engine::GameObject> wreck(Named("Enemy1"));
+  enemy.Damage(100);
+  EXPECT_TRUE(enemy.enabled()) << "exactly zero is not destroyed";
+  EXPECT_EQ(Manager().EnemiesKilled, 0);
+  enemy.Damage(0.5f);
+  EXPECT_FALSE(enemy.enabled());
+  EXPECT_EQ(Manager().EnemiesKilled, 1);
+  EXPECT_EQ(wreck->layer, HealthScript::kDestroyedLayer);
+  EXPECT_FALSE(wreck->transform.Find("Collider")->gameObject().activeSelf());
+  EXPECT_FALSE(enemy.HealthBar->activeSelf());
+  EXPECT_FALSE(wreck->GetComponent<engine::VehicleController>()->enabled());
+  enemy.Damage(50);  // hits on the wreck still count, without a second kill
+  EXPECT_EQ(Manager().EnemiesKilled, 1);
+  Wait(0.2);
+  EXPECT_FALSE(enemy.NotDestroyedObjects->activeSelf());
+  EXPECT_TRUE(enemy.destroyedObjects->activeSelf());
+  Wait(2.8);
+  EXPECT_TRUE(wreck);
+  Wait(0.3);
+  EXPECT_FALSE(wreck) << "an enemy wreck is removed";
+}
+
+TEST_F(VehicleHealth, KillListsRunAfterTheCountInTheirOrder) {
+  Play("2");
+  std::vector<std::string> fired;
+  HealthScript& last = Health("Enemy3");
+  last.NoKilled = 3;
+  last.AllKilled.AddListener([&] { fired.push_back("All" + std::to_string(Manager().EnemiesKilled)); });
+  last.NoOfKilled.AddListener([&] { fired.push_back("NoOf" + std::to_string(Manager().EnemiesKilled)); });
+  last.ThisKilled.AddListener([&] { fired.push_back("This" + std::to_string(Manager().EnemiesKilled)); });
+  Health("Enemy1").Damage(101);
+  Health("Enemy2").Damage(101);
+  EXPECT_TRUE(fired.empty());
+  last.Damage(101);
+  EXPECT_EQ(fired, (std::vector<std::string>{"All3", "NoOf3", "This3"}));
+}
+
+TEST_F(VehicleHealth, TheLastKillTurnsTheDrivingCameraCinematicUnlessAnEnemyHitAnExplosive) {
+  Play("2");
+  auto* rig = Manager().rccamera.get();
+  ASSERT_NE(rig, nullptr);
+  for (const char* enemy : {"Enemy1", "Enemy2", "Enemy3"}) Health(enemy).Damage(101);
+  EXPECT_TRUE(rig->cinematic());
+  Wait(5.9);
+  EXPECT_FALSE(Active("LevelCompleteP"));
+  Wait(0.2);
+  EXPECT_TRUE(Active("LevelCompleteP"));
+
+  Click("Restart");
+  Frames(1);
+  StartPlay();
+  Manager().CameraActive = false;  // as an enemy entering an explosive leaves it
+  for (const char* enemy : {"Enemy1", "Enemy2", "Enemy3"}) Health(enemy).Damage(101);
+  EXPECT_FALSE(Manager().rccamera->cinematic());
+}
+
+TEST(RollOver, CountsStrictlyBetweenSixtyAndThreeHundredDegrees) {
+  const std::pair<float, bool> rolls[] = {{0, false},    {59.9f, false}, {60, false},    {60.01f, true},
+                                          {180, true},   {299.99f, true}, {300, false},  {345, false}};
+  for (const auto& [roll, over] : rolls) EXPECT_EQ(HealthScript::RolledOver(roll), over) << roll;
+}
+
+TEST_F(VehicleHealth, ARolledPlayerVehicleTakesThreeHundredOnceAtItsFirstContact) {
+  const std::pair<float, bool> rolls[] = {{30, false}, {90, true}, {200, true}, {330, false}};
+  for (const auto& [roll, fires] : rolls) {
+    Restart();
+    UIController::tut = false;
+    Play("1");
+    HealthScript& player = Player();
+    player.transform().SetEulerAngles({0, 0, roll});
+    player.RollOverRule(0.02f);
+    EXPECT_EQ(player.rollOverSpent(), fires) << roll;
+    EXPECT_EQ(player.enabled(), !fires) << roll << ": 300 damage destroys a healthy vehicle";
+    if (!fires) continue;
+    EXPECT_TRUE(Logged("Phatja"));
+    const float health = player.currentHealth;
+    player.RollOverRule(0.02f);
+    EXPECT_EQ(player.currentHealth, health) << "the rule is spent";
+  }
+}
+
+TEST_F(VehicleHealth, ARollOverInTheCooldownCostsOnceAndTheNextHitDestroys) {
+  Play("1");
+  HealthScript& player = Player();
+  player.Damage(5);  // starts the cooldown: 90 left
+  player.transform().SetEulerAngles({0, 0, 180});
+  player.RollOverRule(0.02f);
+  EXPECT_FLOAT_EQ(player.currentHealth, -210);
+  EXPECT_TRUE(player.enabled()) << "no destruction test inside the cooldown";
+  Wait(5.1);
+  player.Damage(1);
+  EXPECT_FALSE(player.enabled());
+  Wait(2.1);
+  EXPECT_TRUE(Active("LevelFailedP"));
+}
+
+TEST_F(VehicleHealth, AShortStepCountsUpToTheResetTimerFirst) {
+  Play("1");
+  HealthScript& player = Player();
+  player.transform().SetEulerAngles({0, 0, 90});
+  player.RollOverRule(0.004f);
+  EXPECT_FALSE(player.rollOverSpent());
+  EXPECT_TRUE(Logged("Phatjashoru0.004"));
+  player.RollOverRule(0.004f);
+  EXPECT_FALSE(player.rollOverSpent());
+  player.RollOverRule(0.004f);
+  EXPECT_TRUE(player.rollOverSpent());
+  EXPECT_EQ(Manager().Vehicle->GetComponent<engine::VehicleController>()->resetTime, 0.0f);
+}
+
+TEST_F(VehicleHealth, APickupRepairsOnlyADamagedVehicleAndComesBack) {
+  Play("1");
+  HealthScript& player = Player();
+  engine::GameObject* pickup = Named("HealthPickup");
+  player.transform().SetPosition(pickup->transform.position());
+  Wait(1.5);
+  EXPECT_TRUE(pickup->activeSelf()) << "a vehicle at full health leaves it";
+  player.transform().SetPosition({20, 0.3f, -55});
+  Wait(0.5);
+  player.Damage(10);
+  player.transform().SetPosition(pickup->transform.position());
+  Wait(0.5);
+  EXPECT_FLOAT_EQ(player.currentHealth, 100);
+  EXPECT_NEAR(Fill(), 1.0f, 1e-4);
+  Wait(0.7);
+  EXPECT_FALSE(pickup->activeSelf());
+  Wait(9.2);
+  EXPECT_TRUE(pickup->activeSelf());
+}
+
+TEST_F(VehicleHealth, RammingAnEnemyAtSpeedHurtsItAndTheAttackerHurtsThePlayer) {
+  Play("2");
+  Named("Enemy1")->GetComponent<engine::AiDriver>()->SetEnabled(false);  // it stands and waits
+  auto& player = *Manager().Vehicle;
+  player.transform.SetPositionAndRotation({25, 0.3f, -10}, engine::EulerToQuaternion({0, 0, 0}));
+  engine::Input::SetDriveControl(engine::DriveControl::Throttle, true);
+  HealthScript& enemy = Health("Enemy1");
+  for (int i = 0; i < 600 && enemy.currentHealth == enemy.startingHealth; ++i) Frames(1);
+  engine::Input::SetDriveControl(engine::DriveControl::Throttle, false);
+  EXPECT_LT(enemy.currentHealth, 100 - 2 * 5.0f) << "2 × the player's speed, well above 5 m/s";
+  // Contact with an attacker costs 5, twice; further contacts in the cooldown (its hit box is a
+  // second collider) cost 5 once.
+  EXPECT_LE(Player().currentHealth, 90);
+  EXPECT_GE(Player().currentHealth, 80);
+  EXPECT_TRUE(Player().cooldownRunning());
+}
+
+TEST_F(VehicleHealth, TiltTurnsTheVehicleOnlyInTheAir) {
+  Play("1");
+  auto* body = Manager().Vehicle->GetComponent<engine::Rigidbody>();
+  auto* air = Manager().Vehicle->GetComponent<game::CarRotate>();
+  Interface().RotateAngelCar(2500000);
+  Wait(0.5);
+  EXPECT_FALSE(air->Airborne());
+  EXPECT_LT(glm::length(body->angularVelocity()), 0.05f);
+  Manager().Vehicle->transform.SetPosition({0, 30, -150});
+  Wait(0.4);
+  EXPECT_TRUE(air->Airborne());
+  EXPECT_GT(std::abs(glm::dot(body->angularVelocity(), Manager().Vehicle->transform.right())), 0.3f);
+}
+
+}  // namespace
