@@ -1,11 +1,7 @@
 #include "game/scenes/start_scene.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
-#include "engine/ui/text.hpp"
 #include "game/ads/ads_call.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/build_settings.hpp"
