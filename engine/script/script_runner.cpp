@@ -92,7 +92,7 @@ class Runner {
     err_ << std::endl;
   }
 
-  Outcome Check(const Command& c) {
+  Outcome Expect(const Command& c) {
     CheckResult result = Evaluate(c.check, record_);
     if (!result.ok) return Outcome::Fail(result.expected, result.found);
     ++passed_;
@@ -129,7 +129,7 @@ class Runner {
       case CommandKind::Wait: loop_->Advance(c.seconds); return {};
       case CommandKind::Frames: loop_->Frames(c.frames); return {};
       case CommandKind::Until: return Until(c);
-      case CommandKind::Expect: return Check(c);
+      case CommandKind::Expect: return Expect(c);
       case CommandKind::Click: return Click(c.name);
       case CommandKind::Key:
         Input::QueueKeyPress(c.key);
