@@ -92,6 +92,16 @@ TEST_F(Rays, HitAChildColliderOfABodyAndNameTheBody) {
   EXPECT_LT(all[0].distance, all[1].distance);
 }
 
+TEST_F(Rays, AreExactOnAVeryLargeGround) {
+  Ground(0, "Field")->GetComponent<BoxCollider>()->size = {4000, 1, 4000};
+  for (const Vector3& from : {Vector3(0.8f, 0.5f, 1.3f), Vector3(-300, 0.3f, -1500), Vector3(1900, 0.01f, 1900)}) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(from, {0, -1, 0}, hit, 1.0f)) << from.x << "," << from.z;
+    EXPECT_NEAR(hit.distance, from.y, 1e-4f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-5f);
+  }
+}
+
 TEST_F(Rays, SeeMovedSceneryAfterTheNextStep) {
   blocks[0]->transform.SetPosition({0, 50, 0});
   Simulate(0.02);
