@@ -10,9 +10,6 @@ class Image;
 namespace game {
 
 class FuelBarScript : public engine::Component {
- public:
-  const engine::Handle<engine::Image>& image() const { return fuelImage; }
-
  private:
   engine::Handle<engine::Image> fuelImage;
 };

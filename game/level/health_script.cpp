@@ -143,21 +143,21 @@ engine::Routine HealthScript::HideCar() {
 // --- contacts -----------------------------------------------------------------------------------
 
 void HealthScript::OnCollisionEnter(const engine::Collision& collision) {
-  GameObject* other = collision.gameObject;
-  const GameObject* otherColliderObject = collision.collider ? &collision.collider->gameObject() : other;
+  GameObject* hitCollider = collision.collider ? &collision.collider->gameObject() : collision.gameObject;
   if (CompareTag("Player")) {
-    if (otherColliderObject && otherColliderObject->CompareTag("Enemy")) {
+    if (hitCollider && hitCollider->CompareTag("Enemy")) {
       HealthScript* enemy = VehicleHealth(collision.collider);
       if (enemy && enemy->ActionAfterHit == EnemyAi::Attack) {
-        const bool rammedWhileSlow = BodySpeed(otherColliderObject) > 5 && BodySpeed(&gameObject()) < 5;
+        const bool rammedWhileSlow = BodySpeed(hitCollider) > 5 && BodySpeed(&gameObject()) < 5;
         Damage(rammedWhileSlow ? 3.0f : 5.0f);
       }
     }
     RollOverRule(engine::Time::fixedDeltaTime);
   }
-  if (!otherColliderObject) return;
-  if (otherColliderObject->CompareTag("Props")) engine::Destroy(const_cast<GameObject*>(otherColliderObject), kPropRemoveSeconds);
-  if (otherColliderObject->CompareTag("Explosive")) Damage(kExplosiveDamage);
+  GameObject* other = collision.gameObject;
+  if (!other) return;
+  if (other->CompareTag("Props")) engine::Destroy(other, kPropRemoveSeconds);
+  if (other->CompareTag("Explosive")) Damage(kExplosiveDamage);
 }
 
 void HealthScript::RollOverRule(float stepSeconds) {

@@ -217,6 +217,21 @@ TEST_F(VehicleHealth, RammingAnEnemyAtSpeedHurtsItAndTheAttackerHurtsThePlayer) 
   EXPECT_TRUE(Player().cooldownRunning());
 }
 
+TEST_F(VehicleHealth, AResetLiftsTheVehicleUprightKeepingItsHeadingAndStopsIt) {
+  Play("1");
+  auto& car = *Manager().Vehicle;
+  Wait(0.5);
+  car.transform.SetEulerAngles({0, 30, 120});  // on its side
+  car.GetComponent<engine::Rigidbody>()->SetVelocity({3, 0, 4});
+  const engine::Vector3 before = car.transform.position();
+  Click("ResetB");
+  EXPECT_NEAR(car.transform.position().y, before.y + 1, 1e-4);
+  EXPECT_NEAR(car.transform.eulerAngles().y, 30, 1e-3);
+  EXPECT_NEAR(car.transform.eulerAngles().x, 0, 1e-3);
+  EXPECT_NEAR(car.transform.eulerAngles().z, 0, 1e-3);
+  EXPECT_EQ(car.GetComponent<engine::Rigidbody>()->velocity(), engine::vec3::zero);
+}
+
 TEST_F(VehicleHealth, TiltTurnsTheVehicleOnlyInTheAir) {
   Play("1");
   auto* body = Manager().Vehicle->GetComponent<engine::Rigidbody>();

@@ -1,3 +1,5 @@
+#include "engine/media/animator.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/ui/tween_position.hpp"
 #include "engine/ui/tween_rotation.hpp"
 #include "game/level/env.hpp"
@@ -40,6 +42,23 @@ TEST_F(Zones, CheckpointsRecordTheLastOneReachedAndSwitchOff) {
   EXPECT_EQ(GameManagerScript::checkpointname, "Checkpoint2");
   EXPECT_EQ(GameManagerScript::checkpointpostion, Named("Checkpoint2")->transform.position());
   EXPECT_FALSE(GameManagerScript::checkpointactive) << "only the revive control sets it";
+}
+
+TEST_F(Zones, ARevivedLevelStartsAtTheCheckpointUprightWithItSwitchedOff) {
+  DriveInto("Checkpoint2");
+  Manager().Vehicle->transform.SetEulerAngles({0, 70, 10});
+  Manager().StartRoutine("LevelFailed");
+  Wait(2.1);
+  Click("Revive");
+  Frames(1);  // the level is loaded again at the end of this frame
+  auto& car = *Manager().Vehicle;
+  EXPECT_LT(engine::Distance(car.transform.position(), GameManagerScript::checkpointpostion), 1e-4f);
+  EXPECT_LT(engine::Distance(car.transform.eulerAngles(), engine::vec3::zero), 1e-3f);
+  EXPECT_FALSE(Active("Checkpoint2"));
+  EXPECT_TRUE(Active("Checkpoint1"));
+  EXPECT_FALSE(GameManagerScript::checkpointactive);
+  EXPECT_EQ(Named("GameManagerPrefab")->GetComponent<engine::Animator>()->GetCurrentStateName(), "stop");
+  EXPECT_TRUE(Active("levelStartPanel"));
 }
 
 TEST_F(Zones, OnlyThePlayerReachesACheckpoint) {
@@ -89,6 +108,21 @@ TEST_F(Zones, AnExplosiveBarrelBlowsUpTheVehicleThatHitsIt) {
   EXPECT_FALSE(Manager().Vehicle->GetComponent<game::HealthScript>()->enabled()) << "300 damage, twice";
   Wait(2);
   EXPECT_TRUE(Active("LevelFailedP"));
+}
+
+TEST_F(Zones, PropsAVehicleKnocksOverAreGoneSevenSecondsLater) {
+  engine::Handle<engine::GameObject> crate(Named("Props2"));  // the middle one of the front row
+  engine::Handle<engine::GameObject> untouched(Named("Props4"));
+  DriveOutTo({0, 0.3f, 85}, 0.1);
+  auto* body = Manager().Vehicle->GetComponent<engine::Rigidbody>();
+  body->SetVelocity({0, 0, 12});
+  Wait(1.5);
+  body->SetVelocity(engine::vec3::zero);  // short of the completion zone: the level goes on
+  Wait(5);
+  EXPECT_TRUE(crate);
+  Wait(1.5);
+  EXPECT_FALSE(crate);
+  EXPECT_TRUE(untouched) << "a crate the vehicle never touched stays";
 }
 
 TEST_F(Zones, OneEnvironmentLivesForTheWholeRun) {
