@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/media/audio_source.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/hold_button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/level/game_manager_script.hpp"
@@ -99,19 +100,23 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, L
   Button("WatchVideoShowPopup", hud, {{0, 1}, {20, -84}, {200, 48}}, "FREE COINS",
          With(b.ui, [](UIController& ui) { ui.WatchVideo("showpopup"); }), colors::buttonDark, 20);
 
-  // Steering on the left, pedals on the right; the keyboard drives as well (kKeysHelp).
-  Button("LeftControl", hud, {{0, 0}, {20, 20}, {130, 130}}, "<", [] {}, colors::buttonDark, 50);
-  Button("RightControl", hud, {{0, 0}, {170, 20}, {130, 130}}, ">", [] {}, colors::buttonDark, 50);
-  Button("ThrottleControl", hud, {{1, 0}, {-20, 20}, {130, 170}}, "GAS", [] {}, colors::good, 28);
-  Button("BrakeControl", hud, {{1, 0}, {-170, 20}, {130, 130}}, "BRAKE", [] {}, colors::bad, 24);
-  Button("HandbrakeControl", hud, {{1, 0}, {-320, 20}, {110, 90}}, "HAND", [] {}, colors::buttonDark, 20);
-  // Tilt in the air: nose up, nose down, and level.
-  Button("RotateAngelCarUp", hud, {{0, 0}, {20, 170}, {80, 70}}, "TILT+",
-         With(b.ui, [](UIController& ui) { ui.RotateAngelCar(-kAirControl); }), colors::buttonDark, 18);
-  Button("RotateAngelCarLevel", hud, {{0, 0}, {110, 170}, {80, 70}}, "LEVEL",
-         With(b.ui, [](UIController& ui) { ui.RotateAngelCar(0); }), colors::buttonDark, 18);
-  Button("RotateAngelCarDown", hud, {{0, 0}, {200, 170}, {80, 70}}, "TILT-",
-         With(b.ui, [](UIController& ui) { ui.RotateAngelCar(kAirControl); }), colors::buttonDark, 18);
+  // Steering on the left, pedals on the right, each acting while held; the keyboard drives as
+  // well (kKeysHelp).
+  using engine::DriveControl;
+  HoldControl("LeftControl", hud, {{0, 0}, {20, 20}, {130, 130}}, "<", DriveControl::Left, colors::buttonDark, 50);
+  HoldControl("RightControl", hud, {{0, 0}, {170, 20}, {130, 130}}, ">", DriveControl::Right, colors::buttonDark, 50);
+  HoldControl("ThrottleControl", hud, {{1, 0}, {-20, 20}, {130, 170}}, "GAS", DriveControl::Throttle, colors::good, 28);
+  HoldControl("BrakeControl", hud, {{1, 0}, {-170, 20}, {130, 130}}, "BRAKE", DriveControl::Brake, colors::bad, 24);
+  HoldControl("HandbrakeControl", hud, {{1, 0}, {-320, 20}, {110, 90}}, "HAND", DriveControl::Handbrake,
+              colors::buttonDark, 20);
+  // Tilt in the air while held: nose up or nose down; letting go levels the input again.
+  auto tilt = [&](const std::string& name, UiBox box, const std::string& label, float value) {
+    auto* control = HoldControl(name, hud, box, label, std::nullopt, colors::buttonDark, 18);
+    control->onPress.AddListener(With(b.ui, [value](UIController& ui) { ui.RotateAngelCar(value); }));
+    control->onRelease.AddListener(With(b.ui, [](UIController& ui) { ui.RotateAngelCar(0); }));
+  };
+  tilt("RotateAngelCarUp", {{0, 0}, {20, 170}, {130, 70}}, "TILT UP", -kAirControl);
+  tilt("RotateAngelCarDown", {{0, 0}, {170, 170}, {130, 70}}, "TILT DOWN", kAirControl);
 
   auto* check = Notice("CheckPointUi", hud, "CHECKPOINT REACHED", {0, 200});
   check->AddComponent<NoticeTimeout>()->seconds = 2;

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/hold_button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -78,6 +79,20 @@ engine::Button* Button(const std::string& name, GameObject* parent, const UiBox&
   text->color = colors::label;
   text->bold = true;
   return button;
+}
+
+engine::HoldButton* HoldControl(const std::string& name, GameObject* parent, const UiBox& box, const std::string& label,
+                                std::optional<engine::DriveControl> control, const engine::Color& color, int fontSize) {
+  auto* object = Panel(name, parent, box, color);
+  auto* hold = object->AddComponent<engine::HoldButton>();
+  hold->control = control;
+  auto* text = FullGroup("Text", object)->AddComponent<engine::Text>();
+  text->text = label;
+  text->fontSize = fontSize;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  text->color = colors::label;
+  text->bold = true;
+  return hold;
 }
 
 engine::Image* FillBar(const std::string& name, GameObject* parent, const UiBox& box, const engine::Color& color) {

@@ -4,15 +4,18 @@
 // both the anchor and the element's pivot, so (1, 1) with offset (-20, -20) puts the element's
 // top-right corner 20 units in from the parent's top-right corner.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.hpp"
 #include "engine/media/color.hpp"
+#include "engine/services/input.hpp"
 #include "engine/ui/text.hpp"
 
 namespace engine {
 class Button;
 class GameObject;
+class HoldButton;
 class Image;
 }  // namespace engine
 
@@ -55,6 +58,11 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, const U
 engine::Button* Button(const std::string& name, engine::GameObject* parent, const UiBox& box,
                        const std::string& label, std::function<void()> onClick,
                        const engine::Color& color = colors::button, int fontSize = 26);
+// A control that acts while held (a pedal, the steering, the tilt): an image with a centred label
+// and a HoldButton; with `control` it holds that driving control while pressed.
+engine::HoldButton* HoldControl(const std::string& name, engine::GameObject* parent, const UiBox& box,
+                                const std::string& label, std::optional<engine::DriveControl> control,
+                                const engine::Color& color = colors::buttonDark, int fontSize = 26);
 // A bar: a dark back "NAMEBack" with a horizontally filled image NAME inside.
 engine::Image* FillBar(const std::string& name, engine::GameObject* parent, const UiBox& box,
                        const engine::Color& color);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/physics/rigidbody.hpp"
+#include "engine/ui/hold_button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/vehicles/ai_driver.hpp"
 #include "engine/vehicles/camera_rig.hpp"
@@ -232,11 +233,13 @@ TEST_F(VehicleHealth, AResetLiftsTheVehicleUprightKeepingItsHeadingAndStopsIt) {
   EXPECT_EQ(car.GetComponent<engine::Rigidbody>()->velocity(), engine::vec3::zero);
 }
 
-TEST_F(VehicleHealth, TiltTurnsTheVehicleOnlyInTheAir) {
+TEST_F(VehicleHealth, TiltTurnsTheVehicleOnlyInTheAirWhileItsControlIsHeld) {
   Play("1");
   auto* body = Manager().Vehicle->GetComponent<engine::Rigidbody>();
   auto* air = Manager().Vehicle->GetComponent<game::CarRotate>();
-  Interface().RotateAngelCar(2500000);
+  auto* tiltUp = Named("RotateAngelCarUp")->GetComponent<engine::HoldButton>();
+  tiltUp->SetPressed(true);
+  EXPECT_LT(air->rotateangle, 0);
   Wait(0.5);
   EXPECT_FALSE(air->Airborne());
   EXPECT_LT(glm::length(body->angularVelocity()), 0.05f);
@@ -244,6 +247,8 @@ TEST_F(VehicleHealth, TiltTurnsTheVehicleOnlyInTheAir) {
   Wait(0.4);
   EXPECT_TRUE(air->Airborne());
   EXPECT_GT(std::abs(glm::dot(body->angularVelocity(), Manager().Vehicle->transform.right())), 0.3f);
+  tiltUp->SetPressed(false);
+  EXPECT_EQ(air->rotateangle, 0);
 }
 
 }  // namespace
