@@ -2,8 +2,14 @@
 // A control that acts while it is held down (the on-screen pedals and steering of a level): the
 // pointer pressing it fires onPress, letting go fires onRelease. Switching the control off while
 // it is held releases it, so a pedal never sticks when its panel closes.
+//
+// With a `control`, the front end also holds that driving control (Input::GetDriveControl) for as
+// long as the button is pressed, so a pedal needs no handlers of its own.
+#include <optional>
+
 #include "engine/core/component.hpp"
 #include "engine/core/event_list.hpp"
+#include "engine/services/input.hpp"
 
 namespace engine {
 
@@ -12,9 +18,14 @@ class HoldButton : public Component {
   HoldButton() = default;
   // A copy (Instantiate) starts released: nobody is holding it.
   HoldButton(const HoldButton& other)
-      : Component(other), interactable(other.interactable), onPress(other.onPress), onRelease(other.onRelease) {}
+      : Component(other),
+        interactable(other.interactable),
+        control(other.control),
+        onPress(other.onPress),
+        onRelease(other.onRelease) {}
 
   bool interactable = true;
+  std::optional<DriveControl> control;
   EventList onPress;
   EventList onRelease;
 

@@ -205,6 +205,33 @@ TEST_F(DesktopInputRun, HoldControlsArePressedWhileHeldAndLetGoWhenSwitchedOff) 
   EXPECT_EQ(log, "press release press release ") << "no second release";
 }
 
+TEST_F(DesktopInputRun, APedalHoldsItsDrivingControlAlongsideTheKeyboard) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  auto* gas = MakeElement("ThrottleControl", canvas, {1150, 120}, {150, 150})->AddComponent<HoldButton>();
+  gas->control = DriveControl::Throttle;
+  Frame();
+  input.PointerDown(2, PixelOf({1150, 120}));
+  input.KeyDown(KeyCode::A);
+  input.KeyUp(KeyCode::A);  // other keys come and go
+  Frame();
+  EXPECT_TRUE(Held(DriveControl::Throttle));
+  input.KeyDown(KeyCode::W);
+  input.KeyUp(KeyCode::W);
+  Frame();
+  EXPECT_TRUE(Held(DriveControl::Throttle)) << "the pedal is still down";
+  gas->gameObject().SetActive(false);
+  Frame(2);
+  EXPECT_FALSE(Held(DriveControl::Throttle)) << "a pedal switched off lets go";
+  input.PointerUp(2, PixelOf({1150, 120}));
+  gas->gameObject().SetActive(true);
+  input.PointerDown(2, PixelOf({1150, 120}));
+  Frame();
+  EXPECT_TRUE(Held(DriveControl::Throttle));
+  input.PointerUp(2, PixelOf({1150, 120}));
+  Frame();
+  EXPECT_FALSE(Held(DriveControl::Throttle));
+}
+
 TEST_F(DesktopInputRun, TouchCountFollowsThePointersDown) {
   input.PointerDown(1, {100, 100});
   input.PointerDown(2, {900, 100});

@@ -161,6 +161,8 @@ Picture DesktopFrontend::Capture() const {
 
 void DesktopFrontend::Present() { window_->Swap(); }
 
+void DesktopFrontend::Finish() { glFinish(); }
+
 void DesktopFrontend::PushClick(Vector2 windowPixel) {
   const auto x = static_cast<Sint32>(windowPixel.x), y = static_cast<Sint32>(windowPixel.y);
   SDL_Event e{};

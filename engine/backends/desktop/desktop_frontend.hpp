@@ -47,6 +47,8 @@ class DesktopFrontend {
   void Render(Engine& engine);
   Picture Capture() const;
   void Present();
+  // Waits until the GPU has drawn everything asked of it (for timing the drawing).
+  void Finish();
 
   // A real left-button press and release at a window position, queued as the window system
   // would deliver them (for automation and tests).

@@ -95,7 +95,19 @@ void DesktopInput::RefreshControls() {
   hold(DriveControl::Left, dpadLeft_ || stickX_ < -kStickDeadZone);
   hold(DriveControl::Right, dpadRight_ || stickX_ > kStickDeadZone);
   hold(DriveControl::Handbrake, buttonB_);
-  for (DriveControl c : kControls) Input::SetDriveControl(c, held[static_cast<std::size_t>(c)]);
+  for (const auto& [id, press] : presses_)
+    if (press.hold && press.hold->pressed() && press.hold->control) hold(*press.hold->control, true);
+  for (DriveControl c : kControls) {
+    const auto i = static_cast<std::size_t>(c);
+    if (held[i] == sentControls_[i]) continue;
+    sentControls_[i] = held[i];
+    Input::SetDriveControl(c, held[i]);
+  }
+}
+
+void DesktopInput::AfterFrame() {
+  downSinceFrame_.clear();
+  RefreshControls();  // a held pedal may have been switched off meanwhile
 }
 
 void DesktopInput::ReleaseAll() {
@@ -137,6 +149,7 @@ void DesktopInput::PointerDown(int pointer, Vector2 pixel) {
   }
   presses_[pointer] = press;
   RefreshTouches();
+  RefreshControls();
 }
 
 void DesktopInput::PointerMove(int pointer, Vector2 pixel) {
@@ -165,6 +178,7 @@ void DesktopInput::PointerUp(int pointer, Vector2 pixel) {
   presses_.erase(it);
   RefreshTouches();
   if (press.hold) press.hold->SetPressed(false);
+  RefreshControls();
   EndPress(press, pixel);
 }
 
@@ -174,6 +188,7 @@ void DesktopInput::PointerCancel(int pointer) {
   if (it->second.hold) it->second.hold->SetPressed(false);
   presses_.erase(it);
   RefreshTouches();
+  RefreshControls();
 }
 
 void DesktopInput::EndPress(const Press& press, Vector2 pixel) {

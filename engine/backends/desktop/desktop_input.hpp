@@ -11,8 +11,10 @@
 //
 // A press that ends over the control it began on clicks it, unless the pointer travelled far
 // enough to make a swipe (a drag that is mostly horizontal or mostly vertical). Holding a
-// HoldButton keeps it pressed until the pointer lets go. While a full-screen ad covers the game
-// the pointer only reaches the ad.
+// HoldButton keeps it pressed until the pointer lets go, and holds its driving control meanwhile.
+// While a full-screen ad covers the game the pointer only reaches the ad.
+//
+// Driving controls are passed on when they change, so other feeders of Input are not overruled.
 #include <array>
 #include <functional>
 #include <map>
@@ -64,7 +66,7 @@ class DesktopInput {
   // Lets go of everything held (focus lost, gamepad removed).
   void ReleaseAll();
   // After each engine frame: taps that came and went between two frames have been seen.
-  void AfterFrame() { downSinceFrame_.clear(); }
+  void AfterFrame();
 
   // For the buttons' looks: the button under the mouse, and the one held down under a pointer.
   Button* hoveredButton();
@@ -91,6 +93,7 @@ class DesktopInput {
   Vector2 Fraction(Vector2 pixel) const;
 
   Vector2 windowSize_{1280, 720};
+  std::array<bool, 5> sentControls_{};  // what Input was last told, by DriveControl
   std::set<KeyCode> heldKeys_;
   std::set<KeyCode> downSinceFrame_;
   std::map<int, Press> presses_;
