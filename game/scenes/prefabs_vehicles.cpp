@@ -65,7 +65,7 @@ GameObject* Chassis(GameObject& root, const Vector3& size, const std::string& na
 }
 
 void Wheels(GameObject& root, engine::VehicleController& controller, const Vector3& body) {
-  auto* wheels = GameObject::Create("Wheels", &root);
+  auto* wheels = GameObject::Create("Wheel", &root);
   const char* names[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
   for (int i = 0; i < 4; ++i) {
     auto* wheel = GameObject::Create(names[i], wheels);
@@ -82,20 +82,20 @@ void Wheels(GameObject& root, engine::VehicleController& controller, const Vecto
 void Looks(GameObject& root, HealthScript& health, const Vector3& body, float cabinLength, const Color& paint,
            const Color& cabin) {
   const float top = kBodyLift + body.y;
-  auto* intact = GameObject::Create("Body", &root);
+  auto* intact = GameObject::Create("NotDestroyedObjects", &root);
   Block("Hull", intact, {0, kBodyLift + body.y * 0.5f, 0}, body, PrimitiveMesh::Box, paint);
   Block("Cabin", intact, {0, top + 0.35f, -body.z * 0.1f}, {body.x * 0.85f, 0.7f, cabinLength}, PrimitiveMesh::Box, cabin);
   Block("Windscreen", intact, {0, top + 0.4f, -body.z * 0.1f + cabinLength * 0.5f}, {body.x * 0.8f, 0.5f, 0.05f},
         PrimitiveMesh::Box, {0.6f, 0.8f, 0.95f, 1});
   health.NotDestroyedObjects = intact;
 
-  auto* wreck = GameObject::Create("Wreck", &root);
+  auto* wreck = GameObject::Create("destroyedObjects", &root);
   Block("Burnt", wreck, {0, kBodyLift + body.y * 0.4f, 0}, {body.x, body.y * 0.8f, body.z}, PrimitiveMesh::Box,
         kWreckColor);
   wreck->SetActive(false);
   health.destroyedObjects = wreck;
 
-  auto* smoke = GameObject::Create("Smoke", &root);
+  auto* smoke = GameObject::Create("SmokeParticle", &root);
   smoke->transform.SetLocalPosition({0, top + 0.5f, body.z * 0.35f});
   auto* puffs = smoke->AddComponent<engine::ParticleSystem>();
   puffs->startColor = {0.3f, 0.3f, 0.3f, 0.8f};
@@ -104,7 +104,7 @@ void Looks(GameObject& root, HealthScript& health, const Vector3& body, float ca
   smoke->SetActive(false);
   health.SmokeParticle = smoke;
 
-  auto* revival = GameObject::Create("Revival", &root);
+  auto* revival = GameObject::Create("PartilcesRevival", &root);
   auto* sparkle = revival->AddComponent<engine::ParticleSystem>();
   sparkle->loop = false;
   sparkle->duration = 1.5f;
@@ -153,7 +153,7 @@ GameObject* GarageVehicle(int index, const Vector3& groundPoint, float yawDegree
   Looks(*car, *health, m.body, m.cabinLength, m.paint, m.cabin);
   health->Wheel = controller->wheelModels[0]->transform.parent()->gameObject();
 
-  auto* mirror = GameObject::Create("BackCamera", car);
+  auto* mirror = GameObject::Create("BackCameraObject", car);
   mirror->transform.SetLocalPosition({0, 2.2f, -1});
   mirror->transform.SetLocalEulerAngles({10, 180, 0});
   auto* lens = mirror->AddComponent<engine::Camera>();
