@@ -1,5 +1,7 @@
 #include "engine/physics/internal/world_impl.hpp"
 
+#include <bit>
+
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
@@ -88,8 +90,7 @@ LayerTable::LayerTable() {
 
 std::uint32_t LayerTable::CollidingWith(std::uint32_t bits) const {
   std::uint32_t out = 0;
-  for (int i = 0; i < 32; ++i)
-    if ((bits >> i) & 1u) out |= collides[static_cast<std::size_t>(i)];
+  for (; bits; bits &= bits - 1) out |= collides[static_cast<std::size_t>(std::countr_zero(bits))];
   return out;
 }
 
