@@ -17,6 +17,7 @@
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
 #include "game/level/ui_controller.hpp"
+#include "game/scenes/drift_meter.hpp"
 #include "game/scenes/prefabs_level_ui.hpp"
 #include "game/scenes/prefabs_vehicles.hpp"
 #include "game/scenes/prefabs_world.hpp"
@@ -86,6 +87,9 @@ Level BuildLevelCore(const LevelSpec& spec) {
   for (int i = 0; i < prefabs::kGarageVehicles; ++i)
     gm->Vehicles.emplace_back(prefabs::GarageVehicle(i, spec.start, spec.startYaw, level.ui.healthBar));
   prefabs::LevelCameras(*gm, spec.introPosition, spec.introLookAt);
+  auto* drift = manager->AddComponent<DriftMeter>();
+  drift->gm = gm;
+  drift->ui = level.ui.ui;
   return level;
 }
 

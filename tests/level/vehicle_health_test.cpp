@@ -233,6 +233,17 @@ TEST_F(VehicleHealth, AResetLiftsTheVehicleUprightKeepingItsHeadingAndStopsIt) {
   EXPECT_EQ(car.GetComponent<engine::Rigidbody>()->velocity(), engine::vec3::zero);
 }
 
+TEST_F(VehicleHealth, SlidingSidewaysAtSpeedEarnsDriftPoints) {
+  Play("1");
+  auto* body = Manager().Vehicle->GetComponent<engine::Rigidbody>();
+  Wait(0.5);
+  EXPECT_EQ(TextOf("DriftText"), "") << "no points standing still";
+  body->SetVelocity({9, 0, 3});  // facing +z, moving mostly sideways at about 34 km/h
+  Frames(6);
+  EXPECT_GT(Interface().driftCount(), 0);
+  EXPECT_EQ(TextOf("DriftText"), "+" + std::to_string(Interface().driftCount()));
+}
+
 TEST_F(VehicleHealth, TiltTurnsTheVehicleOnlyInTheAirWhileItsControlIsHeld) {
   Play("1");
   auto* body = Manager().Vehicle->GetComponent<engine::Rigidbody>();
