@@ -20,8 +20,8 @@ int PhysicsWorld::substeps() const { return impl_->substeps; }
 long long PhysicsWorld::stepCount() const { return impl_->stepCount; }
 
 void PhysicsWorld::FixedStep(float dt) { impl_->Step(dt); }
-void PhysicsWorld::SceneUnloading(Scene&) { impl_->suppressCallbacks = true; }
-void PhysicsWorld::SceneLoaded(Scene&) { impl_->suppressCallbacks = false; }
+void PhysicsWorld::SceneUnloading(Scene& scene) { impl_->unloading = &scene; }
+void PhysicsWorld::SceneLoaded(Scene&) { impl_->unloading = nullptr; }
 void PhysicsWorld::Quit() { impl_->suppressCallbacks = true; }
 
 }  // namespace engine

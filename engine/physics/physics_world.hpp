@@ -6,7 +6,8 @@
 //
 // One world serves the whole run: bodies and colliders join it when their components are
 // enabled and leave it when they are disabled, so a scene's physics goes with its objects and
-// objects kept across scene loads keep theirs. No callbacks are delivered while a scene unloads.
+// objects kept across scene loads keep theirs. While a scene unloads its own objects hear
+// nothing more; objects kept across the load still get their exits.
 //
 // The first Rigidbody, collider or layer call installs it on the current engine.
 #include <memory>

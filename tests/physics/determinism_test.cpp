@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "engine/core/random.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/vehicles/ai_driver.hpp"
+#include "engine/vehicles/vehicle_controller.hpp"
 #include "tests/physics/physics_fixture.hpp"
 
 using namespace engine;
@@ -12,7 +15,7 @@ namespace {
 
 class Determinism : public PhysicsRun {
  protected:
-  // A heap of crates and balls dropped from seeded random places, run for three seconds.
+  // A heap of crates and balls dropped from seeded random places, and AI cars, run for six seconds.
   std::uint64_t RunHeap() {
     Ground();
     std::vector<Rigidbody*> bodies;
@@ -22,7 +25,23 @@ class Determinism : public PhysicsRun {
       o->transform.SetEulerAngles({0, Random::Range(0.0f, 90.0f), 0});
       bodies.push_back(o->GetComponent<Rigidbody>());
     }
-    Simulate(3);
+    // Cars driven by AI drivers across the heap's corner, meeting a trigger and each other.
+    TriggerBox("Zone", {10, 1, 10}, {6, 2, 6});
+    for (int i = 0; i < 3; ++i) {
+      GameObject* car = GameObject::Create("Car" + std::to_string(i));
+      car->transform.SetPosition({12.0f + 4.0f * static_cast<float>(i), 0.2f, -10});
+      auto* box = car->AddComponent<BoxCollider>();
+      box->center = {0, 0.75f, 0};
+      box->size = {1.8f, 0.7f, 4.2f};
+      auto* rb = car->AddComponent<Rigidbody>();
+      rb->mass = 1400;
+      rb->centerOfMass = {0, 0.45f, 0};
+      car->AddComponent<VehicleController>();
+      auto* ai = car->AddComponent<AiDriver>();
+      ai->waypoints = {{10, 0, 10}, {Random::Range(-5.0f, 5.0f), 0, 25}, {-10, 0, -5}};
+      bodies.push_back(rb);
+    }
+    Simulate(6);
     std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over the raw bits
     auto mix = [&](float f) {
       std::uint32_t bits;

@@ -114,6 +114,28 @@ TEST_F(Triggers, CallbacksReachDisabledComponents) {
   EXPECT_EQ(zoneLog->Count("TriggerEnter:Ball"), 1);
 }
 
+TEST_F(Triggers, UnloadingASceneEndsItsPairsWithObjectsKeptAcrossTheLoad) {
+  engine().RegisterScene("Level", [](Scene&) {
+    GameObject* zone = GameObject::Create("Zone");
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->size = {4, 4, 4};
+    box->isTrigger = true;
+    zone->AddComponent<CallbackLog>();
+  });
+  engine().RegisterScene("Menu", [](Scene&) {});
+  ASSERT_TRUE(engine().LoadSceneNow("Level"));
+  ball = Ball("Ball", {0, 0, 0});
+  ball->GetComponent<Rigidbody>()->useGravity = false;
+  ballLog = ball->AddComponent<CallbackLog>();
+  DontDestroyOnLoad(ball);
+  Simulate(0.1);
+  ASSERT_EQ(ballLog->Count("TriggerEnter:Zone"), 1);
+  ASSERT_TRUE(engine().LoadSceneNow("Menu"));
+  EXPECT_EQ(ballLog->Count("TriggerExit:Zone"), 1);
+  Simulate(0.1);
+  EXPECT_EQ(ballLog->Count("TriggerExit:Zone"), 1);
+}
+
 TEST_F(Triggers, StaticTriggerAndStaticColliderDoNotReport) {
   zone = TriggerBox("Zone", {0, 0, 0}, {2, 2, 2});
   zoneLog = zone->AddComponent<CallbackLog>();

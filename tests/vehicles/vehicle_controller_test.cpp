@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/media/particle_system.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/services/input.hpp"
@@ -162,6 +163,26 @@ TEST_F(Vehicles, ABadJumpCanRollTheCar) {
   EXPECT_LT(car->transform().up().y, -0.9f) << "it lands on its roof";
 }
 
+TEST_F(Vehicles, LiveCarsPassThroughWrecksOnAnIgnoredLayer) {
+  constexpr int kVehicles = 8, kWrecks = 19;
+  Physics::IgnoreLayerCollision(kWrecks, kVehicles);
+  Ground();
+  VehicleController* wreck = Car("Wreck", {0, 0.2f, 12});
+  wreck->gameObject().layer = kWrecks;
+  wreck->SetEnabled(false);
+  VehicleController* car = Car("Car", {0, 0.2f, 0});
+  car->gameObject().layer = kVehicles;
+  int hits = 0;
+  car->minimumCollisionForce = 0;
+  car->onCollision = [&](VehicleController&, const Collision&) { ++hits; };
+  car->throttleInput = 1;
+  Simulate(3);
+  EXPECT_GT(car->transform().position().z, 20.0f) << "drove through the wreck";
+  EXPECT_EQ(hits, 0);
+  EXPECT_NEAR(wreck->transform().position().z, 12.0f, 0.1f) << "the wreck was not pushed";
+  EXPECT_NEAR(car->transform().up().y, 1.0f, 0.01f) << "nor climbed";
+}
+
 struct CrashCase {
   float speed;
   bool isCrash;
@@ -184,11 +205,17 @@ TEST_P(Crashes, OnlyHitsAboveTheMinimumForceReachTheHook) {
     ++hooked;
     hookedSpeed = glm::length(c.relativeVelocity);
   };
+  GameObject* sparks = GameObject::Create("Sparks");
+  auto* particles = sparks->AddComponent<ParticleSystem>();
+  car->crashParticles = particles;
   Simulate(0.5);
+  const int played = particles->playCount();
   car->rigidbody()->SetVelocity({0, 0, GetParam().speed});
   Simulate(3);
   EXPECT_EQ(hooked, GetParam().isCrash ? 1 : 0);
   EXPECT_EQ(car->crashCount(), hooked);
+  EXPECT_EQ(particles->playCount() - played, hooked) << "sparks at each crash";
+  EXPECT_NEAR(sparks->transform.position().z, GetParam().isCrash ? 7.5f : 0.0f, 0.3f) << "where the car met the wall";
   if (GetParam().isCrash) {
     EXPECT_NEAR(hookedSpeed, GetParam().speed, 1.5f);
   }

@@ -19,6 +19,7 @@
 namespace engine {
 class GameObject;
 class Rigidbody;
+class Scene;
 }  // namespace engine
 
 namespace engine::physics_internal {
@@ -188,7 +189,8 @@ class WorldImpl {
   DynamicsWorld& dynamics() { return *dynamics_; }
   LayerTable layers;
   int substeps = 2;
-  bool suppressCallbacks = false;
+  bool suppressCallbacks = false;    // at program end: no callbacks at all
+  const Scene* unloading = nullptr;  // while a scene unloads its own objects hear nothing
   long long stepCount = 0;
 
  private:

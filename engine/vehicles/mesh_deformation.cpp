@@ -1,0 +1,1 @@
+#include "engine/vehicles/mesh_deformation.hpp"
