@@ -259,6 +259,8 @@ Routine MMController::LYToMM() {
 }
 
 Routine MMController::MMToLY() {
+  // Leaving plays the entrances as the way back does, so the main menu's items come back as they were.
+  PlayEntranceAnimations(MMItems);
   Fade();
   co_await WaitForSeconds(1);
   Show(MMPanel, false);

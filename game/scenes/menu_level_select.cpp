@@ -51,7 +51,7 @@ void AddSlider(MMController& menu, GameObject* panel) {
   slider->ScrollContent = content;
   AddLevelButtons(menu, *slider, content);
 
-  GameObject* barObject = prefabs::Panel("HorizontalScrollBar", panel, {{0.5f, 0}, {0, 150}, {720, 20}},
+  GameObject* barObject = prefabs::Panel("HorizontalScrollBar", panel, {{0.5f, 0}, {0, 150}, {700, 20}},
                                          {0, 0, 0, 0.5f});
   auto* bar = barObject->AddComponent<engine::Scrollbar>();
   bar->size = 1.0f / kLevelCount;
@@ -61,9 +61,9 @@ void AddSlider(MMController& menu, GameObject* panel) {
   });
   slider->HorizontalScrollBar = bar;
 
-  prefabs::Button("PreviousButton", panel, {{0.5f, 0.5f}, {-470, 10}, {90, 90}}, "<",
+  prefabs::Button("PreviousButton", panel, {{0.5f, 0}, {-430, 120}, {80, 80}}, "<",
                   Call(slider, [](SliderMenu& s) { s.PreviousButton(); }), prefabs::colors::buttonDark, 44);
-  prefabs::Button("NextSlot", panel, {{0.5f, 0.5f}, {470, 10}, {90, 90}}, ">",
+  prefabs::Button("NextSlot", panel, {{0.5f, 0}, {430, 120}, {80, 80}}, ">",
                   Call(slider, [](SliderMenu& s) { s.NextSlot(); }), prefabs::colors::buttonDark, 44);
 }
 
