@@ -72,6 +72,20 @@ TEST_F(Bodies, CollidersOnChildObjectsBelongToTheNearestBodyAbove) {
   EXPECT_NEAR(trailer->transform.position().y, 0.5f, 0.03f);
 }
 
+TEST_F(Bodies, RemovingTheRigidbodyLeavesAStaticColliderThatOthersLandOn) {
+  Ground();
+  GameObject* shelf = Box("Shelf", {0, 5, 0}, {3, 0.5f, 3});
+  Simulate(0.3);
+  Destroy(shelf->GetComponent<Rigidbody>());
+  Simulate(0.02);  // removed at the end of this frame
+  const float stoppedAt = shelf->transform.position().y;
+  GameObject* crate = Box("Crate", {0, 8, 0});
+  Simulate(2);
+  EXPECT_NEAR(shelf->transform.position().y, stoppedAt, 0.05f) << "no longer falls";
+  EXPECT_NEAR(crate->transform.position().y, shelf->transform.position().y + 0.75f, 0.05f) << "resting on the shelf";
+  EXPECT_EQ(shelf->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+}
+
 TEST_F(Bodies, ReparentedKinematicBodyDroppedFreeFallsFromWhereItIs) {
   Ground();
   GameObject* carrier = GameObject::Create("Carrier");

@@ -136,6 +136,41 @@ TEST_F(Triggers, UnloadingASceneEndsItsPairsWithObjectsKeptAcrossTheLoad) {
   EXPECT_EQ(ballLog->Count("TriggerExit:Zone"), 1);
 }
 
+TEST_F(Triggers, ATriggerCarriedByAKinematicBodyMeetsAStaticTrigger) {
+  zone = TriggerBox("LandingZone", {0, 0, 0}, {6, 2, 6});
+  zoneLog = zone->AddComponent<CallbackLog>();
+  GameObject* heli = GameObject::Create("Helicopter");
+  heli->transform.SetPosition({0, 10, 0});
+  heli->AddComponent<Rigidbody>()->isKinematic = true;
+  GameObject* skid = TriggerBox("Skid", {0, 0, 0}, {1, 1, 1});
+  skid->transform.SetParent(&heli->transform, false);
+  skid->transform.SetLocalPosition({0, -1, 0});
+  for (int i = 0; i < 100; ++i) {
+    heli->transform.Translate({0, -0.1f, 0}, true);
+    Simulate(0.02);
+  }
+  EXPECT_EQ(zoneLog->Count("TriggerEnter:Skid"), 1);
+  EXPECT_EQ(skid->GetComponent<Collider>()->attachedRigidbody(), heli->GetComponent<Rigidbody>());
+}
+
+TEST_F(Triggers, ASolidColliderTurnedIntoATriggerLetsBodiesThroughAndReportsThem) {
+  GameObject* gate = GameObject::Create("Gate");
+  gate->AddComponent<BoxCollider>()->size = {4, 4, 0.5f};
+  auto* gateLog = gate->AddComponent<CallbackLog>();
+  ball = Ball("Ball", {0, 0, -3});
+  ball->GetComponent<Rigidbody>()->useGravity = false;
+  ball->GetComponent<Rigidbody>()->SetVelocity({0, 0, 4});
+  Simulate(1);
+  ASSERT_LT(ball->transform.position().z, 0.0f) << "stopped by the solid gate";
+  ASSERT_EQ(gateLog->Count("CollisionEnter:Ball"), 1);
+  gate->GetComponent<Collider>()->isTrigger = true;
+  ball->GetComponent<Rigidbody>()->SetVelocity({0, 0, 4});
+  Simulate(1.5);
+  EXPECT_GT(ball->transform.position().z, 2.0f);
+  EXPECT_EQ(gateLog->Count("TriggerEnter:Ball"), 1);
+  EXPECT_EQ(gateLog->Count("CollisionExit:Ball"), 1);
+}
+
 TEST_F(Triggers, StaticTriggerAndStaticColliderDoNotReport) {
   zone = TriggerBox("Zone", {0, 0, 0}, {2, 2, 2});
   zoneLog = zone->AddComponent<CallbackLog>();
