@@ -39,12 +39,8 @@ void AddMainMenuPanel(MMController& menu, GameObject* root) {
   prefabs::Label("GameTitle", panel, {{0.5f, 1}, {0, -50}, {900, 110}}, "MISSION DRIVE", 76);
   menu.MMItems.push_back(MenuItem("MMItems0", panel, {{0.5f, 1}, {0, -165}, {520, 10}}, menu_style::accent, 0.1f));
   GameObject* tagline = MenuItem("MMItems1", panel, {{0.5f, 1}, {0, -190}, {620, 40}}, engine::Color::clear, 0.3f);
-  prefabs::FullGroup("Text", tagline)->AddComponent<engine::Text>()->text = "Missions. Vehicles. No time to lose.";
-  if (auto* text = tagline->GetComponentInChildren<engine::Text>(true)) {
-    text->fontSize = 26;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->color = menu_style::muted;
-  }
+  prefabs::Label("Text", tagline, {{0.5f, 0.5f}, {0, 0}, {620, 40}}, "Missions. Vehicles. No time to lose.", 26,
+                 engine::TextAnchor::MiddleCenter, menu_style::muted);
   menu.MMItems.push_back(tagline);
 
   prefabs::Button("PlayButton", panel, {{0.5f, 0.5f}, {0, 10}, {380, 120}}, "PLAY",
