@@ -15,6 +15,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/vehicles/ai_driver.hpp"
 #include "engine/vehicles/camera_brain.hpp"
+#include "engine/vehicles/mesh_deformation.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/ram_damage.hpp"
@@ -107,11 +108,9 @@ void HealthScript::DestroyEnemy() {
   if (auto* hitBox = transform().Find("Collider")) hitBox->gameObject().SetActive(false);
   if (gm) gm->IncreamentEnemies();
   Show(HealthBar, false);
-  if (auto* controller = Controller()) {
-    controller->SetEnabled(false);
-    controller->useDamage = false;  // no more dents in the wreck
-  }
+  if (auto* controller = Controller()) controller->SetEnabled(false);
   if (auto* ai = GetComponent<engine::AiDriver>()) ai->SetEnabled(false);
+  if (auto* dents = GetComponent<engine::MeshDeformation>()) dents->SetEnabled(false);
   SetEnabled(false);
   Show(Wheel, false);
   StartCoroutine(HideCar());

@@ -18,6 +18,7 @@
 #include "engine/vehicles/ai_driver.hpp"
 #include "engine/vehicles/camera_brain.hpp"
 #include "engine/vehicles/camera_rig.hpp"
+#include "engine/vehicles/mesh_deformation.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
 #include "engine/vehicles/virtual_camera.hpp"
 #include "game/level/car_rotate.hpp"
@@ -189,6 +190,7 @@ HealthScript* EnemyVehicle(const std::string& name, const Vector3& groundPoint, 
   auto* controller = car->AddComponent<engine::VehicleController>();
   controller->maxSpeed = 60;
   Wheels(*car, *controller, size);
+  car->AddComponent<engine::MeshDeformation>();
   auto* ai = car->AddComponent<engine::AiDriver>();
   ai->waypoints = route;
   ai->loop = true;

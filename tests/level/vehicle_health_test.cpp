@@ -6,6 +6,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/vehicles/ai_driver.hpp"
 #include "engine/vehicles/camera_rig.hpp"
+#include "engine/vehicles/mesh_deformation.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
 #include "game/level/car_rotate.hpp"
 #include "game/level/health_script.hpp"
@@ -82,6 +83,8 @@ TEST_F(VehicleHealth, AnEnemyFallsOnlyBelowZeroAndItsWreckGoesThreeSecondsLater)
   EXPECT_FALSE(wreck->transform.Find("Collider")->gameObject().activeSelf());
   EXPECT_FALSE(enemy.HealthBar->activeSelf());
   EXPECT_FALSE(wreck->GetComponent<engine::VehicleController>()->enabled());
+  EXPECT_FALSE(wreck->GetComponent<engine::AiDriver>()->enabled());
+  EXPECT_FALSE(wreck->GetComponent<engine::MeshDeformation>()->enabled());
   enemy.Damage(50);  // hits on the wreck still count, without a second kill
   EXPECT_EQ(Manager().EnemiesKilled, 1);
   Wait(0.2);
