@@ -10,6 +10,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
+#include "engine/physics/physics.hpp"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ class AiDriver : public Component {
 
   // Obstacle probe.
   float probeLength = 10.0f;
-  std::uint32_t probeLayers = 0xffffffffu & ~(1u << 2);
+  std::uint32_t probeLayers = Physics::DefaultRaycastLayers;
   bool obstacleAhead() const { return obstacleAhead_; }
 
   VehicleController* vehicle() const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/game_object.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 
@@ -48,6 +47,7 @@ bool WheelSet::Attach(Rigidbody& body, const std::vector<WheelSetup>& wheels, st
   world.Flush();
   BodyRecord* record = WorldImpl::BodyOf(body);
   if (!record || !record->body) return false;
+  world_ = &world;
   body_ = record;
   record->neverSleep = true;
   record->body->forceActivationState(DISABLE_DEACTIVATION);
@@ -74,11 +74,12 @@ bool WheelSet::Attach(Rigidbody& body, const std::vector<WheelSetup>& wheels, st
 
 void WheelSet::Detach() {
   if (!vehicle_) return;
-  if (PhysicsWorld* world = Engine::HasCurrent() ? Engine::Current().GetSystem<PhysicsWorld>() : nullptr)
-    world->impl().RemoveSubstepAction(vehicle_.get());
-  if (body_) std::erase(body_->attachments, this);
+  // The world outlives every attached wheel set: it detaches them before it goes.
+  world_->RemoveSubstepAction(vehicle_.get());
+  std::erase(body_->attachments, this);
   vehicle_.reset();
   raycaster_.reset();
+  world_ = nullptr;
   body_ = nullptr;
 }
 

@@ -61,6 +61,7 @@ class WheelSet : public physics_internal::BodyAttachment {
   std::unique_ptr<btVehicleRaycaster> raycaster_;
   std::unique_ptr<btRaycastVehicle> vehicle_;
   btRaycastVehicle::btVehicleTuning tuning_;
+  physics_internal::WorldImpl* world_ = nullptr;
   physics_internal::BodyRecord* body_ = nullptr;
   std::function<void(float)> beforeStep_;
 };
