@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/backends/desktop/gl.hpp"
 
 namespace engine::desktop {
@@ -24,15 +27,38 @@ void RequestContext() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+// Without a display SDL falls back to drivers that draw nowhere; a player would see nothing.
+bool NoDisplay(std::string& error) {
+  if (std::getenv("SDL_VIDEODRIVER")) return false;  // asked for by name: the caller knows
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return true;
+  }
+#endif
+  return false;
+}
+
+bool Invisible(const char* driver) {
+  const std::string name = driver ? driver : "";
+  return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const DesktopOptions& options, std::string& error) {
+  if (NoDisplay(error)) return nullptr;
   // Touches arrive as touches; the mouse stays the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  if (!std::getenv("SDL_VIDEODRIVER") && Invisible(SDL_GetCurrentVideoDriver())) {
+    error = std::string("no display (only SDL's ") + SDL_GetCurrentVideoDriver() + " driver)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());

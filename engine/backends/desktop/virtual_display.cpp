@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,17 +11,16 @@
 #include <cstdlib>
 #include <cstring>
 
-extern char** environ;
-
 namespace engine::desktop {
 namespace {
 
 constexpr int kStartTimeoutMs = 10000;
 
-void Stop(pid_t pid) {
+int Stop(pid_t pid) {
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);
+  return status;
 }
 
 }  // namespace
@@ -33,20 +32,23 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(std::string& why) {
     return nullptr;
   }
   fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   const std::string fd = std::to_string(fds[1]);
   const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // The display goes with the program that started it, even when that one is killed.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    execvp("Xvfb", const_cast<char* const*>(argv));
+    _exit(127);
+  }
   close(fds[1]);
-  if (spawned != 0) {
+  if (pid < 0) {
     close(fds[0]);
-    why = std::string("Xvfb could not be started: ") + std::strerror(spawned);
+    why = std::string("Xvfb could not be started: ") + std::strerror(errno);
     return nullptr;
   }
   // Xvfb writes its display number once it accepts connections.
@@ -61,8 +63,8 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(std::string& why) {
   close(fds[0]);
   while (!number.empty() && (number.back() == '\n' || number.back() == '\r')) number.pop_back();
   if (number.empty()) {
-    Stop(pid);
-    why = "Xvfb did not come up";
+    const int status = Stop(pid);
+    why = WIFEXITED(status) && WEXITSTATUS(status) == 127 ? "Xvfb is not installed" : "Xvfb did not come up";
     return nullptr;
   }
   const std::string name = ":" + number;
