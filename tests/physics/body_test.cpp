@@ -53,6 +53,9 @@ TEST_F(Bodies, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
 
 TEST_F(Bodies, CollidersOnChildObjectsBelongToTheNearestBodyAbove) {
   Ground();
+  GameObject* early = GameObject::Create("Early");  // a body made before its parent's
+  auto* earlyBody = early->AddComponent<Rigidbody>();
+  early->AddComponent<BoxCollider>();
   GameObject* car = GameObject::Create("Car");
   car->transform.SetPosition({0, 3, 0});
   auto* body = car->AddComponent<Rigidbody>();
@@ -63,13 +66,20 @@ TEST_F(Bodies, CollidersOnChildObjectsBelongToTheNearestBodyAbove) {
   trailer->transform.SetLocalPosition({5, 0, 0});
   auto* trailerBody = trailer->AddComponent<Rigidbody>();
   auto* trailerBox = trailer->AddComponent<BoxCollider>();
+  early->transform.SetParent(&shell->transform, false);
+  early->transform.SetLocalPosition({-5, 0, 0});
   Simulate(0.02);
+  EXPECT_EQ(early->GetComponent<Collider>()->attachedRigidbody(), earlyBody);
   EXPECT_EQ(shellBox->attachedRigidbody(), body);
   EXPECT_EQ(trailerBox->attachedRigidbody(), trailerBody);
+  Simulate(0.48);
+  EXPECT_NEAR(early->transform.position().y, 2.0f - 0.5f * 9.81f * 0.25f, 0.1f) << "a free fall, not twice one";
   Simulate(3);
   EXPECT_NEAR(shell->transform.position().y, 0.5f, 0.03f) << "the child's box carries the body";
   EXPECT_NEAR(car->transform.position().y, 1.5f, 0.03f);
   EXPECT_NEAR(trailer->transform.position().y, 0.5f, 0.03f);
+  EXPECT_NEAR(early->transform.position().y, 0.5f, 0.03f);
+  EXPECT_NEAR(early->transform.position().x, -5.0f, 0.05f) << "fell straight down beside its parent";
 }
 
 TEST_F(Bodies, RemovingTheRigidbodyLeavesAStaticColliderThatOthersLandOn) {

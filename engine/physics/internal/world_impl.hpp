@@ -256,6 +256,7 @@ class WorldImpl {
   bool structureDirty_ = false;
 
   std::vector<btActionInterface*> substepActions_;
+  std::vector<std::pair<int, BodyRecord*>> moving_;  // scratch for PullPoses
   std::map<PairKey, PairState> pairs_;
   std::map<PairKey, StepContact> stepContacts_;
 };

@@ -414,17 +414,28 @@ void WorldImpl::PlaceBodyTriggers() {
 }
 
 void WorldImpl::PullPoses() {
+  // Parents first: a child's world pose is written through its parent's matrix.
+  moving_.clear();
   for (auto& [id, bp] : bodies_) {
     BodyRecord& b = *bp;
     if (!b.inWorld || b.kinematic || !b.body->isActive()) continue;
-    const btTransform& w = b.body->getWorldTransform();
+    int depth = 0;
+    for (const GameObject* o = b.gameObject().parent(); o; o = o->parent()) ++depth;
+    moving_.emplace_back(depth, &b);
+  }
+  std::stable_sort(moving_.begin(), moving_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (auto& [depth, b] : moving_) {
+    const btTransform& w = b->body->getWorldTransform();
     const Quaternion q = FromBt(w.getRotation());
-    Transform& t = b.gameObject().transform;
-    t.SetPosition(FromBt(w.getOrigin()) - q * b.com);
+    Transform& t = b->gameObject().transform;
+    t.SetPosition(FromBt(w.getOrigin()) - q * b->com);
     t.SetRotation(q);
-    // Read back: a child object's world pose goes through its parent's matrix.
-    b.lastPosition = t.position();
-    b.lastRotation = t.rotation();
+  }
+  // Read back once all are written: world poses go through the parents' matrices.
+  for (auto& [depth, b] : moving_) {
+    const Transform& t = b->gameObject().transform;
+    b->lastPosition = t.position();
+    b->lastRotation = t.rotation();
   }
 }
 
