@@ -4,6 +4,8 @@
 
 #include "engine/backends/desktop/ad_overlay.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/media/audio_listener.hpp"
+#include "engine/media/audio_source.hpp"
 #include "engine/media/camera.hpp"
 #include "engine/media/light.hpp"
 #include "engine/media/mesh_renderer.hpp"
@@ -183,4 +185,23 @@ TEST_F(TestSceneWindow, LosingTheFocusSuspendsTheGameWithoutCallingItsHandlers) 
   EXPECT_EQ(lifecycle->updates, updates + 3) << "it goes on where it was";
   EXPECT_EQ(lifecycle->enables, 1);
   EXPECT_EQ(lifecycle->disables, 0);
+}
+
+TEST_F(TestSceneWindow, SoundsPlayWhileAListenerIsOnAndTheGameIsInFront) {
+  ASSERT_TRUE(frontend().soundOpen()) << "SDL's silent driver serves the tests";
+  auto* source = GameObject::Find("Box")->AddComponent<AudioSource>();
+  Frame();
+  EXPECT_FALSE(frontend().soundAudible()) << "no listener: silence";
+  auto* ears = GameObject::Find("Main Camera")->AddComponent<AudioListener>();
+  source->PlayOneShot("ButtonClick");
+  Frame();
+  EXPECT_TRUE(frontend().soundAudible());
+  EXPECT_GE(frontend().soundVoices(), 1) << "the click sounds";
+  ears->SetEnabled(false);  // the game's sound switch
+  Frame();
+  EXPECT_FALSE(frontend().soundAudible());
+  ears->SetEnabled(true);
+  frontend().PushFocusChange(false);
+  Frame();
+  EXPECT_FALSE(frontend().soundAudible()) << "in the background";
 }

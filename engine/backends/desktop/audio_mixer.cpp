@@ -128,6 +128,14 @@ int AudioMixer::voiceCount() const {
   return n;
 }
 
+bool AudioMixer::audible() const {
+  if (!state_->device) return false;
+  SDL_LockAudioDevice(state_->device);
+  const bool on = state_->master > 0;
+  SDL_UnlockAudioDevice(state_->device);
+  return on;
+}
+
 void AudioMixer::Update(Engine& engine) {
   State& s = *state_;
   if (!s.device) return;

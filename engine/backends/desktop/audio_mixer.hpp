@@ -22,8 +22,9 @@ class AudioMixer {
   bool open() const;
   void Update(Engine& engine);
 
-  // How many voices sound now (for checks).
+  // How many voices sound now, and whether they are heard at all (for checks).
   int voiceCount() const;
+  bool audible() const;
 
  private:
   struct State;

@@ -51,6 +51,8 @@ Vector2 DesktopFrontend::windowSize() const { return window_->size(); }
 int DesktopFrontend::meshesDrawn() const { return scene_->meshesDrawn(); }
 int DesktopFrontend::uiElementsDrawn() const { return ui_->elementsDrawn(); }
 bool DesktopFrontend::soundOpen() const { return audio_ && audio_->open(); }
+int DesktopFrontend::soundVoices() const { return audio_ ? audio_->voiceCount() : 0; }
+bool DesktopFrontend::soundAudible() const { return audio_ && audio_->audible(); }
 
 void DesktopFrontend::ToggleFullscreen() { window_->SetFullscreen(!window_->fullscreen()); }
 

@@ -62,6 +62,8 @@ class DesktopFrontend {
   int meshesDrawn() const;
   int uiElementsDrawn() const;
   bool soundOpen() const;
+  int soundVoices() const;
+  bool soundAudible() const;
 
  private:
   explicit DesktopFrontend(const DesktopOptions& options);
