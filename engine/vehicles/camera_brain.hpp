@@ -1,7 +1,7 @@
 #pragma once
 // Drives its own object (the main camera) from the live virtual camera with the highest
-// priority, blending over `blendTime` when the live camera changes. Switched off, it leaves
-// the camera where it is.
+// priority, blending over `blendTime` when the live camera changes; a Camera on the object
+// takes the virtual camera's field of view. Switched off, it leaves the camera where it is.
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
@@ -25,6 +25,7 @@ class CameraBrain : public Component {
   Handle<VirtualCamera> active_;
   Vector3 blendFromPosition_{0, 0, 0};
   Quaternion blendFromRotation_{1, 0, 0, 0};
+  float blendFromFieldOfView_ = 60;
   float blendLeft_ = 0;
 };
 

@@ -12,7 +12,7 @@
 // on its wheels; with `engineRunning` false it has no drive and rolls freely.
 //
 // All handling values are accelerations, so they hold for any body mass. Setup values are read
-// when the wheels are put on (the first physics step after the controller is switched on).
+// when the wheels are put on: the first fixed step after the object becomes active.
 #include <array>
 #include <functional>
 #include <string>

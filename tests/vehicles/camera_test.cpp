@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/media/camera.hpp"
 #include "engine/vehicles/camera_brain.hpp"
 #include "engine/vehicles/camera_rig.hpp"
 #include "engine/vehicles/follow_camera.hpp"
@@ -46,7 +47,9 @@ TEST_F(Cameras, BrainPutsTheMainCameraWhereTheLiveVirtualCameraIsAndBlendsToTheN
       << "behind the car as it faces +x";
   EXPECT_LT(AimError(*main, car->transform.position() + drive->lookAtOffset), 1.0f);
 
+  auto* lens = main->AddComponent<Camera>();
   VirtualCamera* finish = MakeVirtual("Complete", 20);
+  finish->fieldOfView = 40;
   finish->Follow = nullptr;
   finish->transform().SetPosition({30, 5, 20});
   Frames(30);
@@ -57,6 +60,7 @@ TEST_F(Cameras, BrainPutsTheMainCameraWhereTheLiveVirtualCameraIsAndBlendsToTheN
   Frames(40);
   EXPECT_FALSE(brain->isBlending());
   EXPECT_NEAR(Distance(main->transform.position(), finish->transform().position()), 0.0f, 1e-3f);
+  EXPECT_EQ(lens->fieldOfView, 40.0f) << "the lens takes the live camera's field of view";
 
   finish->gameObject().SetActive(false);
   Frames(90);
