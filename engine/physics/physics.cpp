@@ -27,7 +27,7 @@ RayQuery MakeQuery(std::uint32_t layerMask, QueryTriggerInteraction triggers) {
   RayQuery q;
   q.layerMask = layerMask;
   q.triggers = triggers == QueryTriggerInteraction::Collide ||
-               (triggers == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
+               (triggers == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers());
   return q;
 }
 
@@ -105,6 +105,9 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
   if (!ValidLayer(a) || !ValidLayer(b)) return false;
   return !PhysicsWorld::Current().impl().layers.Collide(a, b);
 }
+
+bool Physics::queriesHitTriggers() { return PhysicsWorld::Current().impl().queriesHitTriggers; }
+void Physics::SetQueriesHitTriggers(bool hit) { PhysicsWorld::Current().impl().queriesHitTriggers = hit; }
 
 Vector3 Physics::gravity() { return FromBt(PhysicsWorld::Current().impl().dynamics().getGravity()); }
 

@@ -32,8 +32,9 @@ class Physics {
   static constexpr std::uint32_t IgnoreRaycastLayer = 1u << 2;
   static constexpr std::uint32_t DefaultRaycastLayers = ~IgnoreRaycastLayer;
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  // Whether queries hit triggers when they ask for UseGlobal.
-  static inline bool queriesHitTriggers = false;
+  // Whether queries that ask for UseGlobal hit triggers (false at the start of every run).
+  static bool queriesHitTriggers();
+  static void SetQueriesHitTriggers(bool hit);
 
   // The first collider along the ray from `origin` in `direction` (need not be unit length)
   // within `maxDistance` on the layers of `layerMask`. Rays see colliders where the last

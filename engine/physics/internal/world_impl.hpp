@@ -189,6 +189,7 @@ class WorldImpl {
   DynamicsWorld& dynamics() { return *dynamics_; }
   LayerTable layers;
   int substeps = 2;
+  bool queriesHitTriggers = false;
   bool suppressCallbacks = false;    // at program end: no callbacks at all
   const Scene* unloading = nullptr;  // while a scene unloads its own objects hear nothing
   long long stepCount = 0;
