@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/desktop/ui_pointer.hpp"
+#include "engine/backends/desktop/ad_overlay.hpp"
 #include "engine/backends/desktop/render_plan.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/media/camera.hpp"
@@ -91,4 +92,71 @@ TEST_F(GameWindow, AClickAtAButtonOnScreenInvokesIt) {
   frontend().PushClick(PixelOf(centre, window()));
   Frame();
   EXPECT_EQ(clicks, 1) << button->name();
+}
+
+namespace {
+
+// Plays the game in the window as a person would: clicks at the controls' places on screen and
+// the keyboard.
+class PlayedGame : public GameWindow {
+ protected:
+  // Frames until `ready` holds, drawing every few frames; false after `seconds`.
+  template <class Ready>
+  bool Until(Ready ready, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (ready()) return true;
+      frontend().PumpEvents(engine(), true);
+      engine().Step(1.0 / 60);
+      frontend().AfterStep(engine());
+      if (i % 8 == 0) {
+        frontend().Render(engine());
+        frontend().Present();
+      }
+    }
+    return false;
+  }
+  bool UntilActive(const std::string& name, double seconds) {
+    return Until([&] {
+      GameObject* o = GameObject::Find(name);
+      return o && o->activeInHierarchy();
+    }, seconds);
+  }
+  // Waits until the named button is on top where it is drawn, then clicks at its middle.
+  void ClickOn(const std::string& name) {
+    Vector2 centre;
+    const bool reachable = Until([&] {
+      GameObject* o = GameObject::Find(name);
+      Button* b = o ? o->GetComponent<Button>() : nullptr;
+      if (!b || !b->CanClick()) return false;
+      centre = CanvasRect(*o).center();
+      return desktop::TargetAt(centre / Vector2{1280, 720}).button == b;
+    }, 12);
+    ASSERT_TRUE(reachable) << name << " did not come up";
+    frontend().PushClick(PixelOf(centre, window()));
+    Frame();
+  }
+};
+
+}  // namespace
+
+TEST_F(PlayedGame, FromTheMenuThroughLevelOneToItsCompletionWithClicksAndTheKeyboard) {
+  if (!engine().HasScene("1")) GTEST_SKIP() << "the game has no scene \"1\" yet";
+  ASSERT_TRUE(engine().LoadSceneNow(engine().SceneNameAt(0)));
+  for (const char* control : {"Yes", "ClaimReward", "PlayButton", "StartLevel_button", "LoadLevel1", "HintOk"}) {
+    ClickOn(control);
+    if (HasFatalFailure()) return;
+  }
+  ASSERT_EQ(engine().activeScene()->name(), "1");
+  ASSERT_TRUE(UntilActive("InGameUI", 5));
+  frontend().PushKey(KeyCode::W, true);
+  EXPECT_TRUE(UntilActive("LevelCompleteP", 90)) << "driving on with W reaches the finish";
+  frontend().PushKey(KeyCode::W, false);
+  // The completion interstitial covers the panel until the player closes it.
+  ASSERT_TRUE(Until([] { return desktop::AdScreenShowing(); }, 5));
+  SavePicture(Shot(), "level_1_complete_ad.png");
+  frontend().PushClick(PixelOf(desktop::AdCloseRect().center() * Vector2{1280, 720}, window()));
+  Frame(2);
+  EXPECT_FALSE(desktop::AdScreenShowing());
+  ClickOn("LoadNextLevel");  // the completion panel's control is there to be clicked
+  SavePicture(Shot(), "level_1_next.png");
 }

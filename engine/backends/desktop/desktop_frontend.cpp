@@ -186,6 +186,16 @@ void DesktopFrontend::PushClick(Vector2 windowPixel) {
   }
 }
 
+void DesktopFrontend::PushKey(KeyCode key, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.windowID = window_->id();
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.scancode = ScancodeFromKey(key);
+  e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+  SDL_PushEvent(&e);
+}
+
 void DesktopFrontend::PushFocusChange(bool focused) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;

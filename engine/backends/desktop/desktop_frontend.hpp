@@ -53,6 +53,8 @@ class DesktopFrontend {
   // A real left-button press and release at a window position, queued as the window system
   // would deliver them (for automation and tests).
   void PushClick(Vector2 windowPixel);
+  // A key going down or up, queued as the window system would deliver it.
+  void PushKey(KeyCode key, bool down);
   // The window gaining or losing the focus, queued as the window system would deliver it.
   void PushFocusChange(bool focused);
   void ToggleFullscreen();

@@ -46,6 +46,12 @@ std::optional<KeyCode> KeyFromScancode(SDL_Scancode scancode) {
   return std::nullopt;
 }
 
+SDL_Scancode ScancodeFromKey(KeyCode key) {
+  for (const auto& [sdl, k] : kKeys)
+    if (k == key) return sdl;
+  return SDL_SCANCODE_UNKNOWN;
+}
+
 std::optional<GamepadAxis> AxisFromSdl(Uint8 axis) {
   switch (axis) {
     case SDL_CONTROLLER_AXIS_LEFTX: return GamepadAxis::LeftX;

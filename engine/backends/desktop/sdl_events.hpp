@@ -11,6 +11,7 @@
 namespace engine::desktop {
 
 std::optional<KeyCode> KeyFromScancode(SDL_Scancode scancode);
+SDL_Scancode ScancodeFromKey(KeyCode key);
 std::optional<GamepadAxis> AxisFromSdl(Uint8 axis);
 std::optional<GamepadButton> ButtonFromSdl(Uint8 button);
 
