@@ -38,11 +38,15 @@ void WindowRun::SetUp() {
   std::random_device rd;
   dataDir_ = std::filesystem::temp_directory_path() / ("md-window-" + std::to_string(rd()) + std::to_string(getpid()));
   std::filesystem::create_directories(dataDir_);
+  std::string error;
+  frontend_ = engine::desktop::DesktopFrontend::Open(Options(), error);
+  ASSERT_TRUE(frontend_) << "the window did not open on " << d.display->name() << ": " << error;
+}
+
+engine::desktop::DesktopOptions WindowRun::Options() const {
   engine::desktop::DesktopOptions options;
   options.vsync = false;
-  std::string error;
-  frontend_ = engine::desktop::DesktopFrontend::Open(options, error);
-  ASSERT_TRUE(frontend_) << "the window did not open on " << d.display->name() << ": " << error;
+  return options;
 }
 
 void WindowRun::TearDown() {

@@ -18,6 +18,8 @@ class WindowRun : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The window to open (1280 × 720, no vsync, unless a test wants another).
+  virtual engine::desktop::DesktopOptions Options() const;
 
   // A bare run (input and the quality level only) or the whole game as the program starts it.
   void StartBareRun();

@@ -205,3 +205,30 @@ TEST_F(TestSceneWindow, SoundsPlayWhileAListenerIsOnAndTheGameIsInFront) {
   Frame();
   EXPECT_FALSE(frontend().soundAudible()) << "in the background";
 }
+
+namespace {
+
+// The same scene in a smaller window of another shape.
+class SmallWindow : public TestSceneWindow {
+ protected:
+  desktop::DesktopOptions Options() const override {
+    desktop::DesktopOptions o = TestSceneWindow::Options();
+    o.width = 800;
+    o.height = 600;
+    return o;
+  }
+};
+
+}  // namespace
+
+TEST_F(SmallWindow, TheUiIsStretchedToTheWindowAndClicksFollowIt) {
+  const Picture p = Shot();
+  SavePicture(p, "test_scene_small.png");
+  ASSERT_EQ(p.width, 800);
+  ASSERT_EQ(p.height, 600);
+  EXPECT_TRUE(Near(AtCanvas(p, {200, 600}), kPanel));
+  EXPECT_TRUE(Near(AtCanvas(p, {1060, 70}), kButton));
+  frontend().PushClick(PixelOf({1100, 100}, window()));
+  Frame();
+  EXPECT_EQ(clicks, 1);
+}
