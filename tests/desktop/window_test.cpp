@@ -232,3 +232,35 @@ TEST_F(SmallWindow, TheUiIsStretchedToTheWindowAndClicksFollowIt) {
   Frame();
   EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(TestSceneWindow, TheRadarCameraDrawsOnlyItsLayerInItsCorner) {
+  constexpr int kRadarLayer = 9;
+  constexpr Color kRadarBack{0.05f, 0.2f, 0.1f, 1};
+  constexpr Color kBlip{0.2f, 0.9f, 1.0f, 1};
+  GameObject::Find("Main Camera")->GetComponent<Camera>()->cullingMask = ~(1u << kRadarLayer);
+  GameObject* blip = GameObject::Create("Blip");
+  blip->layer = kRadarLayer;
+  blip->transform.SetPosition({0, 2, -2});  // in front of the main camera, were it to show it
+  blip->transform.SetLocalScale({4, 0.1f, 4});
+  blip->AddComponent<MeshRenderer>()->color = kBlip;
+  GameObject* radar = GameObject::Create("RadarCamera");
+  radar->transform.SetPosition({0, 30, -2});
+  radar->transform.SetEulerAngles({90, 0, 0});  // looking straight down
+  auto* cam = radar->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 10;
+  cam->depth = 5;
+  cam->cullingMask = 1u << kRadarLayer;
+  cam->clearFlags = Camera::ClearFlags::SolidColor;
+  cam->backgroundColor = kRadarBack;
+  cam->rect = {0.75f, 0.7f, 0.2f, 0.25f};
+  Frame();
+  const Picture p = Shot();
+  SavePicture(p, "test_radar.png");
+  const Vector2 centre{0.85f * 1280, 0.825f * 720};  // the corner viewport's middle, canvas units
+  const Picture::Pixel seen = AtCanvas(p, centre);
+  EXPECT_TRUE(seen.b > 150 && seen.g > 150 && seen.r < 120) << "the lit blip seen from above";
+  EXPECT_TRUE(Near(AtCanvas(p, centre + Vector2{100, 60}), kRadarBack)) << "the radar's own background";
+  EXPECT_FALSE(Near(AtCanvas(p, centre + Vector2{100, 60}), kBox, 40)) << "the box is not on the radar layer";
+  EXPECT_TRUE(Reddish(AtCanvas(p, {640, 300}))) << "the main view shows the box, not the blip before it";
+}

@@ -18,6 +18,8 @@ namespace engine::desktop {
 namespace {
 
 constexpr double kLongestFrame = 0.1;
+// Where the display does not wait for its refresh, frames are held to this rate.
+constexpr double kShortestFrame = 1.0 / 120;
 
 double Seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
@@ -51,7 +53,11 @@ int Play(DesktopFrontend& frontend, const DesktopOptions& options,
       break;
     }
     frontend.Present();
-    if (frontend.suspended()) SDL_Delay(50);  // nothing moves: no need to draw at full speed
+    if (frontend.suspended()) {
+      SDL_Delay(50);  // nothing moves: no need to draw at full speed
+    } else if (const double spent = Seconds() - now; spent < kShortestFrame) {
+      SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000));
+    }
   }
   engine->Shutdown();
   return code;
