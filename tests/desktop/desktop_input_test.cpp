@@ -5,6 +5,7 @@
 #include "engine/backends/desktop/ad_overlay.hpp"
 #include "engine/backends/desktop/desktop_input.hpp"
 #include "engine/ui/hold_button.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/scrollbar.hpp"
 #include "tests/desktop/ad_fixture.hpp"
 #include "tests/desktop/ui_fixture.hpp"
@@ -301,6 +302,27 @@ TEST_F(DesktopInputRun, DraggingAScrollbarMovesItsHandleAndNotifies) {
   ASSERT_FALSE(values.empty());
   EXPECT_NEAR(values[values.size() - 2], 0.5f, 1e-3);
   EXPECT_FLOAT_EQ(bar->value, 1.0f);
+}
+
+TEST_F(DesktopInputRun, DraggingAcrossAScrollAreaSlidesItsContentWithTheFinger) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  GameObject* view = MakeElement("View", canvas, {640, 360}, {400, 200});
+  auto* area = view->AddComponent<ScrollRect>();
+  Image* strip = MakePanel("Levels", view, {0, 100}, {1200, 200}, Color::grey);  // 800 wider than the view
+  auto* rect = strip->GetComponent<RectTransform>();
+  rect->pivot = {0, 0.5f};
+  auto* bar = MakePanel("Bar", canvas, {640, 200}, {400, 30}, Color::grey)->gameObject().AddComponent<Scrollbar>();
+  area->content = rect;
+  area->horizontalScrollbar = bar;
+  int drags = 0;
+  area->onDrag.AddListener([&] { ++drags; });
+  Frame();
+  input.PointerDown(DesktopInput::kMouse, PixelOf({700, 360}));
+  input.PointerMove(DesktopInput::kMouse, PixelOf({600, 360}));
+  input.PointerMove(DesktopInput::kMouse, PixelOf({500, 360}));
+  input.PointerUp(DesktopInput::kMouse, PixelOf({500, 360}));
+  EXPECT_NEAR(bar->value, 0.25f, 1e-3) << "200 of 800 units towards the end";
+  EXPECT_EQ(drags, 2);
 }
 
 TEST_F(DesktopInputRun, WhileAnAdCoversTheGameOnlyItsCloseControlIsReached) {
