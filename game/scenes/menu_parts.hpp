@@ -43,8 +43,7 @@ Rating* AddRatingPanels();
 void AddSplash(MMController& menu);
 // The store component with the not-enough-coins notice and the level-unlock offer.
 PurchaseCoins* AddStore();
-// The run-long objects.
-void AddAdsManager();
+// The run-long objects (the ad manager is prefabs::AdsManagerFromSettings).
 void AddConsentGate();
 void AddRateUsManager();
 void AddExitDialog();

@@ -1,16 +1,15 @@
-// The objects the menu scene brings into the run: the ad manager with the consent gate, the
-// rate-us manager with its prompt, the exit dialog (each kept for the whole run by its first
-// copy), and the menu's store component with its notices.
+// The objects the menu scene brings into the run: the consent gate with its dialog, the rate-us
+// manager with its prompt, the exit dialog (each kept for the whole run by its first copy), and
+// the menu's store component with its notices.
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/panel_tween.hpp"
-#include "game/ads/ads_manager.hpp"
-#include "game/ads/build_settings.hpp"
 #include "game/effects/disable_me.hpp"
 #include "game/level/purchase_coins.hpp"
 #include "game/rating/sc_manager.hpp"
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/menu_style.hpp"
+#include "game/scenes/prefabs_ads.hpp"
 #include "game/scenes/prefabs_ui.hpp"
 #include "game/startup/consent_script.hpp"
 #include "game/startup/exit.hpp"
@@ -56,25 +55,10 @@ PurchaseCoins* AddStore() {
   return store;
 }
 
-void AddAdsManager() {
-  const BuildSettings& s = CurrentBuildSettings();
-  auto* manager = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
-  manager->adPlaceholdersList = s.adPlaceholdersList;
-  manager->AdmobAppId = s.AdmobAppId;
-  manager->AdmobInterstitialId = s.AdmobInterstitialId;
-  manager->AdmobBannerId = s.AdmobBannerId;
-  manager->AdmobBigBannerId = s.AdmobBigBannerId;
-  manager->AdmobRewardedVideoId = s.AdmobRewardedVideoId;
-  manager->OrvaneAdsId = s.OrvaneAdsId;
-  manager->IronSourceappKey = s.IronSourceappKey;
-  manager->AppLovin_SDK_KEY = s.AppLovin_SDK_KEY;
-}
-
 void AddConsentGate() {
   GameObject* canvas = prefabs::Canvas("ConsentCanvas", menu_style::kConsentCanvas);
   prefabs::Label("DebugText", canvas, {{0.5f, 1}, {0, -10}, {800, 36}}, "", 20);
-  auto* gate = GameObject::Create("ConsentScript", canvas)->AddComponent<ConsentScript>();
-  gate->PrivacyPolicy = CurrentBuildSettings().PrivacyPolicy;
+  auto* gate = prefabs::ConsentGate(canvas);
 
   GameObject* dialog = prefabs::FullPanel("dialog", canvas, {0, 0, 0, 0.7f});
   GameObject* box = prefabs::Panel("ConsentBox", dialog, {{0.5f, 0.5f}, {0, 0}, {820, 440}});

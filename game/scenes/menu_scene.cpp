@@ -4,13 +4,14 @@
 #include "game/menu/mm_controller.hpp"
 #include "game/rating/rating.hpp"
 #include "game/scenes/menu_parts.hpp"
+#include "game/scenes/prefabs_ads.hpp"
 
 namespace game {
 
 using namespace menu_parts;
 
 void BuildMenuScene(engine::Scene& /*scene*/) {
-  AddAdsManager();  // before the consent gate, which hands it the consent
+  prefabs::AdsManagerFromSettings();  // before the consent gate, which hands it the consent
   AddMenuCamera();
   PurchaseCoins* store = AddStore();
   MMController* menu = AddMenu();

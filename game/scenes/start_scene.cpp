@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/ads/ad_placeholder.hpp"
 #include "game/ads/ads_call.hpp"
-#include "game/ads/ads_manager.hpp"
-#include "game/ads/build_settings.hpp"
+#include "game/scenes/prefabs_ads.hpp"
 #include "game/scenes/ui_prefabs.hpp"
 #include "game/startup/consent_script.hpp"
 
@@ -13,20 +13,6 @@ namespace game {
 using engine::GameObject;
 
 namespace {
-
-void AddAdsManager() {
-  const BuildSettings& s = CurrentBuildSettings();
-  auto* manager = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
-  manager->adPlaceholdersList = s.adPlaceholdersList;
-  manager->AdmobAppId = s.AdmobAppId;
-  manager->AdmobInterstitialId = s.AdmobInterstitialId;
-  manager->AdmobBannerId = s.AdmobBannerId;
-  manager->AdmobBigBannerId = s.AdmobBigBannerId;
-  manager->AdmobRewardedVideoId = s.AdmobRewardedVideoId;
-  manager->OrvaneAdsId = s.OrvaneAdsId;
-  manager->IronSourceappKey = s.IronSourceappKey;
-  manager->AppLovin_SDK_KEY = s.AppLovin_SDK_KEY;
-}
 
 GameObject* AddConsentDialog(GameObject* canvas, ConsentScript& gate) {
   GameObject* dialog = ui::Panel("dialog", canvas, {760, 420}, {0.1f, 0.1f, 0.15f, 0.95f});
@@ -45,7 +31,7 @@ GameObject* AddConsentDialog(GameObject* canvas, ConsentScript& gate) {
 }  // namespace
 
 void BuildStartScene(engine::Scene& /*scene*/) {
-  AddAdsManager();
+  prefabs::AdsManagerFromSettings();
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;  // the dialog covers everything
   ui::Label("DebugText", canvas, {0, 320}, {800, 40}, "", 20);
@@ -53,8 +39,7 @@ void BuildStartScene(engine::Scene& /*scene*/) {
   auto* adsCall = GameObject::Create("AdsCall", canvas)->AddComponent<AdsCall>();
   ui::ButtonWithLabel("Addscall", canvas, {0, -300}, "Show an ad",
                       [adsCall] { adsCall->Addscall(static_cast<int>(AdPlaceholder::AdScene::Loading2)); });
-  auto* gate = GameObject::Create("ConsentScript", canvas)->AddComponent<ConsentScript>();
-  gate->PrivacyPolicy = CurrentBuildSettings().PrivacyPolicy;
+  auto* gate = prefabs::ConsentGate(canvas);
   gate->dialog = AddConsentDialog(canvas, *gate);
 }
 

@@ -1,0 +1,33 @@
+#include "game/scenes/prefabs_ads.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "game/ads/ads_manager.hpp"
+#include "game/ads/build_settings.hpp"
+#include "game/startup/consent_script.hpp"
+
+namespace game::prefabs {
+
+using engine::GameObject;
+
+AdsManager* AdsManagerFromSettings() {
+  const BuildSettings& s = CurrentBuildSettings();
+  auto* manager = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+  manager->adPlaceholdersList = s.adPlaceholdersList;
+  manager->AdmobAppId = s.AdmobAppId;
+  manager->AdmobInterstitialId = s.AdmobInterstitialId;
+  manager->AdmobBannerId = s.AdmobBannerId;
+  manager->AdmobBigBannerId = s.AdmobBigBannerId;
+  manager->AdmobRewardedVideoId = s.AdmobRewardedVideoId;
+  manager->OrvaneAdsId = s.OrvaneAdsId;
+  manager->IronSourceappKey = s.IronSourceappKey;
+  manager->AppLovin_SDK_KEY = s.AppLovin_SDK_KEY;
+  return manager;
+}
+
+ConsentScript* ConsentGate(GameObject* parent) {
+  auto* gate = GameObject::Create("ConsentScript", parent)->AddComponent<ConsentScript>();
+  gate->PrivacyPolicy = CurrentBuildSettings().PrivacyPolicy;
+  return gate;
+}
+
+}  // namespace game::prefabs
