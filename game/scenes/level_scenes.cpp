@@ -1,27 +1,19 @@
 #include "game/scenes/level_scenes.hpp"
 
-#include <cmath>
+#include <string>
 
 #include "engine/core/debug.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/time.hpp"
-#include "engine/media/animator.hpp"
-#include "engine/media/mesh_renderer.hpp"
-#include "engine/physics/mesh_collider.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/text.hpp"
 #include "engine/script/script_hooks.hpp"
+#include "engine/ui/button.hpp"
 #include "game/level/give.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
 #include "game/level/ui_controller.hpp"
-#include "game/scenes/drift_meter.hpp"
-#include "game/scenes/prefabs_level_ui.hpp"
+#include "game/scenes/level_core.hpp"
 #include "game/scenes/prefabs_vehicles.hpp"
 #include "game/scenes/prefabs_world.hpp"
-#include "game/scenes/stick_to_player.hpp"
 
 namespace game {
 
@@ -32,66 +24,6 @@ using engine::Vector3;
 using prefabs::Block;
 
 namespace {
-
-struct LevelSpec {
-  float clockTime = 90;
-  bool explode = false;
-  int totalEnemies = 0;
-  prefabs::LevelUiOptions ui;
-  Vector3 start{0, 0, 0};
-  float startYaw = 0;
-  Vector3 introPosition{0, 40, -60};
-  Vector3 introLookAt{0, 0, 0};
-};
-
-struct Level {
-  GameManagerScript* gm = nullptr;
-  prefabs::LevelUi ui;
-};
-
-// What every level holds: sun, ground, environment, the manager with its animator, the
-// interface, the clock sound, the garage's vehicles and the cameras. A level opens with its
-// start panel over a level at time scale 0.
-Level BuildLevelCore(const LevelSpec& spec) {
-  engine::Time::timeScale = 0;
-  prefabs::SetUpVehicleLayers();
-  prefabs::Sun();
-  prefabs::Ground(420);
-  prefabs::EnvObject();
-
-  Level level;
-  auto* manager = GameObject::Create("GameManagerPrefab");
-  auto* animator = manager->AddComponent<engine::Animator>();
-  animator->AddState("Idle", 1, 0, true);
-  animator->AddState("stop", 1);
-  animator->AddState("Complete", 1.5f);
-  auto* gm = manager->AddComponent<GameManagerScript>();
-  gm->Level_clockTime = spec.clockTime;
-  gm->allowTimer = true;
-  gm->explode = spec.explode;
-  gm->Total_Enemies = spec.totalEnemies;
-  level.gm = gm;
-
-  level.ui = prefabs::BuildLevelUi(spec.ui, gm);
-  gm->UIController = &level.ui.ui->gameObject();
-  gm->Canvas = level.ui.canvas;
-  gm->timerText = level.ui.timerText;
-  gm->ResetB = level.ui.resetButton;
-  auto* tick = prefabs::TimerTick();
-  gm->timerTickSound = tick;
-  level.ui.ui->TimerTick = tick;
-  auto* blast = prefabs::Explosion(spec.start);
-  blast->AddComponent<StickToPlayer>();
-  gm->explosion = blast;
-
-  for (int i = 0; i < prefabs::kGarageVehicles; ++i)
-    gm->Vehicles.emplace_back(prefabs::GarageVehicle(i, spec.start, spec.startYaw, level.ui.healthBar));
-  prefabs::LevelCameras(*gm, spec.introPosition, spec.introLookAt);
-  auto* drift = manager->AddComponent<DriftMeter>();
-  drift->gm = gm;
-  drift->ui = level.ui.ui;
-  return level;
-}
 
 void Tree(const Vector3& at, float size) {
   auto* tree = GameObject::Create("Tree");
@@ -116,11 +48,6 @@ void Roadside(float fromZ, float toZ) {
     Tree({-side * 18, 0, z + 12}, 4);
     if (n % 3 == 0) House({side * 30, 0, z + 6}, {10, 6 + static_cast<float>(n % 4), 8}, walls[n % 3]);
   }
-}
-
-void Ramp(const std::string& name, const Vector3& at, const Vector3& size) {
-  auto* ramp = Block(name, nullptr, at + Vector3{0, size.y * 0.5f, 0}, size, PrimitiveMesh::Ramp, {0.8f, 0.75f, 0.6f, 1});
-  ramp->AddComponent<engine::MeshCollider>()->vertices = engine::MeshCollider::RampPoints({1, 1, 1});
 }
 
 // A beacon that lights up when one of an enemy's kill lists fires.
@@ -193,7 +120,7 @@ void BuildLevel2(engine::Scene&) {
     Block("Wall", nullptr, at, alongX ? Vector3{half * 2, 3, 1.5f} : Vector3{1.5f, 3, half * 2}, PrimitiveMesh::Box,
           {0.6f, 0.6f, 0.62f, 1}, true);
   }
-  Ramp("Ramp", {-30, 0, -10}, {8, 2.5f, 14});
+  prefabs::Ramp("Ramp", {-30, 0, -10}, {8, 2.5f, 14}, {0.8f, 0.75f, 0.6f, 1});
   for (int i = 0; i < 4; ++i)
     Block("Pillar", nullptr, {static_cast<float>(i % 2 == 0 ? 35 : -35), 2, static_cast<float>(i < 2 ? 35 : -35)},
           {4, 4, 4}, PrimitiveMesh::Box, {0.5f, 0.45f, 0.4f, 1}, true);

@@ -8,6 +8,7 @@
 #include "engine/media/mesh_renderer.hpp"
 #include "engine/media/particle_system.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/tween_position.hpp"
 #include "engine/ui/tween_rotation.hpp"
@@ -52,6 +53,12 @@ GameObject* Block(const std::string& name, GameObject* parent, const Vector3& po
   renderer->color = color;
   if (solid) object->AddComponent<engine::BoxCollider>();
   return object;
+}
+
+GameObject* Ramp(const std::string& name, const Vector3& groundPoint, const Vector3& size, const Color& color) {
+  auto* ramp = Block(name, nullptr, groundPoint + Vector3{0, size.y * 0.5f, 0}, size, PrimitiveMesh::Ramp, color);
+  ramp->AddComponent<engine::MeshCollider>()->vertices = engine::MeshCollider::RampPoints({1, 1, 1});
+  return ramp;
 }
 
 GameObject* Ground(float size) {

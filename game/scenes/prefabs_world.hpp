@@ -27,6 +27,11 @@ engine::GameObject* Block(const std::string& name, engine::GameObject* parent, c
                           const engine::Vector3& scale, engine::PrimitiveMesh mesh, const engine::Color& color,
                           bool solid = false);
 
+// A wedge of `size` standing on `groundPoint`, rising towards +z, that vehicles can drive up and
+// jump off.
+engine::GameObject* Ramp(const std::string& name, const engine::Vector3& groundPoint, const engine::Vector3& size,
+                         const engine::Color& color);
+
 // The ground: "Terrain" (tagged so), a flat square of `size` with its top at y = 0.
 engine::GameObject* Ground(float size);
 // A strip of road from `from` to `to` on the ground (drawn only), with its centre line.

@@ -1,0 +1,61 @@
+#include "game/scenes/level_core.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
+#include "engine/media/animator.hpp"
+#include "engine/ui/text.hpp"
+#include "game/level/ui_controller.hpp"
+#include "game/scenes/drift_meter.hpp"
+#include "game/scenes/prefabs_vehicles.hpp"
+#include "game/scenes/prefabs_world.hpp"
+#include "game/scenes/stick_to_player.hpp"
+
+namespace game {
+
+using engine::GameObject;
+
+Level BuildLevelCore(const LevelSpec& spec) {
+  engine::Time::timeScale = 0;
+  prefabs::SetUpVehicleLayers();
+  prefabs::Sun();
+  prefabs::Ground(420);
+  prefabs::EnvObject();
+
+  Level level;
+  auto* manager = GameObject::Create("GameManagerPrefab");
+  auto* animator = manager->AddComponent<engine::Animator>();
+  animator->AddState("Idle", 1, 0, true);
+  animator->AddState("stop", 1);
+  animator->AddState("Complete", 1.5f);
+  auto* gm = manager->AddComponent<GameManagerScript>();
+  gm->Level_clockTime = spec.clockTime;
+  gm->allowTimer = true;
+  gm->explode = spec.explode;
+  gm->Total_Enemies = spec.totalEnemies;
+  gm->Ltype = spec.type;
+  level.gm = gm;
+
+  level.ui = prefabs::BuildLevelUi(spec.ui, gm);
+  gm->UIController = &level.ui.ui->gameObject();
+  gm->Canvas = level.ui.canvas;
+  gm->timerText = level.ui.timerText;
+  gm->ResetB = level.ui.resetButton;
+  auto* tick = prefabs::TimerTick();
+  gm->timerTickSound = tick;
+  level.ui.ui->TimerTick = tick;
+  auto* blast = prefabs::Explosion(spec.start);
+  blast->AddComponent<StickToPlayer>();
+  gm->explosion = blast;
+
+  for (int i = 0; i < prefabs::kGarageVehicles; ++i)
+    gm->Vehicles.emplace_back(prefabs::GarageVehicle(i, spec.start, spec.startYaw, level.ui.healthBar));
+  prefabs::LevelCameras(*gm, spec.introPosition, spec.introLookAt);
+  if (spec.driftPoints) {
+    auto* drift = manager->AddComponent<DriftMeter>();
+    drift->gm = gm;
+    drift->ui = level.ui.ui;
+  }
+  return level;
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// What every level scene holds: sun, ground, environment, the manager with its animator, the
+// interface, the clock sound and time-out explosion, the garage's vehicles and the cameras. A
+// level opens with its start panel over a level at time scale 0; the scene adds its course.
+#include "engine/core/math.hpp"
+#include "game/level/game_manager_script.hpp"
+#include "game/scenes/prefabs_level_ui.hpp"
+
+namespace game {
+
+struct LevelSpec {
+  float clockTime = 90;
+  bool explode = false;
+  int totalEnemies = 0;
+  LevelType type = LevelType::Transport;
+  bool driftPoints = true;  // drifting earns points (and coins)
+  prefabs::LevelUiOptions ui;
+  engine::Vector3 start{0, 0, 0};
+  float startYaw = 0;
+  engine::Vector3 introPosition{0, 40, -60};
+  engine::Vector3 introLookAt{0, 0, 0};
+};
+
+struct Level {
+  GameManagerScript* gm = nullptr;
+  prefabs::LevelUi ui;
+};
+
+Level BuildLevelCore(const LevelSpec& spec);
+
+}  // namespace game
