@@ -1,7 +1,8 @@
 #pragma once
-// Walking the UI as the renderer draws it and as the pointer meets it. Canvases draw in order of
-// sortingOrder (then creation); inside a canvas, an object draws before its children and a later
-// sibling over an earlier one. Points are in canvas units (see rect_transform.hpp).
+// Walking the UI as the renderer draws it and as the pointer meets it (ui_pointer.hpp). Canvases
+// draw in order of sortingOrder (then creation); inside a canvas, an object draws before its
+// children and a later sibling over an earlier one. Points are in canvas units (see
+// rect_transform.hpp).
 #include <functional>
 #include <vector>
 
@@ -9,7 +10,6 @@
 
 namespace engine {
 
-class Button;
 class Canvas;
 class GameObject;
 
@@ -19,11 +19,5 @@ std::vector<Canvas*> CanvasesInDrawOrder();
 void ForEachInDrawOrder(const Canvas& canvas, const std::function<void(GameObject&)>& visit);
 // The product of the fade factors of the panel toggles on the object and above it.
 float UiAlpha(const GameObject& object);
-
-// The button a press at `point` reaches: the top-most object under it that catches the pointer
-// (an enabled Image with raycastTarget, or a Button's own object) passes the press to the nearest
-// Button at or above it. A covering panel therefore shields what lies beneath, and a
-// non-interactable button takes the press without acting (nullptr).
-Button* ButtonAt(const Vector2& point);
 
 }  // namespace engine

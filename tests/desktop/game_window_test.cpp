@@ -2,13 +2,13 @@
 // with) and level "1" are drawn as their UI says, and a click on a button on screen invokes it.
 #include <gtest/gtest.h>
 
-#include "engine/backends/desktop/ui_pointer.hpp"
 #include "engine/backends/desktop/ad_overlay.hpp"
 #include "engine/backends/desktop/render_plan.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/media/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_pointer.hpp"
 #include "tests/desktop/ui_fixture.hpp"
 #include "tests/desktop/ui_oracle.hpp"
 #include "tests/desktop/window_fixture.hpp"
@@ -50,7 +50,7 @@ class GameWindow : public WindowRun {
     for (Button* b : FindObjectsOfType<Button>()) {
       if (!b->CanClick()) continue;
       const UiRect r = CanvasRect(b->gameObject());
-      const desktop::PointerTarget t = desktop::TargetAt(r.center() / Vector2{1280, 720});
+      const PointerTarget t = TargetAt(r.center() / Vector2{1280, 720});
       if (r.width > 0 && t.button == b) return b;
     }
     return nullptr;
@@ -129,7 +129,7 @@ class PlayedGame : public GameWindow {
       Button* b = o ? o->GetComponent<Button>() : nullptr;
       if (!b || !b->CanClick()) return false;
       centre = CanvasRect(*o).center();
-      return desktop::TargetAt(centre / Vector2{1280, 720}).button == b;
+      return TargetAt(centre / Vector2{1280, 720}).button == b;
     }, 12);
     ASSERT_TRUE(reachable) << name << " did not come up";
     frontend().PushClick(PixelOf(centre, window()));

@@ -2,18 +2,16 @@
 // and hierarchy, and the controls at or above it.
 #include <gtest/gtest.h>
 
-#include "engine/backends/desktop/ui_pointer.hpp"
 #include "engine/ui/hold_button.hpp"
 #include "engine/ui/panel_tween.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_pointer.hpp"
 #include "tests/desktop/ui_fixture.hpp"
 #include "tests/support/fresh_run.hpp"
 
 using namespace engine;
 using namespace desktop_testing;
-using engine::desktop::TargetAt;
-using engine::desktop::WindowFraction;
 
 namespace {
 
@@ -21,11 +19,11 @@ class PointerRun : public testing_support::FreshRun {
  protected:
   // The name of the object a press at a canvas point reaches ("" for none).
   std::string At(Vector2 canvasPoint, Vector2 reference = {1280, 720}) {
-    const desktop::PointerTarget t = TargetAt(canvasPoint / reference);
+    const PointerTarget t = TargetAt(canvasPoint / reference);
     return t.object ? t.object->name : "";
   }
   std::string ButtonAt(Vector2 canvasPoint) {
-    const desktop::PointerTarget t = TargetAt(canvasPoint / Vector2{1280, 720});
+    const PointerTarget t = TargetAt(canvasPoint / Vector2{1280, 720});
     return t.button ? t.button->name() : "";
   }
 };
@@ -109,11 +107,11 @@ TEST_F(PointerRun, NonInteractableButtonsTakeThePressAndHoldControlsAreFound) {
   GameObject* pedal = MakeElement("Throttle", canvas, {1150, 120}, {150, 150});
   pedal->AddComponent<HoldButton>();
   Frames(1);
-  const desktop::PointerTarget t = TargetAt(Vector2{640, 360} / Vector2{1280, 720});
+  const PointerTarget t = TargetAt(Vector2{640, 360} / Vector2{1280, 720});
   ASSERT_NE(t.button, nullptr);
   EXPECT_EQ(t.button->name(), "Locked");
   EXPECT_FALSE(t.button->CanClick()) << "and so nothing beneath it is pressed";
-  const desktop::PointerTarget p = TargetAt(Vector2{1150, 120} / Vector2{1280, 720});
+  const PointerTarget p = TargetAt(Vector2{1150, 120} / Vector2{1280, 720});
   ASSERT_NE(p.hold, nullptr);
   EXPECT_EQ(p.hold->name(), "Throttle");
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/scrollbar.hpp"
+#include "engine/ui/ui_pointer.hpp"
 #include "engine/ui/ui_tree.hpp"
 #include "tests/support/fresh_run.hpp"
 
@@ -14,6 +15,8 @@ using namespace engine;
 namespace {
 class UiTree : public testing_support::FreshRun {
  protected:
+  // The button a press at a point of a 1280 × 720 canvas reaches.
+  static Button* ButtonAt(Vector2 canvasPoint) { return TargetAt(canvasPoint / Vector2{1280, 720}).button; }
   static GameObject* Box(const std::string& name, GameObject* parent, Vector2 centre, Vector2 size) {
     GameObject* go = GameObject::Create(name, parent);
     auto* rt = go->AddComponent<RectTransform>();
@@ -48,6 +51,9 @@ TEST_F(UiTree, APressReachesTheTopMostButtonUnlessSomethingCoversIt) {
   cover->AddComponent<Image>();
   GameObject* glass = Box("Glass", menu, {200, 200}, {300, 300});
   glass->AddComponent<Image>()->raycastTarget = false;  // drawn over Play, lets presses through
+  Button* shop = MakeButton("Shop", menu, {1000, 650});
+  GameObject* veil = Box("Veil", menu, {1000, 650}, {300, 100});
+  veil->AddComponent<Image>()->color.a = 0;  // faded out entirely: nothing to see, nothing to press
 
   GameObject* popup = MakeCanvas("Popup", 5);
   Button* ok = MakeButton("Ok", popup, {600, 500});
@@ -65,8 +71,9 @@ TEST_F(UiTree, APressReachesTheTopMostButtonUnlessSomethingCoversIt) {
   };
   const Case cases[] = {
       {{200, 200}, play, "through a pane that lets presses pass"},
-      {{600, 200}, nullptr, "a locked button takes the press and does nothing"},
+      {{600, 200}, locked, "a locked button takes the press (and cannot act on it)"},
       {{1000, 200}, nullptr, "a covering notice shields the button under it"},
+      {{1000, 650}, shop, "through an image faded out entirely"},
       {{215, 515}, iconed, "an icon passes the press to its button"},
       {{600, 500}, ok, "the higher canvas wins"},
       {{1000, 500}, nullptr, "inactive objects are not there"},

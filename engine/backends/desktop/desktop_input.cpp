@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/backends/desktop/ad_overlay.hpp"
-#include "engine/backends/desktop/ui_pointer.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -12,6 +11,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/scrollbar.hpp"
+#include "engine/ui/ui_pointer.hpp"
 
 namespace engine::desktop {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/backends/desktop/ui_pointer.hpp"
+#include "engine/ui/ui_pointer.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
@@ -10,7 +10,7 @@
 #include "engine/ui/scrollbar.hpp"
 #include "engine/ui/ui_tree.hpp"
 
-namespace engine::desktop {
+namespace engine {
 namespace {
 
 bool Enabled(const Component* c) { return c && c->enabled(); }
@@ -66,4 +66,4 @@ Vector2 WindowFraction(const Vector2& pixel, const Vector2& windowSize) {
   return {pixel.x / windowSize.x, 1.0f - pixel.y / windowSize.y};
 }
 
-}  // namespace engine::desktop
+}  // namespace engine

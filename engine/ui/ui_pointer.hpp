@@ -1,6 +1,7 @@
 #pragma once
-// What the pointer meets in the UI. Positions are fractions of the window (x from the left, y from
-// the bottom, 0..1), so every canvas maps them into its own reference resolution.
+// What the pointer meets in the UI, for every front end alike. Positions are fractions of the
+// window (x from the left, y from the bottom, 0..1), so every canvas maps them into its own
+// reference resolution.
 //
 // The top-most object under the point that catches the pointer takes it: an enabled Image with
 // raycastTarget that can be seen (alpha above 0: a faded-out overlay lets presses through), or
@@ -9,14 +10,12 @@
 #include "engine/core/math.hpp"
 
 namespace engine {
+
 class GameObject;
 class Button;
 class HoldButton;
 class Scrollbar;
 class ScrollRect;
-}  // namespace engine
-
-namespace engine::desktop {
 
 struct PointerTarget {
   GameObject* object = nullptr;
@@ -31,4 +30,4 @@ PointerTarget TargetAt(const Vector2& windowFraction);
 // A window position in pixels from the top-left corner (as window systems report it) as fractions.
 Vector2 WindowFraction(const Vector2& pixel, const Vector2& windowSize);
 
-}  // namespace engine::desktop
+}  // namespace engine
