@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "engine/media/reset_on_copy.hpp"
+#include "engine/core/reset_on_copy.hpp"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 // several emitters expect. An effect with playOnAwake plays whenever its object is switched on;
 // switching it off stops and clears it.
 #include "engine/core/component.hpp"
-#include "engine/media/reset_on_copy.hpp"
+#include "engine/core/reset_on_copy.hpp"
 #include "engine/media/color.hpp"
 
 namespace engine {

@@ -10,8 +10,8 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/reset_on_copy.hpp"
 #include "engine/physics/collision.hpp"
-#include "engine/physics/fresh_on_copy.hpp"
 
 namespace engine {
 
@@ -50,7 +50,7 @@ class Collider : public Component {
 
  private:
   friend class physics_internal::WorldImpl;
-  FreshOnCopy<physics_internal::ColliderRecord*> record_;
+  ResetOnCopy<physics_internal::ColliderRecord*> record_;
 };
 
 }  // namespace engine

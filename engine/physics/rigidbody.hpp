@@ -10,7 +10,7 @@
 // Public fields are read at the next physics step, so they may be set at any time.
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
-#include "engine/physics/fresh_on_copy.hpp"
+#include "engine/core/reset_on_copy.hpp"
 
 namespace engine {
 
@@ -69,7 +69,7 @@ class Rigidbody : public Component {
     Vector3 velocity{0, 0, 0};
     Vector3 angularVelocity{0, 0, 0};
   };
-  FreshOnCopy<physics_internal::BodyRecord*> record_;
+  ResetOnCopy<physics_internal::BodyRecord*> record_;
   Pending pending_;
 };
 

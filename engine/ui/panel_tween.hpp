@@ -8,8 +8,8 @@
 // object wakes (in the scene builder, or through the constructor). Only Toggle opens a panel:
 // switching a closed panel's object on by other means shows nothing, as it has no size.
 #include "engine/core/math.hpp"
+#include "engine/core/reset_on_copy.hpp"
 #include "engine/ui/animation_curve.hpp"
-#include "engine/media/reset_on_copy.hpp"
 #include "engine/ui/tween_system.hpp"
 
 namespace engine {

@@ -5,8 +5,8 @@
 // the component. PlayForward / PlayReverse set the direction and enable it. Removing the component
 // stops it. It counts real time unless ignoreTimeScale is false.
 #include "engine/core/event_list.hpp"
+#include "engine/core/reset_on_copy.hpp"
 #include "engine/ui/animation_curve.hpp"
-#include "engine/media/reset_on_copy.hpp"
 #include "engine/ui/tween_system.hpp"
 
 namespace engine {

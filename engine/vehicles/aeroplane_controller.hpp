@@ -20,7 +20,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
-#include "engine/physics/fresh_on_copy.hpp"
+#include "engine/core/reset_on_copy.hpp"
 
 namespace engine {
 
@@ -87,7 +87,7 @@ class AeroplaneController : public Component {
   void ReadInput();
   void Turn(float dt, float authority, bool grounded);
 
-  FreshOnCopy<std::unique_ptr<vehicles_internal::WheelSet>> gear_;
+  ResetOnCopy<std::unique_ptr<vehicles_internal::WheelSet>> gear_;
   float throttle_ = 0;
 };
 

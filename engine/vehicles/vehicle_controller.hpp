@@ -21,8 +21,8 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/reset_on_copy.hpp"
 #include "engine/physics/collision.hpp"
-#include "engine/physics/fresh_on_copy.hpp"
 
 namespace engine {
 
@@ -124,7 +124,7 @@ class VehicleController : public Component {
   void TrackReset();
   void PlayCrash(const Collision& collision, float relativeSpeed);
 
-  FreshOnCopy<std::unique_ptr<vehicles_internal::WheelSet>> wheels_;
+  ResetOnCopy<std::unique_ptr<vehicles_internal::WheelSet>> wheels_;
   float steerAngle_ = 0;
   float rearGripScale_ = 1;
   int crashCount_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Run-time state that a copy of its component does not inherit: Instantiate copies a component's
-// settings, and the copy starts as a newly added component would (not playing, not mid-tween).
+// settings field by field, and the copy starts as a newly added component would (not playing, not
+// mid-tween, not yet registered with the physics world).
 namespace engine {
 
 template <class T>
@@ -10,6 +11,8 @@ class ResetOnCopy {
   ResetOnCopy(const ResetOnCopy&) {}
   ResetOnCopy& operator=(const ResetOnCopy&) { return *this; }
 
+  T& operator*() { return state_; }
+  const T& operator*() const { return state_; }
   T* operator->() { return &state_; }
   const T* operator->() const { return &state_; }
 
