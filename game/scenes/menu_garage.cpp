@@ -7,7 +7,6 @@
 #include "engine/media/audio_source.hpp"
 #include "engine/media/camera.hpp"
 #include "engine/media/light.hpp"
-#include "engine/media/mesh_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/tween_rotation.hpp"
@@ -17,11 +16,13 @@
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/menu_style.hpp"
 #include "game/scenes/prefabs_ui.hpp"
+#include "game/scenes/prefabs_world.hpp"
 
 namespace game::menu_parts {
 
 using engine::Color;
 using engine::GameObject;
+using engine::PrimitiveMesh;
 using engine::Vector3;
 using prefabs::UiBox;
 
@@ -43,24 +44,13 @@ const std::array<VehicleLook, 4> kVehicles{{
     {"JUGGERNAUT", "6000", 0.95f, 0.70f, 0.95f, {0.8f, 0.12f, 0.12f, 1}, {0.25f, 0.25f, 0.28f, 1}, {2.3f, 0.9f, 4.8f}},
 }};
 
-GameObject* Shape(const std::string& name, GameObject* parent, engine::PrimitiveMesh mesh, const Vector3& position,
-                  const Vector3& scale, const Color& color) {
-  GameObject* object = GameObject::Create(name, parent);
-  object->transform.SetLocalPosition(position);
-  object->transform.SetLocalScale(scale);
-  auto* renderer = object->AddComponent<engine::MeshRenderer>();
-  renderer->mesh = mesh;
-  renderer->color = color;
-  return object;
-}
-
 // A vehicle of blocks standing on a slowly turning disc.
 void AddVehicle(int index, GameObject* strip) {
   const VehicleLook& look = kVehicles[index];
   GameObject* car = GameObject::Create("GarageCar" + std::to_string(index), strip);
   car->transform.SetLocalPosition({swipejhaz::kSlideDistance * static_cast<float>(index), 0, 0});
-  GameObject* table = Shape("Turntable", car, engine::PrimitiveMesh::Cylinder, {0, 0.1f, 0}, {6, 0.2f, 6},
-                            {0.3f, 0.32f, 0.38f, 1});
+  GameObject* table =
+      prefabs::Block("Turntable", car, {0, 0.1f, 0}, {6, 0.2f, 6}, PrimitiveMesh::Cylinder, {0.3f, 0.32f, 0.38f, 1});
   auto* spin = table->AddComponent<engine::TweenRotation>();
   spin->to = {0, 360, 0};
   spin->duration = 12;
@@ -69,14 +59,14 @@ void AddVehicle(int index, GameObject* strip) {
   GameObject* onTable = GameObject::Create("Vehicle", table);
   onTable->transform.SetLocalScale({1.0f / 6, 1.0f / 0.2f, 1.0f / 6});
   const Vector3 b = look.bodySize;
-  Shape("Body", onTable, engine::PrimitiveMesh::Box, {0, 0.35f + b.y * 0.5f, 0}, b, look.body);
-  Shape("Cabin", onTable, engine::PrimitiveMesh::Box, {0, 0.35f + b.y + 0.25f, -b.z * 0.1f},
-        {b.x * 0.85f, 0.5f, b.z * 0.4f}, look.cabin);
+  prefabs::Block("Body", onTable, {0, 0.35f + b.y * 0.5f, 0}, b, PrimitiveMesh::Box, look.body);
+  prefabs::Block("Cabin", onTable, {0, 0.35f + b.y + 0.25f, -b.z * 0.1f}, {b.x * 0.85f, 0.5f, b.z * 0.4f},
+                 PrimitiveMesh::Box, look.cabin);
   for (int w = 0; w < 4; ++w) {
     const float x = (w % 2 == 0 ? -0.5f : 0.5f) * (b.x + 0.1f);
     const float z = (w < 2 ? -0.32f : 0.32f) * b.z;
-    GameObject* wheel = Shape("Wheel" + std::to_string(w), onTable, engine::PrimitiveMesh::Cylinder, {x, 0.35f, z},
-                              {0.7f, 0.3f, 0.7f}, {0.08f, 0.08f, 0.08f, 1});
+    GameObject* wheel = prefabs::Block("Wheel" + std::to_string(w), onTable, {x, 0.35f, z}, {0.7f, 0.3f, 0.7f},
+                                       PrimitiveMesh::Cylinder, {0.08f, 0.08f, 0.08f, 1});
     wheel->transform.SetLocalEulerAngles({0, 0, 90});
   }
 }
@@ -93,7 +83,7 @@ void AddStage(swipejhaz& garage, GameObject* panel) {
   GameObject* light = GameObject::Create("GarageLight", stage);
   light->transform.SetLocalEulerAngles({50, -30, 0});
   light->AddComponent<engine::Light>();
-  Shape("GarageFloor", stage, engine::PrimitiveMesh::Plane, {0, 0, 0}, {40, 1, 40}, {0.18f, 0.2f, 0.24f, 1});
+  prefabs::Block("GarageFloor", stage, {0, 0, 0}, {40, 1, 40}, PrimitiveMesh::Plane, {0.18f, 0.2f, 0.24f, 1});
 
   GameObject* strip = GameObject::Create("buttonPanel", stage);
   GameObject* vehicles = GameObject::Create("Panel", strip);

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces the menu scene is built from, in the order the builder puts them together. Each
 // piece fills in the fields of the components it wires to.
-#include "engine/core/handle.hpp"
+#include "game/scenes/prefabs_ui.hpp"
 
 namespace engine {
 class GameObject;
@@ -16,13 +16,7 @@ class swipejhaz;
 
 namespace menu_parts {
 
-// Wraps a handler of a component as a control's listener; it does nothing once the component is gone.
-template <class T, class Fn>
-auto Call(T* component, Fn fn) {
-  return [target = engine::Handle<T>(component), fn] {
-    if (target) fn(*target);
-  };
-}
+using prefabs::Call;
 
 // The camera the menu is seen through.
 void AddMenuCamera();

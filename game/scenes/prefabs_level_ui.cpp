@@ -31,20 +31,6 @@ namespace {
 
 constexpr float kAirControl = 2500000.0f;  // what the tilt controls pass to RotateAngelCar
 
-template <class T>
-std::function<void()> Call(Handle<T> target, void (T::*handler)()) {
-  return [target, handler] {
-    if (target) (target.get()->*handler)();
-  };
-}
-
-template <class T, class F>
-std::function<void()> With(Handle<T> target, F fn) {
-  return [target, fn] {
-    if (target) fn(*target);
-  };
-}
-
 // A panel over the whole screen (dimming the level) with a centred box; returns the box.
 GameObject* Dialog(const std::string& name, GameObject* parent, Vector2 size, const std::string& title,
                    GameObject** cover = nullptr) {
@@ -93,12 +79,12 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, L
   out.resetButton = &Button("ResetB", hud, {{1, 1}, {-20, -114}, {84, 84}}, "RESET",
                             Call(b.gm, &GameManagerScript::RCar), colors::buttonDark, 18)
                          ->gameObject();
-  Button("OnBackCamera", hud, {{1, 1}, {-20, -208}, {84, 84}}, "MIRROR", With(b.gm, [](GameManagerScript& gm) {
+  Button("OnBackCamera", hud, {{1, 1}, {-20, -208}, {84, 84}}, "MIRROR", Call(b.gm, [](GameManagerScript& gm) {
            if (auto* health = gm.Vehicle ? gm.Vehicle->GetComponent<HealthScript>() : nullptr) health->OnBackCamera();
          }),
          colors::buttonDark, 16);
   Button("WatchVideoShowPopup", hud, {{0, 1}, {20, -84}, {200, 48}}, "FREE COINS",
-         With(b.ui, [](UIController& ui) { ui.WatchVideo("showpopup"); }), colors::buttonDark, 20);
+         Call(b.ui, [](UIController& ui) { ui.WatchVideo("showpopup"); }), colors::buttonDark, 20);
 
   // Steering on the left, pedals on the right, each acting while held; the keyboard drives as
   // well (kKeysHelp).
@@ -112,8 +98,8 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, L
   // Tilt in the air while held: nose up or nose down; letting go levels the input again.
   auto tilt = [&](const std::string& name, UiBox box, const std::string& label, float value) {
     auto* control = HoldControl(name, hud, box, label, std::nullopt, colors::buttonDark, 18);
-    control->onPress.AddListener(With(b.ui, [value](UIController& ui) { ui.RotateAngelCar(value); }));
-    control->onRelease.AddListener(With(b.ui, [](UIController& ui) { ui.RotateAngelCar(0); }));
+    control->onPress.AddListener(Call(b.ui, [value](UIController& ui) { ui.RotateAngelCar(value); }));
+    control->onRelease.AddListener(Call(b.ui, [](UIController& ui) { ui.RotateAngelCar(0); }));
   };
   tilt("RotateAngelCarUp", {{0, 0}, {20, 170}, {130, 70}}, "TILT UP", -kAirControl);
   tilt("RotateAngelCarDown", {{0, 0}, {170, 170}, {130, 70}}, "TILT DOWN", kAirControl);
@@ -137,7 +123,7 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, L
   Button("IncreaseTimePanel", offer, {{0.5f, 0}, {0, 84}, {260, 56}}, "BUY TIME", Call(b.ui, &UIController::IncreaseTimePanel),
          colors::button, 24);
   Button("WatchVideoShowPopupTime", offer, {{0.5f, 0}, {0, 16}, {260, 56}}, "FREE TIME (VIDEO)",
-         With(b.store, [](PurchaseCoins& s) { s.WatchVideo("showpopup_time"); }), colors::buttonDark, 20);
+         Call(b.store, [](PurchaseCoins& s) { s.WatchVideo("showpopup_time"); }), colors::buttonDark, 20);
   offer->SetActive(false);
   c.extraTime = offer;
   hud->SetActive(false);  // the start panel comes first
@@ -200,7 +186,7 @@ void BuildOutcomePanels(UIController& c, GameObject* canvas, const Built& b) {
   auto* failedBox = Dialog("LevelFailedP", canvas, {560, 540}, "LEVEL FAILED", &failed);
   Button("Revive", failedBox, Row(3), "REVIVE AT CHECKPOINT", Call(b.ui, &UIController::RevivePlayer), colors::good, 22);
   Button("WatchVideoShowPopupUnlock", failedBox, Row(2), "SKIP LEVEL (VIDEO)",
-         With(b.store, [](PurchaseCoins& s) { s.WatchVideo("showpopup"); }), colors::buttonDark, 22);
+         Call(b.store, [](PurchaseCoins& s) { s.WatchVideo("showpopup"); }), colors::buttonDark, 22);
   Button("Restart", failedBox, Row(1), "RESTART", Call(b.ui, &UIController::Restart));
   Button("BackToMM", failedBox, Row(0), "MAIN MENU", Call(b.ui, &UIController::BackToMM), colors::buttonDark);
   failed->SetActive(false);
@@ -239,13 +225,13 @@ void BuildStorePanels(PurchaseCoins& s, GameObject* canvas, const Built& b) {
   auto* box = Dialog("increaseTime", canvas, {560, 480}, "EXTRA TIME", &panel);
   auto buy = [&](int price, int row, const std::string& label) {
     Button("BuyTime" + std::to_string(price), box, Row(row, 380), label,
-           With(b.store, [price](PurchaseCoins& store) { store.BuyTime(price); }));
+           Call(b.store, [price](PurchaseCoins& store) { store.BuyTime(price); }));
   };
   buy(500, 3, "+1:00  for 500 coins");
   buy(1500, 2, "+3:00  for 1500 coins");
   buy(2000, 1, "+6:00  for 2000 coins");
   Button("IncreaseTimeAct", box, Row(0, 380), "CLOSE",
-         With(b.store, [](PurchaseCoins& store) { store.IncreaseTimeAct(false); }), colors::buttonDark);
+         Call(b.store, [](PurchaseCoins& store) { store.IncreaseTimeAct(false); }), colors::buttonDark);
   panel->SetActive(false);
   s.increaseTime = panel;
 
@@ -259,12 +245,12 @@ void BuildStorePanels(PurchaseCoins& s, GameObject* canvas, const Built& b) {
   s.NotEnouhCoins = poor;
 
   VideoOffer(canvas, "time", "Watch a video for one more minute on the clock?",
-             With(b.store, [](PurchaseCoins& store) { store.WatchVideo("showad_time"); }),
-             With(b.store, [](PurchaseCoins& store) { store.WatchVideo("hidePopup_time"); }), s.RewardVideoPOpup_time,
+             Call(b.store, [](PurchaseCoins& store) { store.WatchVideo("showad_time"); }),
+             Call(b.store, [](PurchaseCoins& store) { store.WatchVideo("hidePopup_time"); }), s.RewardVideoPOpup_time,
              s.VideoNotAvalible_time);
   VideoOffer(canvas, "unlock", "Watch a video to unlock the next level?",
-             With(b.store, [](PurchaseCoins& store) { store.WatchVideo("showad"); }),
-             With(b.store, [](PurchaseCoins& store) { store.WatchVideo("hidePopup"); }), s.RewardVideoPOpup,
+             Call(b.store, [](PurchaseCoins& store) { store.WatchVideo("showad"); }),
+             Call(b.store, [](PurchaseCoins& store) { store.WatchVideo("hidePopup"); }), s.RewardVideoPOpup,
              s.VideoNotAvalible);
 }
 
@@ -284,8 +270,8 @@ LevelUi BuildLevelUi(const LevelUiOptions& options, Handle<GameManagerScript> gm
   BuildOutcomePanels(*ui, canvas, b);
   BuildStorePanels(*store, canvas, b);
   VideoOffer(canvas, "", "Watch a video for 200 free coins?",
-             With(b.ui, [](UIController& c) { c.WatchVideo("showad"); }),
-             With(b.ui, [](UIController& c) { c.WatchVideo("hidePopup"); }), ui->RewardVideoPOpup, ui->VideoNotAvalible);
+             Call(b.ui, [](UIController& c) { c.WatchVideo("showad"); }),
+             Call(b.ui, [](UIController& c) { c.WatchVideo("hidePopup"); }), ui->RewardVideoPOpup, ui->VideoNotAvalible);
 
   auto* loading = FullPanel("loading", canvas, {0.04f, 0.05f, 0.08f, 1});
   Label("loadingText", loading, {{0.5f, 0.5f}, {0, 0}, {600, 80}}, "LOADING...", 44);

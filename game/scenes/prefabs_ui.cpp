@@ -21,6 +21,16 @@ engine::RectTransform* Place(GameObject& object, const UiBox& box) {
   return rect;
 }
 
+// A control's centred bold caption in a child "Text" over the whole control.
+void Caption(GameObject& control, const std::string& label, int fontSize) {
+  auto* text = FullGroup("Text", &control)->AddComponent<engine::Text>();
+  text->text = label;
+  text->fontSize = fontSize;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  text->color = colors::label;
+  text->bold = true;
+}
+
 }  // namespace
 
 GameObject* Canvas(const std::string& name, int sortingOrder) {
@@ -72,12 +82,7 @@ engine::Button* Button(const std::string& name, GameObject* parent, const UiBox&
   auto* object = Panel(name, parent, box, color);
   auto* button = object->AddComponent<engine::Button>();
   button->onClick.AddListener(std::move(onClick));
-  auto* text = FullGroup("Text", object)->AddComponent<engine::Text>();
-  text->text = label;
-  text->fontSize = fontSize;
-  text->alignment = engine::TextAnchor::MiddleCenter;
-  text->color = colors::label;
-  text->bold = true;
+  Caption(*object, label, fontSize);
   return button;
 }
 
@@ -86,12 +91,7 @@ engine::HoldButton* HoldControl(const std::string& name, GameObject* parent, con
   auto* object = Panel(name, parent, box, color);
   auto* hold = object->AddComponent<engine::HoldButton>();
   hold->control = control;
-  auto* text = FullGroup("Text", object)->AddComponent<engine::Text>();
-  text->text = label;
-  text->fontSize = fontSize;
-  text->alignment = engine::TextAnchor::MiddleCenter;
-  text->color = colors::label;
-  text->bold = true;
+  Caption(*object, label, fontSize);
   return hold;
 }
 

@@ -4,9 +4,11 @@
 // both the anchor and the element's pivot, so (1, 1) with offset (-20, -20) puts the element's
 // top-right corner 20 units in from the parent's top-right corner.
 #include <functional>
+#include <utility>
 #include <optional>
 #include <string>
 
+#include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/media/color.hpp"
 #include "engine/services/input.hpp"
@@ -37,6 +39,19 @@ inline constexpr engine::Color bad{0.85f, 0.2f, 0.2f, 1};
 inline constexpr engine::Color label{1, 1, 1, 1};
 inline constexpr engine::Color dim{0, 0, 0, 0.55f};
 }  // namespace colors
+
+// A control's listener that runs `fn` on a component: one of its handlers (&T::Handler) or a
+// callable taking T&. It does nothing once the component is gone.
+template <class T, class Fn>
+std::function<void()> Call(engine::Handle<T> target, Fn fn) {
+  return [target, fn] {
+    if (target) std::invoke(fn, *target);
+  };
+}
+template <class T, class Fn>
+std::function<void()> Call(T* target, Fn fn) {
+  return Call(engine::Handle<T>(target), std::move(fn));
+}
 
 // A canvas object covering the whole reference resolution.
 engine::GameObject* Canvas(const std::string& name, int sortingOrder = 0);
