@@ -2,6 +2,7 @@
 
 #include "app/demo_scene.hpp"
 #include "engine/ads_sdk/simulated_networks.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/services/analytics.hpp"
 #include "engine/services/application.hpp"
 #include "engine/services/input.hpp"
@@ -20,6 +21,7 @@ std::unique_ptr<Engine> StartRun(const RunConfig& config) {
   Analytics::Install(*engine);
   Application::Install(*engine);
   Input::Install(*engine);
+  PhysicsWorld::Install(*engine);
   ads::InstallSimulatedNetworks(*engine, config.adsFile);
   game::InstallGame(*engine, {config.buildSettingsFile});
   RegisterDemoScene(*engine);

@@ -20,8 +20,8 @@ struct RunConfig {
 };
 
 // Builds the Engine and installs, in order: the settings store, analytics, application, input,
-// the simulated ad networks, then the game, then the engine's demo scene ("Demo"): at build index
-// 0 while the game has no scene there, else after the game's scenes.
+// the physics world, the simulated ad networks, then the game, then the engine's demo scene
+// ("Demo"): at build index 0 while the game has no scene there, else after the game's scenes.
 std::unique_ptr<Engine> StartRun(const RunConfig& config);
 
 }  // namespace engine

@@ -9,7 +9,8 @@
 // objects kept across scene loads keep theirs. While a scene unloads its own objects hear
 // nothing more; objects kept across the load still get their exits.
 //
-// The first Rigidbody, collider or layer call installs it on the current engine.
+// A run installs it with its other services, before any scene loads; where nothing did, the first
+// Rigidbody, collider or layer call installs it on the current engine.
 #include <memory>
 
 #include "engine/core/engine_system.hpp"
