@@ -16,11 +16,11 @@
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/menu_style.hpp"
 #include "game/scenes/prefabs_ui.hpp"
+#include "game/scenes/prefabs_vehicles.hpp"
 #include "game/scenes/prefabs_world.hpp"
 
 namespace game::menu_parts {
 
-using engine::Color;
 using engine::GameObject;
 using engine::PrimitiveMesh;
 using engine::Vector3;
@@ -28,25 +28,23 @@ using prefabs::UiBox;
 
 namespace {
 
-struct VehicleLook {
+struct GarageEntry {
   const char* name;
   const char* price;
   float engine, topSpeed, armour;
-  Color body, cabin;
-  Vector3 bodySize;  // length along z
 };
 
 // Vehicle 0 is owned from the start; the others are bought with coins.
-const std::array<VehicleLook, 4> kVehicles{{
-    {"ROVER", "0", 0.35f, 0.45f, 0.40f, {0.2f, 0.7f, 0.35f, 1}, {0.15f, 0.2f, 0.25f, 1}, {1.8f, 0.6f, 3.8f}},
-    {"HAULER", "2000", 0.60f, 0.50f, 0.65f, {0.95f, 0.55f, 0.1f, 1}, {0.9f, 0.9f, 0.85f, 1}, {2.0f, 0.8f, 4.6f}},
-    {"INTERCEPTOR", "4000", 0.80f, 0.90f, 0.50f, {0.15f, 0.35f, 0.9f, 1}, {0.1f, 0.1f, 0.15f, 1}, {1.9f, 0.5f, 4.2f}},
-    {"JUGGERNAUT", "6000", 0.95f, 0.70f, 0.95f, {0.8f, 0.12f, 0.12f, 1}, {0.25f, 0.25f, 0.28f, 1}, {2.3f, 0.9f, 4.8f}},
+const std::array<GarageEntry, prefabs::kGarageVehicles> kVehicles{{
+    {"ROVER", "0", 0.35f, 0.45f, 0.40f},
+    {"HAULER", "2000", 0.60f, 0.50f, 0.65f},
+    {"INTERCEPTOR", "4000", 0.80f, 0.90f, 0.50f},
+    {"JUGGERNAUT", "6000", 0.95f, 0.70f, 0.95f},
 }};
 
 // A vehicle of blocks standing on a slowly turning disc.
 void AddVehicle(int index, GameObject* strip) {
-  const VehicleLook& look = kVehicles[index];
+  const prefabs::VehicleLook& look = prefabs::GarageLook(index);
   GameObject* car = GameObject::Create("GarageCar" + std::to_string(index), strip);
   car->transform.SetLocalPosition({swipejhaz::kSlideDistance * static_cast<float>(index), 0, 0});
   GameObject* table =
@@ -58,8 +56,8 @@ void AddVehicle(int index, GameObject* strip) {
   // Children of the disc turn with it; undo its flat scale for them.
   GameObject* onTable = GameObject::Create("Vehicle", table);
   onTable->transform.SetLocalScale({1.0f / 6, 1.0f / 0.2f, 1.0f / 6});
-  const Vector3 b = look.bodySize;
-  prefabs::Block("Body", onTable, {0, 0.35f + b.y * 0.5f, 0}, b, PrimitiveMesh::Box, look.body);
+  const Vector3 b = look.body;
+  prefabs::Block("Body", onTable, {0, 0.35f + b.y * 0.5f, 0}, b, PrimitiveMesh::Box, look.paint);
   prefabs::Block("Cabin", onTable, {0, 0.35f + b.y + 0.25f, -b.z * 0.1f}, {b.x * 0.85f, 0.5f, b.z * 0.4f},
                  PrimitiveMesh::Box, look.cabin);
   for (int w = 0; w < 4; ++w) {
@@ -106,7 +104,7 @@ void AddStatistics(swipejhaz& garage, GameObject* panel) {
     fill->fillAmount = first[i];  // the strip starts at vehicle 0
     *fields[i] = fill;
   }
-  for (const VehicleLook& v : kVehicles) {
+  for (const GarageEntry& v : kVehicles) {
     garage.Engine.push_back(v.engine);
     garage.TopSpeed.push_back(v.topSpeed);
     garage.Armour.push_back(v.armour);

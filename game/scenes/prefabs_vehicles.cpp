@@ -37,8 +37,7 @@ namespace {
 
 struct Model {
   const char* kind;
-  Color paint, cabin;
-  Vector3 body;  // chassis size
+  VehicleLook look;
   float cabinLength;
   float mass;
   float acceleration;
@@ -47,10 +46,10 @@ struct Model {
 
 // The garage, in its order and with its looks: ROVER, HAULER, INTERCEPTOR, JUGGERNAUT.
 constexpr std::array<Model, kGarageVehicles> kGarage{{
-    {"Rover", {0.2f, 0.7f, 0.35f, 1}, {0.15f, 0.2f, 0.25f, 1}, {1.8f, 0.6f, 3.8f}, 1.6f, 1300, 6.5f, 120},
-    {"Hauler", {0.95f, 0.55f, 0.1f, 1}, {0.9f, 0.9f, 0.85f, 1}, {2.0f, 0.8f, 4.6f}, 1.7f, 2000, 7.5f, 130},
-    {"Interceptor", {0.15f, 0.35f, 0.9f, 1}, {0.1f, 0.1f, 0.15f, 1}, {1.9f, 0.5f, 4.2f}, 1.8f, 1400, 9.0f, 180},
-    {"Juggernaut", {0.8f, 0.12f, 0.12f, 1}, {0.25f, 0.25f, 0.28f, 1}, {2.3f, 0.9f, 4.8f}, 2.0f, 2600, 9.5f, 160},
+    {"Rover", {{0.2f, 0.7f, 0.35f, 1}, {0.15f, 0.2f, 0.25f, 1}, {1.8f, 0.6f, 3.8f}}, 1.6f, 1300, 6.5f, 120},
+    {"Hauler", {{0.95f, 0.55f, 0.1f, 1}, {0.9f, 0.9f, 0.85f, 1}, {2.0f, 0.8f, 4.6f}}, 1.7f, 2000, 7.5f, 130},
+    {"Interceptor", {{0.15f, 0.35f, 0.9f, 1}, {0.1f, 0.1f, 0.15f, 1}, {1.9f, 0.5f, 4.2f}}, 1.8f, 1400, 9.0f, 180},
+    {"Juggernaut", {{0.8f, 0.12f, 0.12f, 1}, {0.25f, 0.25f, 0.28f, 1}, {2.3f, 0.9f, 4.8f}}, 2.0f, 2600, 9.5f, 160},
 }};
 
 constexpr Color kWheelColor{0.1f, 0.1f, 0.1f, 1};
@@ -117,6 +116,8 @@ void Looks(GameObject& root, HealthScript& health, const Vector3& body, float ca
 
 }  // namespace
 
+const VehicleLook& GarageLook(int index) { return kGarage[static_cast<std::size_t>(index)].look; }
+
 void SetUpVehicleLayers() {
   engine::LayerMask::Define(kVehicleLayer, "Vehicle");
   engine::LayerMask::Define(HealthScript::kDestroyedLayer, "DestroyedEnemy");
@@ -133,9 +134,9 @@ GameObject* GarageVehicle(int index, const Vector3& groundPoint, float yawDegree
   body->mass = m.mass;
   body->centerOfMass = {0, 0.35f, 0};
 
-  auto* chassis = Chassis(*car, m.body, "Chassis");
+  auto* chassis = Chassis(*car, m.look.body, "Chassis");
   auto* hull = chassis->AddComponent<engine::MeshCollider>();
-  hull->vertices = engine::MeshCollider::BoxPoints(m.body + Vector3{0, 0.7f, 0});
+  hull->vertices = engine::MeshCollider::BoxPoints(m.look.body + Vector3{0, 0.7f, 0});
   hull->center = {0, 0.35f, 0};
 
   auto* controller = car->AddComponent<engine::VehicleController>();
@@ -146,12 +147,12 @@ GameObject* GarageVehicle(int index, const Vector3& groundPoint, float yawDegree
   controller->crashClips = {"crash1", "crash2"};
   auto* crash = car->AddComponent<engine::AudioSource>();
   controller->crashSound = crash;
-  Wheels(*car, *controller, m.body);
+  Wheels(*car, *controller, m.look.body);
 
   auto* health = car->AddComponent<HealthScript>();
   health->startingHealth = 100;
   health->fuelbar = healthBar;
-  Looks(*car, *health, m.body, m.cabinLength, m.paint, m.cabin);
+  Looks(*car, *health, m.look.body, m.cabinLength, m.look.paint, m.look.cabin);
   health->Wheel = controller->wheelModels[0]->transform.parent()->gameObject();
 
   auto* mirror = GameObject::Create("BackCameraObject", car);

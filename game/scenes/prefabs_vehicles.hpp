@@ -7,6 +7,7 @@
 
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
+#include "engine/media/color.hpp"
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,14 @@ namespace game::prefabs {
 
 inline constexpr int kGarageVehicles = 4;
 inline constexpr int kVehicleLayer = 8;  // live vehicles; destroyed enemies (19) pass through them
+
+// How a garage vehicle looks, in the levels and on the garage's turntables alike.
+struct VehicleLook {
+  engine::Color paint, cabin;
+  engine::Vector3 body;  // chassis size, length along z
+};
+// The look of garage vehicle `index` (0..3).
+const VehicleLook& GarageLook(int index);
 
 // Names the vehicle layers and keeps destroyed enemies out of live vehicles' way.
 void SetUpVehicleLayers();
