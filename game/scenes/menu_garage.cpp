@@ -157,9 +157,7 @@ void AddControls(swipejhaz& garage, MMController& menu, GameObject* panel) {
   if (menu.LevelTypePanel)
     if (auto* choose = menu.LevelTypePanel->transform.Find("SelectLevelType"))
       if (auto* button = choose->gameObject().GetComponent<engine::Button>())
-        button->onClick.AddListener([s = engine::Handle<GameObject>(&stunt->gameObject())] {
-          if (s) s->SetActive(true);
-        });
+        button->onClick.AddListener(Call(&stunt->gameObject(), [](GameObject& s) { s.SetActive(true); }));
 
   prefabs::Button("BackToMM", panel, {{0, 1}, {30, -30}, {180, 64}}, "BACK",
                   Call(&menu, [](MMController& m) { m.BackToMM(); }), prefabs::colors::buttonDark);

@@ -34,9 +34,7 @@ PurchaseCoins* AddStore() {
 
   GameObject* broke = Notice("NotEnouhCoins", root, "NOT ENOUGH COINS\nComplete missions to earn more.");
   prefabs::Button("CloseNotEnouhCoins", broke, {{0.5f, 0}, {0, 24}, {200, 64}}, "OK",
-                  [n = engine::Handle<GameObject>(broke)] {
-                    if (n) n->SetActive(false);
-                  });
+                  Call(broke, [](GameObject& n) { n.SetActive(false); }));
   broke->AddComponent<DisableMe>()->time = 3.0f;
   broke->SetActive(false);
   store->NotEnouhCoins = broke;

@@ -237,10 +237,8 @@ void BuildStorePanels(PurchaseCoins& s, GameObject* canvas, const Built& b) {
 
   auto* poor = Panel("NotEnouhCoins", canvas, {{0.5f, 0.5f}, {0, 0}, {480, 200}}, colors::notice);
   Label("NotEnouhCoinsText", poor, {{0.5f, 1}, {0, -20}, {440, 60}}, "NOT ENOUGH COINS", 30);
-  auto poorHandle = Handle<GameObject>(poor);
-  Button("CloseNotEnouhCoins", poor, {{0.5f, 0}, {0, 24}, {200, 60}}, "OK", [poorHandle] {
-    if (poorHandle) poorHandle->SetActive(false);
-  });
+  Button("CloseNotEnouhCoins", poor, {{0.5f, 0}, {0, 24}, {200, 60}}, "OK",
+         Call(poor, [](GameObject& p) { p.SetActive(false); }));
   poor->SetActive(false);
   s.NotEnouhCoins = poor;
 
