@@ -146,6 +146,8 @@ std::optional<SimulatedNetworks::CurrentAd> SimulatedNetworks::CurrentShow() con
 
 bool SimulatedNetworks::CloseCurrent() {
   if (!showing_) return false;
+  // A rewarded video earns its reward only by playing to the end.
+  if (showing_->kind == AdKind::Rewarded && showing_->remaining > 1e-9) showing_->outcome = RewardedOutcome::Skipped;
   EndShow();
   return true;
 }

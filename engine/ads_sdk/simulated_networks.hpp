@@ -57,7 +57,8 @@ class SimulatedNetworks : public EngineSystem {
   };
   std::optional<CurrentAd> CurrentShow() const;
   // The viewer closes the ad on screen (an interstitial's close control): it ends now, as if its
-  // time had run out. False when no ad is showing.
+  // time had run out, except that a rewarded video closed before its end is Skipped (no reward).
+  // False when no ad is showing.
   bool CloseCurrent();
   // The network has been started by the game (AdMob and AppLovin need no start: always true).
   bool Started(Network network) const;

@@ -142,4 +142,25 @@ TEST_F(Networks, AShownAdIsRecordedAndItsResultArrivesAfterItEnds) {
   EXPECT_EQ(net.Shows().size(), 1u);
 }
 
+TEST_F(Networks, ARewardedVideoClosedBeforeItsEndIsSkippedAndAnInterstitialClosedEarlyFinishes) {
+  InstallWith(R"({"orvane": {"loadDelay": 0, "showDuration": 5, "rewardedOutcome": "finished"}})");
+  orvane::Advertisement::Initialize("game", false);
+  Frames(1);
+  auto& net = *SimulatedNetworks::Get();
+  std::vector<orvane::ShowResult> results;
+  const orvane::ShowOptions record{[&](orvane::ShowResult r) { results.push_back(r); }};
+  orvane::Advertisement::Show("rewardedVideo", record);
+  Wait(1);
+  EXPECT_TRUE(net.CloseCurrent());
+  Frames(1);
+  EXPECT_EQ(results, std::vector<orvane::ShowResult>{orvane::ShowResult::Skipped});
+
+  orvane::Advertisement::Show("", record);  // the default placement: an interstitial
+  ASSERT_TRUE(net.AdShowing());
+  EXPECT_TRUE(net.CloseCurrent());
+  Frames(1);
+  EXPECT_EQ(results.back(), orvane::ShowResult::Finished);
+  EXPECT_FALSE(net.CloseCurrent()) << "nothing left on screen";
+}
+
 }  // namespace
