@@ -14,7 +14,7 @@ namespace game {
 
 using engine::GameObject;
 
-Level BuildLevelCore(const LevelSpec& spec) {
+Level BuildLevelCore(const LevelSetup& setup) {
   engine::Time::timeScale = 0;
   prefabs::SetUpVehicleLayers();
   prefabs::Sun();
@@ -28,14 +28,14 @@ Level BuildLevelCore(const LevelSpec& spec) {
   animator->AddState("stop", 1);
   animator->AddState("Complete", 1.5f);
   auto* gm = manager->AddComponent<GameManagerScript>();
-  gm->Level_clockTime = spec.clockTime;
+  gm->Level_clockTime = setup.clockTime;
   gm->allowTimer = true;
-  gm->explode = spec.explode;
-  gm->Total_Enemies = spec.totalEnemies;
-  gm->Ltype = spec.type;
+  gm->explode = setup.explode;
+  gm->Total_Enemies = setup.totalEnemies;
+  gm->Ltype = setup.type;
   level.gm = gm;
 
-  level.ui = prefabs::BuildLevelUi(spec.ui, gm);
+  level.ui = prefabs::BuildLevelUi(setup.ui, gm);
   gm->UIController = &level.ui.ui->gameObject();
   gm->Canvas = level.ui.canvas;
   gm->timerText = level.ui.timerText;
@@ -43,14 +43,14 @@ Level BuildLevelCore(const LevelSpec& spec) {
   auto* tick = prefabs::TimerTick();
   gm->timerTickSound = tick;
   level.ui.ui->TimerTick = tick;
-  auto* blast = prefabs::Explosion(spec.start);
+  auto* blast = prefabs::Explosion(setup.start);
   blast->AddComponent<StickToPlayer>();
   gm->explosion = blast;
 
   for (int i = 0; i < prefabs::kGarageVehicles; ++i)
-    gm->Vehicles.emplace_back(prefabs::GarageVehicle(i, spec.start, spec.startYaw, level.ui.healthBar));
-  prefabs::LevelCameras(*gm, spec.introPosition, spec.introLookAt);
-  if (spec.driftPoints) {
+    gm->Vehicles.emplace_back(prefabs::GarageVehicle(i, setup.start, setup.startYaw, level.ui.healthBar));
+  prefabs::LevelCameras(*gm, setup.introPosition, setup.introLookAt);
+  if (setup.driftPoints) {
     auto* drift = manager->AddComponent<DriftMeter>();
     drift->gm = gm;
     drift->ui = level.ui.ui;

@@ -8,7 +8,7 @@
 
 namespace game {
 
-struct LevelSpec {
+struct LevelSetup {
   float clockTime = 90;
   bool explode = false;
   int totalEnemies = 0;
@@ -26,6 +26,6 @@ struct Level {
   prefabs::LevelUi ui;
 };
 
-Level BuildLevelCore(const LevelSpec& spec);
+Level BuildLevelCore(const LevelSetup& setup);
 
 }  // namespace game

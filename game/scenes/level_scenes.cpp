@@ -68,18 +68,18 @@ std::function<void()> LightUp(GameObject* beacon, const std::string& line) {
 }  // namespace
 
 void BuildLevel1(engine::Scene&) {
-  LevelSpec spec;
-  spec.clockTime = 90;
-  spec.explode = true;
-  spec.ui = {"LEVEL 1: THE DELIVERY",
+  LevelSetup setup;
+  setup.clockTime = 90;
+  setup.explode = true;
+  setup.ui = {"LEVEL 1: THE DELIVERY",
              "Drive the load to the blue zone before the clock runs out.",
              "Pass the green checkpoints: if the level fails you may revive at the last one.\n"
              "Yellow zones pay coins, red crosses repair, red barrels explode.",
              true};
-  spec.start = {0, 0, -150};
-  spec.introPosition = {30, 45, -170};
-  spec.introLookAt = {0, 0, -40};
-  Level level = BuildLevelCore(spec);
+  setup.start = {0, 0, -150};
+  setup.introPosition = {30, 45, -170};
+  setup.introLookAt = {0, 0, -40};
+  Level level = BuildLevelCore(setup);
 
   prefabs::Road("Road", {0, 0, -170}, {0, 0, 170});
   Roadside(-160, 160);
@@ -101,15 +101,15 @@ void BuildLevel1(engine::Scene&) {
 }
 
 void BuildLevel2(engine::Scene&) {
-  LevelSpec spec;
-  spec.clockTime = 120;
-  spec.explode = false;
-  spec.totalEnemies = 3;
-  spec.ui = {"LEVEL 2: DEMOLITION", "Ram the three grey enemy vehicles until none is left.", std::nullopt, true};
-  spec.start = {0, 0, -60};
-  spec.introPosition = {0, 60, -110};
-  spec.introLookAt = {0, 0, 10};
-  Level level = BuildLevelCore(spec);
+  LevelSetup setup;
+  setup.clockTime = 120;
+  setup.explode = false;
+  setup.totalEnemies = 3;
+  setup.ui = {"LEVEL 2: DEMOLITION", "Ram the three grey enemy vehicles until none is left.", std::nullopt, true};
+  setup.start = {0, 0, -60};
+  setup.introPosition = {0, 60, -110};
+  setup.introLookAt = {0, 0, 10};
+  Level level = BuildLevelCore(setup);
 
   // The arena: walls round a square, a ramp and a few blocks to drive round.
   const float half = 80;

@@ -37,16 +37,16 @@ void AddCourse() {
 }  // namespace
 
 void BuildStuntScene(engine::Scene& /*scene*/) {
-  LevelSpec spec;
-  spec.clockTime = 120;
-  spec.type = LevelType::Stunt;
-  spec.driftPoints = false;
-  spec.ui = {"STUNT PARK", "Clear the ramps and reach the blue finish zone before the clock runs out.", std::nullopt,
+  LevelSetup setup;
+  setup.clockTime = 120;
+  setup.type = LevelType::Stunt;
+  setup.driftPoints = false;
+  setup.ui = {"STUNT PARK", "Clear the ramps and reach the blue finish zone before the clock runs out.", std::nullopt,
              false};
-  spec.start = {0, 0, -160};
-  spec.introPosition = {40, 50, -180};
-  spec.introLookAt = {0, 0, -20};
-  BuildLevelCore(spec);
+  setup.start = {0, 0, -160};
+  setup.introPosition = {40, 50, -180};
+  setup.introLookAt = {0, 0, -20};
+  BuildLevelCore(setup);
   AddCourse();
 }
 
