@@ -3,8 +3,6 @@
 // networks that each test sets up.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,10 +14,9 @@
 #include "engine/services/settings_store.hpp"
 #include "engine/ui/button.hpp"
 #include "game/ads/ads_manager.hpp"
-#include "game/install.hpp"
 #include "game/scenes/start_scene.hpp"
 #include "game/startup/consent_script.hpp"
-#include "tests/support/fresh_run.hpp"
+#include "tests/support/game_run.hpp"
 
 namespace ads_test {
 
@@ -43,28 +40,8 @@ inline P RewardedRow(std::vector<R> list, R fallback) {
   return row;
 }
 
-class AdsRun : public testing_support::FreshRun {
+class AdsRun : public testing_support::GameRun {
  protected:
-  void SetUp() override {
-    FreshRun::SetUp();
-    Boot();
-  }
-
-  // Starts the program again on the same data directory, as a player reopening the game.
-  void Restart() {
-    StartRun();
-    Boot();
-  }
-
-  // A fresh installation: the data directory emptied, then a first start.
-  void FreshInstall() {
-    EndRun();
-    std::filesystem::remove_all(dataDir());
-    std::filesystem::create_directories(dataDir());
-    StartRun();
-    Boot();
-  }
-
   // Stores values while the game is closed, then starts it.
   void StoreThenRestart(const std::vector<std::pair<std::string, int>>& values) {
     StartRun();  // a run without the game, so no quit handler touches the values
@@ -73,13 +50,10 @@ class AdsRun : public testing_support::FreshRun {
     Restart();
   }
 
-  void Boot() {
-    engine::SettingsStore::Install(engine());
-    engine::Application::Install(engine());
-    engine::ads::InstallSimulatedNetworks(engine(), adsFile);
-    game::InstallGame(engine(), {buildSettingsFile});
+  // Every run opens the start scene and runs its first frame, in which the consent gate decides.
+  void GameStarted() override {
     engine().LoadSceneNow(game::kStartSceneName);
-    Frames(1);  // Start runs: the consent gate decides
+    Frames(1);
   }
 
   // Answers the consent question so that the networks start (and restarts into that state).
@@ -101,32 +75,17 @@ class AdsRun : public testing_support::FreshRun {
     for (Network n : networks) net().SetFill(n, fill);
   }
 
-  bool Click(const std::string& control) {
-    auto* object = engine::GameObject::Find(control);
-    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    return button && button->Click();
-  }
-
   // Plays out a full-screen ad (if one is up) and the frame its callbacks arrive in.
   void FinishAd() {
     for (int i = 0; i < 6000 && net().AdShowing(); ++i) Frames(1);
     Frames(1);
   }
 
-  static int LogCount(const std::string& line) {
-    const auto& lines = engine::Debug::Lines();
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-  }
-  static bool Logged(const std::string& line) { return LogCount(line) > 0; }
-
   std::vector<std::pair<Network, AdKind>> Shown() {
     std::vector<std::pair<Network, AdKind>> out;
     for (const auto& s : net().Shows()) out.emplace_back(s.network, s.kind);
     return out;
   }
-
-  std::filesystem::path adsFile;           // set before Boot for a settings file
-  std::filesystem::path buildSettingsFile;  // empty: the shipped file
 };
 
 }  // namespace ads_test

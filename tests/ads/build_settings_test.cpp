@@ -12,8 +12,8 @@ class BuildSettingsFile : public AdsRun {
  protected:
   // Starts the game (consent answered) with a build settings file holding `json`.
   void StartWith(const std::string& json) {
-    buildSettingsFile = dataDir() / "build_settings.json";
-    std::ofstream(buildSettingsFile) << json;
+    config.buildSettingsFile = dataDir() / "build_settings.json";
+    std::ofstream(config.buildSettingsFile) << json;
     StartNetworksWithConsent(true);
     Wait(6);  // every network that can be stocked is
   }
@@ -53,8 +53,8 @@ TEST_F(BuildSettingsFile, EachFaultOfTheTableIsOneLineNamingRowAndFieldAndOnlyTh
     {"bannerAd": 2, "interstitialAds": ["Orvane"]}
   ]}})");
   EXPECT_EQ(Errors(), (std::vector<std::string>{
-      buildSettingsFile.string() + ": ad placement table row 4, interstitialAds: expected a list; the row serves nothing",
-      buildSettingsFile.string() + ": ad placement table row 5, interstitalFailAd: unknown field; the row serves nothing",
+      config.buildSettingsFile.string() + ": ad placement table row 4, interstitialAds: expected a list; the row serves nothing",
+      config.buildSettingsFile.string() + ": ad placement table row 5, interstitalFailAd: unknown field; the row serves nothing",
       "ad placement table row 1 (Loading1), interstitialAds[1]: value out of range; the row serves nothing",
       "ad placement table row 2 (Loading2), interstitialAdCallIndex: cursor 1 outside its list of 1; the row serves nothing",
       "ad placement table row 3 (Pause), rewardedAdCallIndex: cursor -1 outside its list of 2; the row serves nothing",
@@ -79,7 +79,7 @@ TEST_F(BuildSettingsFile, AFileThatCannotBeReadLeavesTheGameRunningWithoutAds) {
     StartWith(json);
     ASSERT_EQ(Errors().size(), 2u) << json;
     EXPECT_EQ(Errors()[0].find("secret"), std::string::npos);
-    EXPECT_TRUE(Errors()[0].starts_with(buildSettingsFile.string() + ": ")) << Errors()[0];
+    EXPECT_TRUE(Errors()[0].starts_with(config.buildSettingsFile.string() + ": ")) << Errors()[0];
     EXPECT_EQ(Errors()[1], "ad placement table is empty; no placement serves ads");
     manager().ShowInterstitial(2);
     EXPECT_FALSE(manager().ShowRewardedVideo(6));

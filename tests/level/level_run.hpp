@@ -1,55 +1,34 @@
 #pragma once
-// A fresh program run of the game with its services, for tests that open a level scene: the
-// game's own levels, or a bare level "3" with the real interface and a manager but no vehicles.
+// A fresh program run of the game, for tests that open a level scene: the game's own levels, or a
+// bare level "3" with the real interface and a manager but no vehicles.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
-#include "engine/ads_sdk/simulated_networks.hpp"
-#include "engine/core/debug.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/media/audio_source.hpp"
-#include "engine/script/script_lookup.hpp"
 #include "engine/services/analytics.hpp"
-#include "engine/services/application.hpp"
 #include "engine/services/input.hpp"
 #include "engine/services/settings_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "game/install.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/purchase_coins.hpp"
 #include "game/level/ui_controller.hpp"
 #include "game/scenes/prefabs_level_ui.hpp"
 #include "game/scenes/prefabs_world.hpp"
-#include "tests/support/fresh_run.hpp"
+#include "tests/support/game_run.hpp"
 
 namespace level_test {
 
 inline constexpr const char* kBareLevel = "3";
 
-class LevelRun : public testing_support::FreshRun {
+class LevelRun : public testing_support::GameRun {
  protected:
-  void SetUp() override {
-    FreshRun::SetUp();
-    Boot();
-  }
-
-  void Boot() {
-    engine::SettingsStore::Install(engine());
-    engine::Analytics::Install(engine());
-    engine::Application::Install(engine());
-    engine::Input::Install(engine());
-    engine::ads::InstallSimulatedNetworks(engine(), {});
-    game::InstallGame(engine(), {});
+  // Every run has the bare level besides the game's own scenes.
+  void GameStarted() override {
     engine().RegisterScene(kBareLevel, [](engine::Scene&) { BuildBareLevel(); });
-  }
-
-  void Restart() {
-    StartRun();
-    Boot();
   }
 
   // A level with the game's interface and store, a manager (clock 90 s, running) and the time-out
@@ -80,28 +59,10 @@ class LevelRun : public testing_support::FreshRun {
   static game::UIController& Interface() { return *engine::FindObjectOfType<game::UIController>(); }
   static game::PurchaseCoins& Store() { return *engine::FindObjectOfType<game::PurchaseCoins>(); }
 
-  static engine::GameObject* Named(const std::string& name) { return engine::script::FindNamed(name); }
-  static bool Active(const std::string& name) {
-    engine::GameObject* o = Named(name);
-    return o && o->activeInHierarchy();
-  }
   static std::string TextOf(const std::string& name) {
     engine::GameObject* o = Named(name);
     auto* text = o ? o->GetComponent<engine::Text>() : nullptr;
     return text ? text->text : "<no text " + name + ">";
-  }
-  // Clicks the control as the player would; fails the test when it would not take the click.
-  static void Click(const std::string& name) {
-    engine::GameObject* o = Named(name);
-    ASSERT_NE(o, nullptr) << name;
-    ASSERT_TRUE(o->activeInHierarchy()) << name << " is not shown";
-    auto* button = o->GetComponent<engine::Button>();
-    ASSERT_NE(button, nullptr) << name;
-    ASSERT_TRUE(button->Click()) << name << " refused the click";
-  }
-  static bool Logged(const std::string& line) {
-    const auto& lines = engine::Debug::Lines();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
   static bool Sent(int service, const std::string& name, const std::string& parameter = "",
                    const std::string& value = "") {
