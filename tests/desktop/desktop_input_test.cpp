@@ -10,29 +10,17 @@
 #include "tests/desktop/ad_fixture.hpp"
 #include "tests/desktop/ui_fixture.hpp"
 #include "tests/support/fresh_run.hpp"
+#include "tests/support/input_probes.hpp"
 
 using namespace engine;
 using namespace desktop_testing;
 using desktop::DesktopInput;
 using desktop::GamepadAxis;
 using desktop::GamepadButton;
+using testing_support::KeyWatcher;
+using testing_support::SwipeOwner;
 
 namespace {
-
-// What Update saw of one key, frame by frame: "D" down, "H" held, "U" up, "-" nothing.
-struct KeyWatcher : Component {
-  KeyCode key = KeyCode::Escape;
-  std::string seen;
-  void Update() override {
-    std::string frame;
-    if (Input::GetKeyDown(key)) frame += "D";
-    if (Input::GetKey(key)) frame += "H";
-    if (Input::GetKeyUp(key)) frame += "U";
-    seen += (frame.empty() ? "-" : frame) + " ";
-  }
-};
-
-struct SwipeOwner : Component {};
 
 class DesktopInputRun : public testing_support::FreshRun {
  protected:

@@ -6,25 +6,13 @@
 #include "engine/services/quality_settings.hpp"
 #include "engine/services/settings_store.hpp"
 #include "tests/support/fresh_run.hpp"
+#include "tests/support/input_probes.hpp"
 
 using namespace engine;
+using testing_support::KeyWatcher;
+using testing_support::SwipeOwner;
 
 namespace {
-
-// What Update saw of one key, frame by frame: "D" down, "H" held, "U" up, "-" nothing.
-struct KeyWatcher : Component {
-  KeyCode key = KeyCode::Escape;
-  std::string seen;
-  void Update() override {
-    std::string frame;
-    if (Input::GetKeyDown(key)) frame += "D";
-    if (Input::GetKey(key)) frame += "H";
-    if (Input::GetKeyUp(key)) frame += "U";
-    seen += (frame.empty() ? "-" : frame) + " ";
-  }
-};
-
-struct SwipeOwner : Component {};
 
 class InputRun : public testing_support::FreshRun {
  protected:
