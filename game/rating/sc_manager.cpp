@@ -23,6 +23,9 @@ void SC_Manager::ReadStored() {
   ShowRateUs = progress::IsShowRateUs();
   LevelsUnlocked = progress::LevelsUnlockedForMenu();
   RPU_LevelsPlayed = progress::Read(keys::PlayedLevelsCount);
+  // The counter cycles 0..3; a damaged save outside that range starts the cycle again instead of
+  // climbing past 3 for good (and overflowing).
+  if (RPU_LevelsPlayed < 0 || RPU_LevelsPlayed > 3) RPU_LevelsPlayed = 0;
 }
 
 void SC_Manager::RateUsPanelEvent() {

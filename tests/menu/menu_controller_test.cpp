@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/debug.hpp"
@@ -140,6 +141,67 @@ TEST_F(Menu, AStuntLevelNeedsAChosenLevelTypeAndLoadsWithoutAnAd) {
   Wait(2.1);
   EXPECT_EQ(engine().activeScene()->name(), game::kStuntSceneName);
   EXPECT_FALSE(Logged("Loading 2"));
+}
+
+TEST_F(Menu, EachWayBackSwapsItsPanelsAfterOneSecond) {
+  struct Case {
+    std::vector<std::pair<std::string, double>> reach;  // controls pressed first, each with its wait
+    std::string back, from, to;
+  };
+  const std::vector<Case> cases{
+      {{}, "BackToMM", "CarSelectPanel", "MMPanel"},
+      {{{"StartLevel_button", 5.1}}, "BackFromLevelToCarSelection", "TransportMissionPanel", "CarSelectPanel"},
+      {{{"BackToMM", 1.1}, {"OpenLevelTypePanel", 1.1}}, "BackToMMfromLeveltypePanel", "LevelTypePanel", "MMPanel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.back);
+    Restart();
+    MMController::DirectLs_new = true;  // straight into the garage
+    OpenMenu();
+    for (const auto& [control, wait] : c.reach) {
+      ASSERT_TRUE(Click(control));
+      Wait(wait);
+    }
+    ASSERT_TRUE(Active(c.from));
+    ASSERT_TRUE(Click(c.back));
+    Wait(0.9);
+    EXPECT_TRUE(Active(c.from));
+    EXPECT_FALSE(Active(c.to));
+    Wait(0.2);
+    EXPECT_FALSE(Active(c.from));
+    EXPECT_TRUE(Active(c.to));
+  }
+}
+
+TEST_F(Menu, AgreeingToRateInEitherPromptClearsTheFlagAndOpensTheStorePage) {
+  Store("LevelsUnlocked", 4);
+  Store("ClaimReward", 1);
+  OpenMainMenu();
+  ASSERT_TRUE(Active("enjoyingPanel"));
+  ASSERT_TRUE(Click("Star5"));
+  Wait(1.1);
+  ASSERT_TRUE(Click("RatingSTar"));
+  EXPECT_TRUE(HasCustomEvent("Agrees To Rate On Store"));
+  EXPECT_FALSE(Active("enjoyingPanel") || Active("thankuPanel") || Active("feedpanel"));
+  EXPECT_EQ(Stored("isShowRateUs"), 0);
+  EXPECT_EQ(engine::Application::OpenedUrls().size(), 1u);
+
+  // The rate-us prompt's Rate answer reaches the same operation after its second of real time.
+  Store("isShowRateUs", 1);
+  Store("PlayedLevelsCount", 3);
+  Named("MMPanel")->SetActive(false);
+  Named("MMPanel")->SetActive(true);
+  Wait(0.5);
+  ASSERT_TRUE(Active("RPU_Root"));
+  ASSERT_TRUE(Click("RPU_RateButton"));
+  EXPECT_EQ(Stored("isShowRateUs"), 0);
+  engine::Time::timeScale = 0;  // its wait counts real time
+  Wait(0.9);
+  EXPECT_EQ(engine::Application::OpenedUrls().size(), 1u);
+  Wait(0.2);
+  EXPECT_FALSE(Active("RPU_Root"));
+  EXPECT_TRUE(Interactable("RPU_RateButton"));
+  EXPECT_EQ(engine::Application::OpenedUrls().size(), 2u);
 }
 
 TEST_F(Menu, RewardCompleteUnlocksOneMoreLevelUpToTheLast) {

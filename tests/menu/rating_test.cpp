@@ -64,6 +64,21 @@ TEST_F(RateUs, OtherUnlockCountsLeaveTheCounterAloneAndAStoredThreeOpensAtOnce) 
   EXPECT_TRUE(PromptOpen());
 }
 
+TEST_F(RateUs, ADamagedCounterStartsTheCycleAgain) {
+  for (int damaged : {7, -5, 2147483647}) {
+    SCOPED_TRACE(damaged);
+    Store("LevelsUnlocked", 4);
+    Store("PlayedLevelsCount", damaged);
+    Build();
+    Trigger();
+    EXPECT_EQ(Stored("PlayedLevelsCount"), 1);
+    for (int i = 0; i < 3; ++i) Trigger();
+    Wait(0.5);
+    EXPECT_TRUE(PromptOpen()) << "the fourth trigger of the new cycle opens the prompt";
+    Restart();
+  }
+}
+
 TEST_F(RateUs, NotNowClosesInRealTimeAndNoPromptOpensAgain) {
   Store("LevelsUnlocked", 4);
   Store("PlayedLevelsCount", 3);
