@@ -68,4 +68,37 @@ TEST_F(ExtraTime, ClosingThePanelResumesWithoutBuying) {
   EXPECT_EQ(Stored("GetCoins"), 5000);
 }
 
+TEST_F(ExtraTime, TheOffersRecordTheirRewardAndAMissingVideoIsNoticedForOneSecondOfGameTime) {
+  OpenWith(0);
+  game::PurchaseCoins& store = Store();
+  EXPECT_FALSE(store.rewardtogive.has_value());
+  struct Step {
+    const char* command;
+    const char* reward;  // rewardtogive afterwards
+    bool unlockPopup, timePopup;
+  };
+  const Step steps[] = {
+      {"showpopup", nullptr, true, false},          {"hidePopup", nullptr, false, false},
+      {"showpopup_time", nullptr, false, true},     {"AddTime", "Time", false, true},
+      {"hidePopup_time", "Time", false, false},     {"Showpopup", "Time", false, false},
+      {"showpopup", "Time", true, false},           {"showad", "LevelUnlocked", false, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.command);
+    store.WatchVideo(step.command);
+    EXPECT_EQ(store.rewardtogive.value_or("<none>"), step.reward ? step.reward : "<none>");
+    EXPECT_EQ(Active("RewardVideoPOpup_unlock"), step.unlockPopup);
+    EXPECT_EQ(Active("RewardVideoPOpup_time"), step.timePopup);
+  }
+  // No network has a video here: the notice shows, and its second runs in game time only.
+  ASSERT_TRUE(Active("VideoNotAvalible_unlock"));
+  Wait(1.5);
+  EXPECT_TRUE(Active("VideoNotAvalible_unlock")) << "the extra-time panel holds the game paused";
+  Click("IncreaseTimeAct");
+  Wait(0.9);
+  EXPECT_TRUE(Active("VideoNotAvalible_unlock"));
+  Wait(0.2);
+  EXPECT_FALSE(Active("VideoNotAvalible_unlock"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/animator.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/hold_button.hpp"
 #include "engine/ui/image.hpp"
@@ -10,6 +11,7 @@
 #include "engine/vehicles/vehicle_controller.hpp"
 #include "game/level/car_rotate.hpp"
 #include "game/level/health_script.hpp"
+#include "game/scenes/prefabs_world.hpp"
 #include "tests/level/level_run.hpp"
 
 using namespace level_test;
@@ -128,6 +130,19 @@ TEST_F(VehicleHealth, TheLastKillTurnsTheDrivingCameraCinematicUnlessAnEnemyHitA
   Manager().CameraActive = false;  // as an enemy entering an explosive leaves it
   for (const char* enemy : {"Enemy1", "Enemy2", "Enemy3"}) Health(enemy).Damage(101);
   EXPECT_FALSE(Manager().rccamera->cinematic());
+}
+
+TEST_F(VehicleHealth, AnEnemyInACompletionZoneCompletesTheLevelLikeThePlayer) {
+  Play("2");
+  engine::GameObject* enemy = Named("Enemy2");
+  enemy->GetComponent<engine::AiDriver>()->SetEnabled(false);
+  game::prefabs::CompleteZone("CompleteZone", enemy->transform.position() - engine::Vector3{0, 0.3f, 0});
+  Wait(0.3);
+  EXPECT_EQ(Named("GameManagerPrefab")->GetComponent<engine::Animator>()->GetCurrentStateName(), "Complete");
+  EXPECT_TRUE(Manager().hasEnded());
+  Wait(1.9);
+  EXPECT_TRUE(Active("LevelCompleteP"));
+  EXPECT_FALSE(Active("LevelFailedP"));
 }
 
 TEST(RollOver, CountsStrictlyBetweenSixtyAndThreeHundredDegrees) {
