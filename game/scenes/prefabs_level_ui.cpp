@@ -1,6 +1,7 @@
 #include "game/scenes/prefabs_level_ui.hpp"
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "engine/core/game_object.hpp"
@@ -15,6 +16,7 @@
 #include "game/level/ui_controller.hpp"
 #include "game/scenes/notice_timeout.hpp"
 #include "game/scenes/prefabs_ui.hpp"
+#include "game/state/progress.hpp"
 
 namespace game::prefabs {
 
@@ -31,11 +33,12 @@ namespace {
 
 constexpr float kAirControl = 2500000.0f;  // what the tilt controls pass to RotateAngelCar
 
-// A panel over the whole screen (dimming the level) with a centred box; returns the box.
+// A panel over the whole screen (dimming the level) with a box, centred unless moved by `offset`;
+// returns the box.
 GameObject* Dialog(const std::string& name, GameObject* parent, Vector2 size, const std::string& title,
-                   GameObject** cover = nullptr) {
-  auto* screen = FullPanel(name, parent, colors::dim);
-  auto* box = Panel(name + "Box", screen, {{0.5f, 0.5f}, {0, 0}, size});
+                   GameObject** cover = nullptr, Vector2 offset = {0, 0}, const engine::Color& shade = colors::dim) {
+  auto* screen = FullPanel(name, parent, shade);
+  auto* box = Panel(name + "Box", screen, {{0.5f, 0.5f}, offset, size});
   Label(name + "Title", box, {{0.5f, 1}, {0, -20}, {size.x - 40, 60}}, title, 40);
   if (cover) *cover = screen;
   return box;
@@ -70,7 +73,9 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, L
   out.healthBar = FillBar("fuelbar", hud, {{0, 1}, {20, -42}, {260, 26}}, colors::good);
 
   auto* coins = Panel("CoinsBack", hud, {{1, 1}, {-120, -20}, {180, 56}}, colors::panel);
-  c.coinstext = Label("coinstext", coins, {{0.5f, 0.5f}, {0, 0}, {170, 50}}, "0", 30, TextAnchor::MiddleRight,
+  // Drawn with the stored balance: the interface redraws it only when the balance changes.
+  c.coinstext = Label("coinstext", coins, {{0.5f, 0.5f}, {0, 0}, {170, 50}}, std::to_string(progress::Coins()), 30,
+                      TextAnchor::MiddleRight,
                       {1, 0.85f, 0.2f, 1});
 
   c.PauseButton = &Button("PauseButton", hud, {{1, 1}, {-20, -20}, {84, 84}}, "II", Call(b.ui, &UIController::PauseGame),
@@ -139,8 +144,10 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
 
   if (options.briefing) {
     GameObject* brief = nullptr;
-    auto* briefBox = Dialog("briefPanel", canvas, {700, 400}, "BRIEFING", &brief);
-    Label("briefText", briefBox, {{0.5f, 0.5f}, {0, 20}, {640, 180}}, *options.briefing, 24);
+    // The briefing opens over the start panel: it sits lower and leaves the level's title in view,
+    // and does not dim the level a second time.
+    auto* briefBox = Dialog("briefPanel", canvas, {620, 380}, "BRIEFING", &brief, {0, -90}, engine::Color::clear);
+    Label("briefText", briefBox, {{0.5f, 0.5f}, {0, 20}, {580, 180}}, *options.briefing, 24);
     Button("HintOk", briefBox, Row(0), "OK", Call(b.ui, &UIController::HintOk));
     c.briefPanel = brief;
   }
@@ -184,11 +191,13 @@ void BuildOutcomePanels(UIController& c, GameObject* canvas, const Built& b) {
 
   GameObject* failed = nullptr;
   auto* failedBox = Dialog("LevelFailedP", canvas, {560, 540}, "LEVEL FAILED", &failed);
-  Button("Revive", failedBox, Row(3), "REVIVE AT CHECKPOINT", Call(b.ui, &UIController::RevivePlayer), colors::good, 22);
-  Button("WatchVideoShowPopupUnlock", failedBox, Row(2), "SKIP LEVEL (VIDEO)",
+  // Wider rows: the revive caption would fill a standard one to its edges.
+  Button("Revive", failedBox, Row(3, 380), "REVIVE AT CHECKPOINT", Call(b.ui, &UIController::RevivePlayer), colors::good,
+         22);
+  Button("WatchVideoShowPopupUnlock", failedBox, Row(2, 380), "SKIP LEVEL (VIDEO)",
          Call(b.store, [](PurchaseCoins& s) { s.WatchVideo("showpopup"); }), colors::buttonDark, 22);
-  Button("Restart", failedBox, Row(1), "RESTART", Call(b.ui, &UIController::Restart));
-  Button("BackToMM", failedBox, Row(0), "MAIN MENU", Call(b.ui, &UIController::BackToMM), colors::buttonDark);
+  Button("Restart", failedBox, Row(1, 380), "RESTART", Call(b.ui, &UIController::Restart));
+  Button("BackToMM", failedBox, Row(0, 380), "MAIN MENU", Call(b.ui, &UIController::BackToMM), colors::buttonDark);
   failed->SetActive(false);
   c.LevelFailedP = failed;
 
