@@ -98,7 +98,7 @@ void AddStatistics(swipejhaz& garage, GameObject* panel) {
   const float first[] = {kVehicles[0].engine, kVehicles[0].topSpeed, kVehicles[0].armour};
   for (int i = 0; i < 3; ++i) {
     const float y = -30.0f - 52.0f * static_cast<float>(i);
-    prefabs::Label(std::string(bars[i]) + "Label", box, {{0, 1}, {20, y + 12}, {160, 36}}, names[i], 22,
+    prefabs::Label(std::string(bars[i]) + "Label", box, {{0, 1}, {20, y + 7}, {160, 36}}, names[i], 22,
                    engine::TextAnchor::MiddleLeft);
     engine::Image* fill = prefabs::FillBar(bars[i], box, {{0, 1}, {180, y}, {240, 22}}, menu_style::accent);
     fill->fillAmount = first[i];  // the strip starts at vehicle 0
@@ -141,6 +141,8 @@ void AddControls(swipejhaz& garage, MMController& menu, GameObject* panel) {
   garage.StartLevel_button = &start->gameObject();
   auto* buy = prefabs::Button("coins_Button", panel, {{1, 0}, {-30, 30}, {300, 96}}, "",
                               Call(&garage, [](swipejhaz& g) { g.BuyCars(); }), menu_style::coin, 40);
+  // Dark figures: white ones do not read on the coin yellow.
+  if (auto* caption = buy->gameObject().GetComponentInChildren<engine::Text>(true)) caption->color = {0.1f, 0.08f, 0.02f, 1};
   buy->gameObject().SetActive(false);
   garage.coins_Button = &buy->gameObject();
 

@@ -124,7 +124,7 @@ void AddMenuOverlays(MMController& menu) {
   prefabs::Button("SettingsClose", settings, {{0.5f, 0}, {0, 30}, {200, 64}}, "CLOSE",
                   Call(&menu, [](MMController& m) { m.Settings(); }), prefabs::colors::buttonDark);
 
-  GameObject* reward = prefabs::Panel("ClaimReawardPanel", root, {{0.5f, 0.5f}, {0, 0}, {620, 380}});
+  GameObject* reward = prefabs::Panel("ClaimReawardPanel", root, {{0.5f, 0.5f}, {0, -20}, {620, 380}});  // clear of the title's line
   reward->AddComponent<engine::PanelTween>();
   menu.ClaimReawardPanel = reward;
   prefabs::Label("RewardTitle", reward, {{0.5f, 1}, {0, -40}, {560, 60}}, "WELCOME, DRIVER!", 42);

@@ -30,8 +30,9 @@ struct UiBox {
 };
 
 namespace colors {
-inline constexpr engine::Color panel{0.08f, 0.1f, 0.16f, 0.92f};
-inline constexpr engine::Color notice{0.1f, 0.12f, 0.2f, 0.95f};
+// Opaque, so that a panel opened over another screen hides the controls beneath it.
+inline constexpr engine::Color panel{0.08f, 0.1f, 0.16f, 1};
+inline constexpr engine::Color notice{0.1f, 0.12f, 0.2f, 1};
 inline constexpr engine::Color button{0.95f, 0.62f, 0.1f, 1};
 inline constexpr engine::Color buttonDark{0.25f, 0.3f, 0.42f, 1};
 inline constexpr engine::Color good{0.2f, 0.75f, 0.3f, 1};
