@@ -1,7 +1,9 @@
 #include "game/ads/build_settings.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -24,8 +26,18 @@ struct Fault {
   std::string message;
 };
 
+// A whole number that fits an int; a larger one would wrap round to some valid value.
+bool FitsInt(const json& v) {
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  const auto n = v.get<std::int64_t>();
+  return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
+
 int Enumerator(const json& v, const char* enumeration, const std::string& where) {
-  if (v.is_number_integer()) return v.get<int>();  // range is checked with the table
+  if (v.is_number_integer()) {
+    if (!FitsInt(v)) throw Fault{where + ": value out of range"};
+    return v.get<int>();  // the range of the enumeration is checked with the table
+  }
   if (v.is_string())
     if (auto value = EnumeratorFromName(enumeration, v.get<std::string>())) return *value;
   throw Fault{where + ": expected a " + enumeration + " name or number"};
@@ -42,6 +54,7 @@ std::vector<E> EnumeratorList(const json& v, const char* enumeration, const std:
 
 int Cursor(const json& v, const std::string& where) {
   if (!v.is_number_integer()) throw Fault{where + ": expected a whole number"};
+  if (!FitsInt(v)) throw Fault{where + ": value out of range"};
   return v.get<int>();
 }
 

@@ -74,6 +74,26 @@ TEST_F(BuildSettingsFile, EachFaultOfTheTableIsOneLineNamingRowAndFieldAndOnlyTh
   for (const auto& line : engine::Debug::Lines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
 
+TEST_F(BuildSettingsFile, ANumberTooLargeForItsFieldIsAFaultNotAWrappedValue) {
+  // 4294967297 and 4294967296 would wrap round to Admob (1) and cursor 0.
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"interstitialAds": ["Orvane", 4294967297]})", "interstitialAds[1]"},
+      {R"({"interstitialAds": ["Orvane", "Admob"], "interstitialAdCallIndex": 4294967296})", "interstitialAdCallIndex"},
+      {R"({"rewardedAds": ["Orvane"], "rewardedFailAd": -4294967295})", "rewardedFailAd"},
+  };
+  for (const auto& [row, field] : cases) {
+    SCOPED_TRACE(row);
+    StartWith(R"({"ads": {"adPlaceholdersList": [)" + row + "]}}");
+    ASSERT_FALSE(Errors().empty());
+    EXPECT_EQ(Errors()[0], config.buildSettingsFile.string() + ": ad placement table row 0, " + field +
+                               ": value out of range; the row serves nothing");
+    manager().ShowInterstitial(0);
+    EXPECT_FALSE(manager().ShowRewardedVideo(0));
+    Wait(1);
+    EXPECT_TRUE(net().Shows().empty());
+  }
+}
+
 TEST_F(BuildSettingsFile, AFileThatCannotBeReadLeavesTheGameRunningWithoutAds) {
   for (const std::string& json : {std::string("{\"ads\": {\"IronSourceappKey\": \"secret\", "), std::string("[1, 2]")}) {
     StartWith(json);
