@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/debug.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
@@ -31,6 +32,14 @@ namespace {
 void TogglePanel(const engine::Handle<engine::GameObject>& panel) {
   if (!panel) return;
   if (auto* tween = panel->GetComponent<engine::PanelTween>()) tween->Toggle();
+}
+
+// A control for a level that has no scene in this build would leave the player behind the
+// loading overlay for good; such a control does nothing.
+bool IsPlayable(const std::string& scene) {
+  if (engine::Engine::HasCurrent() && engine::Engine::Current().HasScene(scene)) return true;
+  engine::Debug::LogWarning("No scene named '" + scene + "' to play");
+  return false;
 }
 
 }  // namespace
@@ -135,12 +144,13 @@ void MMController::OpenLevelTypePanel() {
 
 void MMController::StartStuntLevel() {
   // Without a chosen level type there is no scene to load.
-  if (LevelToloadAfterCarSelect.empty()) return;
+  if (LevelToloadAfterCarSelect.empty() || !IsPlayable(LevelToloadAfterCarSelect)) return;
   ClickSound();
   StartCoroutine(LoadStuntLevel());
 }
 
 void MMController::LoadLevel(int levelno) {
+  if (!IsPlayable(std::to_string(levelno))) return;
   currentLevel = levelno;
   progress::Write(keys::currentLevel, levelno);
   StartCoroutine(LoadingLevel(levelno));

@@ -123,6 +123,20 @@ TEST_F(Menu, LoadLevelStoresItAsksForTheLoadingAdAndLoadsAfterTwoSeconds) {
   EXPECT_EQ(engine().activeScene()->name(), "7");
 }
 
+TEST_F(Menu, ALevelWithoutASceneLeavesTheMenuAsItIs) {
+  MMController& menu = OpenMainMenu();
+  menu.LoadLevel(99);
+  menu.SelectLevelType("NoSuchPark");
+  Wait(1.1);
+  menu.StartStuntLevel();
+  Wait(3);
+  EXPECT_EQ(engine().activeScene()->name(), game::kMenuSceneName);
+  EXPECT_FALSE(Active("loading")) << "the player is not left behind the loading overlay";
+  EXPECT_TRUE(Active("CarSelectPanel"));
+  EXPECT_EQ(Stored("currentLevel"), -1);
+  for (const auto& e : engine::Analytics::Events()) EXPECT_NE(e.name, "LevelProgression");
+}
+
 TEST_F(Menu, AStuntLevelNeedsAChosenLevelTypeAndLoadsWithoutAnAd) {
   engine().RegisterScene(game::kStuntSceneName, [](engine::Scene&) {});
   MMController& menu = OpenMainMenu();
