@@ -145,6 +145,59 @@ TEST_F(VehicleHealth, AnEnemyInACompletionZoneCompletesTheLevelLikeThePlayer) {
   EXPECT_FALSE(Active("LevelFailedP"));
 }
 
+TEST_F(VehicleHealth, AnEnemyInAnExplosiveBlowsUpAndKeepsTheLastKillOffTheCinematicCamera) {
+  Play("2");
+  engine::GameObject* enemy = Named("Enemy1");
+  enemy->GetComponent<engine::AiDriver>()->SetEnabled(false);
+  engine::GameObject* barrel = game::prefabs::ExplosiveBarrel("ExplosiveBarrel", enemy->transform.position());
+  Wait(0.3);
+  EXPECT_FALSE(barrel->activeSelf());
+  EXPECT_FALSE(Manager().CameraActive);
+  EXPECT_EQ(Manager().EnemiesKilled, 1);
+  Health("Enemy2").Damage(101);
+  Health("Enemy3").Damage(101);
+  EXPECT_FALSE(Manager().rccamera->cinematic());
+}
+
+TEST_F(VehicleHealth, RespawnRepairAndBackCameraOfThePlayerVehicle) {
+  Play("1");
+  HealthScript& player = Player();
+  engine::GameObject& car = player.gameObject();
+  player.Damage(60);  // 100 - 2 × 60: destroyed
+  EXPECT_FALSE(player.enabled());
+  Wait(0.2);
+  ASSERT_TRUE(player.destroyedObjects->activeSelf());
+  car.transform.SetEulerAngles({0, 40, 170});
+  car.GetComponent<engine::Rigidbody>()->isKinematic = true;
+  const engine::Vector3 wreckAt = car.transform.position();
+  const float barBefore = Fill();
+
+  player.reSpawnPlayerCar();
+  EXPECT_FLOAT_EQ(player.currentHealth, 50);
+  EXPECT_TRUE(player.NotDestroyedObjects->activeSelf());
+  EXPECT_FALSE(player.destroyedObjects->activeSelf());
+  EXPECT_FALSE(player.SmokeParticle->activeSelf());
+  EXPECT_LT(engine::Distance(car.transform.position(), wreckAt + engine::Vector3{0, 3, 0}), 1e-4f);
+  EXPECT_LT(engine::Distance(car.transform.eulerAngles(), engine::vec3::zero), 1e-3f);
+  EXPECT_FALSE(car.GetComponent<engine::Rigidbody>()->isKinematic);
+  EXPECT_EQ(Fill(), barBefore) << "the bar is not refilled";
+  EXPECT_FALSE(player.enabled()) << "nor is the component switched back on";
+
+  // Repair: 30 % of the present health, never beyond full.
+  const std::pair<float, float> repairs[] = {{50, 65}, {10, 13}, {80, 100}, {100, 100}};
+  for (const auto& [before, after] : repairs) {
+    player.currentHealth = before;
+    player.UpdateHealth();
+    EXPECT_FLOAT_EQ(player.currentHealth, after) << before;
+  }
+
+  ASSERT_FALSE(player.BackCameraObject->activeSelf());
+  for (bool shown : {true, false, true}) {
+    player.OnBackCamera();
+    EXPECT_EQ(player.BackCameraObject->activeSelf(), shown);
+  }
+}
+
 TEST(RollOver, CountsStrictlyBetweenSixtyAndThreeHundredDegrees) {
   const std::pair<float, bool> rolls[] = {{0, false},    {59.9f, false}, {60, false},    {60.01f, true},
                                           {180, true},   {299.99f, true}, {300, false},  {345, false}};
