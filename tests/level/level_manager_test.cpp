@@ -1,3 +1,4 @@
+#include "engine/vehicles/camera_rig.hpp"
 #include "tests/level/level_run.hpp"
 
 using namespace level_test;
@@ -129,6 +130,28 @@ TEST_F(LevelManager, ResetDisablesItsButtonForTwoSeconds) {
   EXPECT_FALSE(Named("ResetB")->GetComponent<engine::Button>()->interactable);
   Wait(0.2);
   EXPECT_TRUE(Named("ResetB")->GetComponent<engine::Button>()->interactable);
+}
+
+TEST_F(LevelStart, TheIntroOverviewTakesTheScreenFromOneToFiveSecondsOfPlay) {
+  UIController::tut = false;
+  Open("2");  // its start control runs the intro
+  Frames(10);
+  EXPECT_FALSE(Active("ShowCam")) << "no overview while the start panel holds the game";
+  StartPlay();
+  engine::GameObject& driving = Manager().rccamera->gameObject();
+  Wait(0.9);
+  EXPECT_FALSE(Active("ShowCam"));
+  EXPECT_TRUE(driving.activeSelf());
+  Wait(0.2);
+  EXPECT_TRUE(Active("ShowCam"));
+  EXPECT_FALSE(driving.activeSelf());
+  EXPECT_FALSE(Active("InGameUI"));
+  Wait(3.8);
+  EXPECT_TRUE(Active("ShowCam"));
+  Wait(0.2);
+  EXPECT_FALSE(Active("ShowCam"));
+  EXPECT_TRUE(driving.activeSelf());
+  EXPECT_TRUE(Active("InGameUI"));
 }
 
 }  // namespace
