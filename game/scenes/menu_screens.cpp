@@ -62,6 +62,8 @@ Rating* AddRatingPanels() {
     GameObject* lit = prefabs::FullPanel("star_Img" + std::to_string(star - 1), &button->gameObject(), menu_style::coin);
     lit->GetComponent<engine::Image>()->raycastTarget = false;
     lit->SetActive(false);
+    // Its number stays in view over the lit star.
+    if (auto* caption = button->gameObject().transform.Find("Text")) caption->SetAsLastSibling();
     rating->star_Img.emplace_back(lit);
   }
   prefabs::Button("notNowRatingStars", enjoying, {{0.5f, 0}, {0, 30}, {220, 64}}, "NOT NOW",

@@ -160,7 +160,7 @@ GameObject* GarageVehicle(int index, const Vector3& groundPoint, float yawDegree
   mirror->transform.SetLocalEulerAngles({10, 180, 0});
   auto* lens = mirror->AddComponent<engine::Camera>();
   lens->depth = 2;
-  lens->rect = {0.35f, 0.78f, 0.3f, 0.2f};
+  lens->rect = {0.36f, 0.69f, 0.28f, 0.15f};  // under the clock and the drift score, not behind them
   mirror->SetActive(false);
   health->BackCameraObject = mirror;
 
