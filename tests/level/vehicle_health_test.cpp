@@ -54,6 +54,23 @@ TEST_F(VehicleHealth, APlayerHitCostsTwiceAndTheNextFiveSecondsCostOnceWithoutRe
   EXPECT_NEAR(Fill(), 0.75f, 1e-4);
 }
 
+TEST_F(VehicleHealth, ThePlayerBarCountsAHundredPointsWhateverTheFullHealth) {
+  Play("1");
+  HealthScript& player = Player();
+  struct Case {
+    float full, before, fill;  // a processed hit of 5 costs 10
+  };
+  const Case cases[] = {{50, 50, 0.4f}, {200, 200, 1.0f}, {100, 4, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    player.startingHealth = c.full;
+    player.currentHealth = c.before;
+    player.Damage(5);
+    EXPECT_NEAR(Fill(), c.fill, 1e-4);
+    Wait(5.1);
+  }
+}
+
 TEST_F(VehicleHealth, SmokeShowsAtExactlyHalfHealth) {
   Play("2");
   HealthScript& enemy = Health("Enemy1");
