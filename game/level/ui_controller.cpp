@@ -88,7 +88,8 @@ engine::Routine UIController::Tutorial() {
   co_await engine::WaitForSecondsRealtime(3);
   Show(tilt, false);
   Show(TutorialPanel, false);
-  Time::timeScale = 1;
+  // A player who paused during the hints stays paused until they resume.
+  if (!(PausePanel && PausePanel->activeSelf())) Time::timeScale = 1;
 }
 
 void UIController::StartLevelsub() {

@@ -168,4 +168,18 @@ TEST_F(LevelInterface, PauseStopsTimeAndSoundAndResumeRestoresThem) {
   EXPECT_FALSE(Active("PausePanel"));
 }
 
+TEST_F(LevelInterface, APauseDuringTheTutorialHoldsTheGameWhenTheHintsEnd) {
+  UIController::tut = true;
+  Play();
+  Wait(1);
+  ASSERT_TRUE(Active("TutorialPanel"));
+  Click("PauseButton");
+  Wait(9);
+  EXPECT_FALSE(Active("TutorialPanel"));
+  EXPECT_TRUE(Active("PausePanel"));
+  EXPECT_EQ(Time::timeScale, 0.0f);
+  Click("ResumeGame");
+  EXPECT_EQ(Time::timeScale, 1.0f);
+}
+
 }  // namespace
