@@ -21,8 +21,9 @@ using engine::GameObject;
 namespace {
 
 GameObject* Notice(const std::string& name, GameObject* parent, const std::string& text) {
-  GameObject* notice = prefabs::Panel(name, parent, {{0.5f, 0.5f}, {0, 0}, {600, 240}}, prefabs::colors::notice);
-  prefabs::Label("Text", notice, {{0.5f, 1}, {0, -30}, {560, 110}}, text, 30);
+  // Tall enough to cover the raised level button behind it in the level selection.
+  GameObject* notice = prefabs::Panel(name, parent, {{0.5f, 0.5f}, {0, 0}, {600, 300}}, prefabs::colors::notice);
+  prefabs::Label("Text", notice, {{0.5f, 1}, {0, -40}, {560, 120}}, text, 30);
   return notice;
 }
 
