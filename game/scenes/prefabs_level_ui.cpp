@@ -74,7 +74,7 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, L
 
   auto* coins = Panel("CoinsBack", hud, {{1, 1}, {-120, -20}, {180, 56}}, colors::panel);
   // Drawn with the stored balance: the interface redraws it only when the balance changes.
-  c.coinstext = Label("coinstext", coins, {{0.5f, 0.5f}, {0, 0}, {170, 50}}, std::to_string(progress::Coins()), 30,
+  c.coinstext = Label("coinstext", coins, {{0.5f, 0.5f}, {0, 0}, {150, 50}}, std::to_string(progress::Coins()), 30,
                       TextAnchor::MiddleRight,
                       {1, 0.85f, 0.2f, 1});
 
