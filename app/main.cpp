@@ -40,7 +40,7 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--fps", o.fps, "Frames per second of the headless clock")->check(CLI::Range(1, 1000));
   app.add_option("--seed", o.seed, "Seed of the game's random numbers");
   app.add_flag("--verbose", o.verbose, "Print the debug log (and the script trace) to standard error");
-  app.add_option("--script", o.script, "Scenario script to run (headless)");
+  app.add_option("--script", o.script, "Scenario script to run (headless, or replayed in the window)");
   app.add_option("--ads", o.adsFile, "Settings of the simulated ad networks (JSON)")->check(CLI::ExistingFile);
   app.add_option("--build-settings", o.buildSettingsFile, "The game's build settings file")->check(CLI::ExistingFile);
   app.add_flag("--fresh-data", o.freshData, "Empty the data directory before the run");
