@@ -28,6 +28,9 @@ void AddLevelButtons(MMController& menu, SliderMenu& slider, GameObject* content
                                    std::to_string(level), Call(&menu, [level](MMController& m) { m.LoadLevel(level); }),
                                    prefabs::colors::button, 72);
     button->interactable = false;  // the menu unlocks the stored number of levels
+    // A level still to come keeps its place on the strip; the tag tells the player why it waits.
+    if (!engine::Engine::Current().HasScene(std::to_string(level)))
+      prefabs::Label("ComingSoon", &button->gameObject(), {{0.5f, 0}, {0, 28}, {200, 36}}, "COMING SOON", 20);
     // Centred on the position the slider gives it.
     button->gameObject().GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
     menu.allLevels.emplace_back(&button->gameObject());
