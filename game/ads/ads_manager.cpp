@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/build_settings.hpp"
+#include "game/state/run_long.hpp"
 
 namespace game {
 
@@ -13,12 +14,7 @@ using engine::Debug;
 // --- lifetime -------------------------------------------------------------------------------
 
 void AdsManager::Awake() {
-  if (Instance && Instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  Instance = this;
-  engine::DontDestroyOnLoad(&gameObject());
+  if (!ClaimRunLongInstance(Instance, *this, gameObject())) return;
   // The AppLovin bridge sends its event texts to the manager's object.
   engine::ads::applovin::EventBridge::SetReceiver([self = engine::Handle<AdsManager>(this)](const std::string& ev) {
     if (self) self->onAppLovinEventReceived(ev);

@@ -1,16 +1,12 @@
 #include "game/level/env.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "game/state/run_long.hpp"
 
 namespace game {
 
 void Env::Start() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  engine::DontDestroyOnLoad(&gameObject());
+  ClaimRunLongInstance(instance, *this, gameObject());
 }
 
 }  // namespace game

@@ -5,17 +5,15 @@
 #include "engine/ui/panel_tween.hpp"
 #include "game/menu/mm_controller.hpp"
 #include "game/state/progress.hpp"
+#include "game/state/run_long.hpp"
 
 namespace game {
 
 void SC_Manager::Start() {
-  if (SC_Instance) {
+  if (!ClaimRunLongInstance(SC_Instance, *this, gameObject())) {
     duplicate_ = true;
-    engine::Destroy(&gameObject());
     return;
   }
-  SC_Instance = this;
-  engine::DontDestroyOnLoad(&gameObject());
   ReadStored();
 }
 

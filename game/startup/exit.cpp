@@ -5,17 +5,13 @@
 #include "engine/services/application.hpp"
 #include "engine/services/input.hpp"
 #include "engine/ui/panel_tween.hpp"
+#include "game/state/run_long.hpp"
 
 namespace game {
 
 void exit::Start() {
-  if (!instanc) {
-    engine::DontDestroyOnLoad(&gameObject());
-    instanc = &gameObject();
-    return;
-  }
-  duplicate_ = true;  // gone at the end of this frame; it must not answer the back key meanwhile
-  engine::Destroy(&gameObject());
+  // A duplicate is gone at the end of this frame; it must not answer the back key meanwhile.
+  if (!ClaimRunLongInstance(instanc, gameObject(), gameObject())) duplicate_ = true;
 }
 
 void exit::Update() {
