@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/check_levels.hpp"
 #include "app/data_dir.hpp"
 #include "app/run_setup.hpp"
 #include "engine/script/script_runner.hpp"
@@ -27,6 +28,8 @@ struct Options {
   std::string script;
   std::string adsFile;
   std::string buildSettingsFile;
+  std::string levelsDir;
+  std::string checkLevelsDir;
   bool freshData = false;
   bool fullscreen = false;
   std::string screenshot;
@@ -43,6 +46,12 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--script", o.script, "Scenario script to run (headless, or replayed in the window)");
   app.add_option("--ads", o.adsFile, "Settings of the simulated ad networks (JSON)")->check(CLI::ExistingFile);
   app.add_option("--build-settings", o.buildSettingsFile, "The game's build settings file")->check(CLI::ExistingFile);
+  app.add_option("--levels", o.levelsDir, "A folder of level files that replace or join the built-in ones")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--check-levels", o.checkLevelsDir, "Check every level file (the built-in ones, with DIR's over "
+                                                     "them) and exit: 0 when all are sound, else 2")
+      ->expected(0, 1)
+      ->check(CLI::ExistingDirectory);
   app.add_flag("--fresh-data", o.freshData, "Empty the data directory before the run");
 #ifdef MD_HAS_DESKTOP
   app.add_flag("--fullscreen", o.fullscreen, "Open the game window full screen (F11 switches)");
@@ -90,6 +99,8 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : kUsageError;
   }
 
+  if (app.count("--check-levels") > 0) return app::CheckLevels(o.checkLevelsDir, std::cout, std::cerr);
+
 #ifndef MD_HAS_DESKTOP
   if (!o.headless) {
     std::cerr << "missiondrive: the game window is not available in this build; run with --headless" << std::endl;
@@ -114,6 +125,7 @@ int main(int argc, char** argv) {
   }
   config.adsFile = o.adsFile;
   config.buildSettingsFile = o.buildSettingsFile;
+  config.levelsDir = o.levelsDir;
   config.fps = o.fps;
   config.seed = o.seed;
   config.verbose = o.verbose;

@@ -23,7 +23,7 @@ std::unique_ptr<Engine> StartRun(const RunConfig& config) {
   Input::Install(*engine);
   PhysicsWorld::Install(*engine);
   ads::InstallSimulatedNetworks(*engine, config.adsFile);
-  game::InstallGame(*engine, {config.buildSettingsFile});
+  game::InstallGame(*engine, {config.buildSettingsFile, config.levelsDir});
   RegisterDemoScene(*engine);
   return engine;
 }

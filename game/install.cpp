@@ -10,7 +10,7 @@ namespace game {
 void InstallGame(engine::Engine& engine, const GameConfig& config) {
   ResetSessionState();
   InstallAds(engine, config.buildSettingsFile);
-  RegisterScenes(engine);
+  RegisterScenes(engine, config.levelsDir);
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ namespace game {
 struct GameConfig {
   // The game's build settings (placement table, ad-unit ids, outside links); empty: the shipped file.
   std::filesystem::path buildSettingsFile;
+  // A folder of level files that replace or join the built-in ones; empty: the built-in levels.
+  std::filesystem::path levelsDir;
 };
 
 void InstallGame(engine::Engine& engine, const GameConfig& config);

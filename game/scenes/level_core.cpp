@@ -18,7 +18,7 @@ Level BuildLevelCore(const LevelSetup& setup) {
   engine::Time::timeScale = 0;
   prefabs::SetUpVehicleLayers();
   prefabs::Sun();
-  prefabs::Ground(420);
+  if (setup.flatGround) prefabs::Ground(setup.groundSize, setup.groundColor);
   prefabs::EnvObject();
 
   Level level;
@@ -29,7 +29,7 @@ Level BuildLevelCore(const LevelSetup& setup) {
   animator->AddState("Complete", 1.5f);
   auto* gm = manager->AddComponent<GameManagerScript>();
   gm->Level_clockTime = setup.clockTime;
-  gm->allowTimer = true;
+  gm->allowTimer = setup.allowTimer;
   gm->explode = setup.explode;
   gm->Total_Enemies = setup.totalEnemies;
   gm->Ltype = setup.type;

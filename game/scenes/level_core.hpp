@@ -3,6 +3,7 @@
 // interface, the clock sound and time-out explosion, the garage's vehicles and the cameras. A
 // level opens with its start panel over a level at time scale 0; the scene adds its course.
 #include "engine/core/math.hpp"
+#include "engine/media/color.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/scenes/prefabs_level_ui.hpp"
 
@@ -10,10 +11,15 @@ namespace game {
 
 struct LevelSetup {
   float clockTime = 90;
+  bool allowTimer = true;
   bool explode = false;
   int totalEnemies = 0;
   LevelType type = LevelType::Transport;
   bool driftPoints = true;  // drifting earns points (and coins)
+  // A flat square of ground; a level with hills builds its own terrain instead.
+  bool flatGround = true;
+  float groundSize = 420;
+  engine::Color groundColor{0.36f, 0.58f, 0.3f, 1};
   prefabs::LevelUiOptions ui;
   engine::Vector3 start{0, 0, 0};
   float startYaw = 0;

@@ -61,12 +61,12 @@ GameObject* Ramp(const std::string& name, const Vector3& groundPoint, const Vect
   return ramp;
 }
 
-GameObject* Ground(float size) {
+GameObject* Ground(float size, const Color& color) {
   auto* ground = GameObject::Create("Terrain");
   ground->tag = "Terrain";
   auto* renderer = ground->AddComponent<engine::MeshRenderer>();
   renderer->mesh = PrimitiveMesh::Plane;
-  renderer->color = {0.36f, 0.58f, 0.3f, 1};
+  renderer->color = color;
   renderer->castShadows = false;
   ground->transform.SetLocalScale({size, 1, size});
   auto* box = ground->AddComponent<engine::BoxCollider>();
@@ -76,7 +76,7 @@ GameObject* Ground(float size) {
   return ground;
 }
 
-void Road(const std::string& name, const Vector3& from, const Vector3& to, float width) {
+GameObject* Road(const std::string& name, const Vector3& from, const Vector3& to, float width) {
   const Vector3 along = to - from;
   const float length = glm::length(Vector3{along.x, 0, along.z});
   const float yaw = glm::degrees(std::atan2(along.x, along.z));
@@ -85,6 +85,7 @@ void Road(const std::string& name, const Vector3& from, const Vector3& to, float
   road->transform.SetEulerAngles({0, yaw, 0});
   Block("Asphalt", road, {0, 0, 0}, {width, 1, length}, PrimitiveMesh::Plane, {0.22f, 0.22f, 0.24f, 1});
   Block("CentreLine", road, {0, 0.01f, 0}, {0.3f, 1, length}, PrimitiveMesh::Plane, {0.95f, 0.9f, 0.6f, 1});
+  return road;
 }
 
 GameObject* Sun() {

@@ -33,9 +33,9 @@ engine::GameObject* Ramp(const std::string& name, const engine::Vector3& groundP
                          const engine::Color& color);
 
 // The ground: "Terrain" (tagged so), a flat square of `size` with its top at y = 0.
-engine::GameObject* Ground(float size);
+engine::GameObject* Ground(float size, const engine::Color& color = {0.36f, 0.58f, 0.3f, 1});
 // A strip of road from `from` to `to` on the ground (drawn only), with its centre line.
-void Road(const std::string& name, const engine::Vector3& from, const engine::Vector3& to, float width = 12);
+engine::GameObject* Road(const std::string& name, const engine::Vector3& from, const engine::Vector3& to, float width = 12);
 // The sun (a directional light).
 engine::GameObject* Sun();
 // The run-long environment object.

@@ -1,19 +1,19 @@
 #include "game/scenes/scene_registry.hpp"
 
 #include "engine/core/engine.hpp"
-#include "game/scenes/level_scenes.hpp"
+#include "game/scenes/damage_command.hpp"
+#include "game/scenes/level_file/level_catalog.hpp"
 #include "game/scenes/menu_scene.hpp"
 #include "game/scenes/start_scene.hpp"
-#include "game/scenes/stunt_scene.hpp"
 
 namespace game {
 
-void RegisterScenes(engine::Engine& engine) {
+void RegisterScenes(engine::Engine& engine, const std::filesystem::path& levelsDir) {
   // The ad start scene stays reachable by name; the menu scene opens the game at build index 0.
   engine.RegisterScene(kStartSceneName, BuildStartScene, 90);
   RegisterMenuScene(engine);
-  RegisterStuntScene(engine);
-  RegisterLevelScenes(engine);
+  level_file::RegisterLevels(engine, level_file::LoadLevels(levelsDir));
+  ConnectDamageCommand();
 }
 
 }  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// The readers behind the kinds table, one per kind: each reads its keys from the entry (the
+// entry's "kind" and "name" are read by the table) and returns the builder of the object.
+#include <functional>
+#include <string>
+
+#include "game/scenes/level_file/checked_json.hpp"
+#include "game/scenes/level_file/read_context.hpp"
+
+namespace game::level_file {
+
+class LevelContext;
+using Builder = std::function<void(LevelContext&)>;
+using KindReader = Builder (*)(CheckedObject& entry, const std::string& name, ReadContext& names);
+
+// Game objects (kind_objects.cpp).
+Builder ReadCheckpoint(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadCompleteZone(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadGiveZone(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadHealthPickup(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadExplosiveBarrel(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadGateZone(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadTweenZone(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadProp(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadEnemy(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadBeacon(CheckedObject& entry, const std::string& name, ReadContext& names);
+
+// Scenery (kind_scenery.cpp).
+Builder ReadBlock(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadRamp(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadTree(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadHouse(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadCone(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadRoadside(CheckedObject& entry, const std::string& name, ReadContext& names);
+
+}  // namespace game::level_file

@@ -1,0 +1,146 @@
+#include "game/scenes/level_file/level_reader.hpp"
+
+#include <cctype>
+
+#include "game/scenes/level_file/level_hooks.hpp"
+#include "game/scenes/level_file/level_kinds.hpp"
+#include "game/scenes/level_file/read_context.hpp"
+#include "game/scenes/level_file/world_reader.hpp"
+
+namespace game::level_file {
+
+namespace {
+
+constexpr std::size_t kMaxObjects = 2000;
+
+void ReadSettings(CheckedObject& file, LevelPlan& plan) {
+  auto settings = file.RequiredObject("settings");
+  plan.setup.clockTime = settings.RequiredNumber("Level_clockTime", 1, 3600);
+  plan.setup.allowTimer = settings.Bool("allowTimer", true);
+  plan.setup.explode = settings.Bool("explode", false);
+  plan.setup.totalEnemies = settings.Integer("Total_Enemies", 0, 0, 100);
+  plan.setup.driftPoints = settings.Bool("driftPoints", plan.mission != "stunt");
+  settings.Finish();
+}
+
+void ReadTexts(CheckedObject& file, LevelPlan& plan) {
+  auto texts = file.RequiredObject("texts");
+  plan.setup.ui.title = texts.RequiredString("title");
+  plan.setup.ui.objective = texts.RequiredString("objective");
+  if (texts.Has("briefing")) plan.setup.ui.briefing = texts.RequiredString("briefing");
+  plan.setup.ui.tutorial = texts.Bool("tutorial", plan.mission != "stunt");
+  texts.Finish();
+}
+
+void ReadStartAndIntro(CheckedObject& file, LevelPlan& plan) {
+  auto start = file.RequiredObject("start");
+  plan.start = start.RequiredGroundPoint("at");
+  plan.setup.startYaw = start.Number("yaw", 0, -360, 360);
+  start.Finish();
+  auto intro = file.RequiredObject("intro");
+  plan.setup.introPosition = intro.RequiredPoint("position");
+  plan.setup.introLookAt = intro.RequiredPoint("lookAt");
+  plan.introOnStart = intro.Bool("onStart", false);
+  intro.Finish();
+}
+
+void ReadRoute(CheckedObject& file, LevelPlan& plan, ReadContext& names) {
+  auto route = file.RequiredObject("route");
+  plan.route.points = route.GroundPoints("points", 0, 500);
+  plan.route.targets = route.Names("targets");
+  for (std::size_t i = 0; i < plan.route.targets.size(); ++i)
+    names.Refer(route.PathOf("targets") + "[" + std::to_string(i) + "]", plan.route.targets[i]);
+  if (plan.route.points.empty() && plan.route.targets.empty())
+    throw LevelFileError(route.path(), "needs points to follow or targets to reach");
+  route.Finish();
+}
+
+bool Inside(const AreaPlan& area, float x, float z) {
+  return x >= area.minX && x <= area.maxX && z >= area.minZ && z <= area.maxZ;
+}
+
+// What only the whole file can tell: a goal the mission can reach, a start inside the fences.
+void CheckMission(const LevelPlan& plan) {
+  int enemies = 0, completeZones = 0;
+  for (const auto& object : plan.objects) {
+    enemies += object.kind == "enemy";
+    completeZones += object.kind == "completeZone";
+  }
+  if (plan.mission == "destroy" && plan.setup.totalEnemies < 1)
+    throw LevelFileError("settings.Total_Enemies", "must be at least 1 on a destroy mission");
+  if (plan.setup.totalEnemies > enemies)
+    throw LevelFileError("settings.Total_Enemies", "must be at most the " + std::to_string(enemies) +
+                                                       " enemies of this level");
+  if (plan.mission != "destroy" && completeZones == 0)
+    throw LevelFileError("objects", "a " + plan.mission + " mission needs an object of kind \"completeZone\"");
+  if (!Inside(plan.world.area, plan.start.x, plan.start.z))
+    throw LevelFileError("start.at", "lies outside the playable area (world.area)");
+}
+
+LevelPlan ReadPlan(const std::string& fileName, const nlohmann::json& json) {
+  CheckedObject file(json, "");
+  ReadContext names;
+  LevelPlan plan;
+  plan.file = fileName;
+  plan.scene = SceneNameOf(fileName);
+  if (std::isdigit(static_cast<unsigned char>(plan.scene[0]))) plan.buildIndex = std::stoi(plan.scene);
+  plan.mission = file.Choice("mission", "transport", {"transport", "destroy", "stunt"});
+  plan.setup.type = plan.mission == "stunt" ? LevelType::Stunt : LevelType::Transport;
+  file.String("notes", "");  // for the level's authors
+  ReadSettings(file, plan);
+  ReadTexts(file, plan);
+  ReadStartAndIntro(file, plan);
+  plan.world = ReadWorld(file.RequiredObject("world"), names);
+  for (auto& entry : file.Objects("objects", kMaxObjects)) plan.objects.push_back(ReadObject(entry, false, names));
+  ReadRoute(file, plan, names);
+  plan.hooks = file.Names("hooks");
+  for (std::size_t i = 0; i < plan.hooks.size(); ++i)
+    if (!IsLevelHook(plan.hooks[i]))
+      throw LevelFileError("hooks[" + std::to_string(i) + "]", "\"" + plan.hooks[i] + "\" is not a hook of the game");
+  file.Finish();
+  names.CheckReferences();
+  CheckMission(plan);
+  return plan;
+}
+
+}  // namespace
+
+std::string SceneNameOf(const std::string& fileName) {
+  const std::string suffix = ".json";
+  if (fileName.size() <= suffix.size() || fileName.compare(fileName.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return "";
+  const std::string name = fileName.substr(0, fileName.size() - suffix.size());
+  if (name.size() > 40) return "";
+  if (std::isdigit(static_cast<unsigned char>(name[0]))) {
+    if (name[0] == '0' || name.size() > 2) return "";
+    for (char c : name)
+      if (!std::isdigit(static_cast<unsigned char>(c))) return "";
+    return name;
+  }
+  if (!std::isalpha(static_cast<unsigned char>(name[0]))) return "";
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return "";
+  return name;
+}
+
+ReadOutcome ReadLevel(const std::string& fileName, const std::string& text) {
+  if (SceneNameOf(fileName).empty())
+    return {nullptr, fileName + ": the name of a level file is its number (1 to 99) or a name of letters, digits "
+                                "and _, then .json"};
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    // The parser says where ("at line 3, column 7"); keep its words after the library's prefix.
+    std::string what = e.what();
+    if (const auto colon = what.find("]"); colon != std::string::npos) what = what.substr(colon + 2);
+    return {nullptr, fileName + ": not valid JSON: " + what};
+  }
+  try {
+    return {std::make_shared<const LevelPlan>(ReadPlan(fileName, json)), ""};
+  } catch (const LevelFileError& e) {
+    return {nullptr, fileName + ": " + (e.path().empty() ? std::string("(the file)") : e.path()) + ": " + e.what()};
+  }
+}
+
+}  // namespace game::level_file
