@@ -36,8 +36,12 @@ void TogglePanel(const engine::Handle<engine::GameObject>& panel) {
 
 // A control for a level that has no scene in this build would leave the player behind the
 // loading overlay for good; such a control does nothing.
+bool InBuild(const std::string& scene) {
+  return engine::Engine::HasCurrent() && engine::Engine::Current().HasScene(scene);
+}
+
 bool IsPlayable(const std::string& scene) {
-  if (engine::Engine::HasCurrent() && engine::Engine::Current().HasScene(scene)) return true;
+  if (InBuild(scene)) return true;
   engine::Debug::LogWarning("No scene named '" + scene + "' to play");
   return false;
 }
@@ -90,10 +94,12 @@ void MMController::Show(const engine::Handle<engine::GameObject>& panel, bool sh
 }
 
 void MMController::MakeLevelButtonsUsable() {
+  // A level still to come stays locked whatever the store says.
   const int count = std::min<int>(std::max(LevelsUnlocked, 0), static_cast<int>(allLevels.size()));
   for (int i = 0; i < count; ++i)
-    if (allLevels[i])
+    if (allLevels[i] && InBuild(std::to_string(i + 1)))
       if (auto* button = allLevels[i]->GetComponent<engine::Button>()) button->interactable = true;
+  if (WatchVideoShowPopup) WatchVideoShowPopup->interactable = InBuild(std::to_string(LevelsUnlocked + 1));
 }
 
 void MMController::ApplyGraphics(int quality) {
@@ -172,6 +178,7 @@ void MMController::ClaimReward() {
 
 void MMController::RewardComplete() {
   if (LevelsUnlocked >= static_cast<int>(allLevels.size())) return;
+  if (!InBuild(std::to_string(progress::LevelsUnlockedForMenu() + 1))) return;  // nothing there to unlock
   engine::Debug::Log("RewardComplete" + std::to_string(progress::LevelsUnlockedForMenu()));
   progress::SetLevelsUnlocked(progress::LevelsUnlockedForMenu() + 1);
   const int stored = progress::LevelsUnlockedForMenu();

@@ -42,6 +42,8 @@ class MMController : public engine::Component, public CoinsDisplay {
   engine::Handle<engine::GameObject> TransportMissionPanel;
   engine::Handle<engine::GameObject> FadePanel;
   std::vector<engine::Handle<engine::GameObject>> allLevels;  // entry i: the button of level i + 1
+  // The offer to unlock the next level with a video: usable only while that level is in the build.
+  engine::Handle<engine::Button> WatchVideoShowPopup;
   engine::Handle<engine::GameObject> loading;                 // the loading overlay
   engine::Handle<engine::GameObject> SettingsPanel;
   engine::Handle<engine::Button> lowQ;

@@ -79,7 +79,7 @@ void AddLevelSelection(MMController& menu, PurchaseCoins& store) {
   AddSlider(menu, panel);
   prefabs::Button("BackFromLevelToCarSelection", panel, {{0, 1}, {30, -30}, {180, 64}}, "BACK",
                   Call(&menu, [](MMController& m) { m.BackFromLevelToCarSelection(); }), prefabs::colors::buttonDark);
-  prefabs::Button("WatchVideoShowPopup", panel, {{0.5f, 0}, {0, 40}, {420, 72}}, "UNLOCK A LEVEL FOR FREE",
+  menu.WatchVideoShowPopup = prefabs::Button("WatchVideoShowPopup", panel, {{0.5f, 0}, {0, 40}, {420, 72}}, "UNLOCK A LEVEL FOR FREE",
                   Call(&store, [](PurchaseCoins& p) { p.WatchVideo("showpopup"); }), prefabs::colors::buttonDark, 24);
   panel->SetActive(false);
 }

@@ -18,6 +18,11 @@ using game::MMController;
 // Opens the menu straight at the main menu, as coming back from a level does.
 class Menu : public menu_test::MenuRun {
  protected:
+  // Every level button has a level behind it, whatever levels this build ships with.
+  void GameStarted() override {
+    for (int level = 1; level <= 10; ++level)
+      if (!engine().HasScene(std::to_string(level))) engine().RegisterScene(std::to_string(level), [](engine::Scene&) {});
+  }
   MMController& OpenMainMenu() {
     MMController::DirectLS = true;
     OpenMenu();
@@ -230,6 +235,42 @@ TEST_F(Menu, RewardCompleteUnlocksOneMoreLevelUpToTheLast) {
     EXPECT_EQ(Stored("LevelsUnlocked"), expected);
     EXPECT_EQ(UsableLevels(), expected);
   }
+}
+
+// The menu as the game ships it: a button whose level this build lacks stays locked, and the
+// video that unlocks a level is offered only while the next level is there.
+class ShippedMenu : public Menu {
+ protected:
+  void GameStarted() override {}
+  int LevelsInBuild() {
+    int n = 0;
+    while (engine().HasScene(std::to_string(n + 1))) ++n;
+    return n;
+  }
+};
+
+TEST_F(ShippedMenu, ALevelStillToComeStaysLockedAndIsNotOfferedForAVideo) {
+  const int shipped = LevelsInBuild();
+  ASSERT_LT(shipped, 10) << "every level is in the build: nothing to come";
+  Store("LevelsUnlocked", 10);
+  OpenMainMenu();
+  EXPECT_EQ(UsableLevels(), shipped);
+  EXPECT_NE(Named("LoadLevel" + std::to_string(shipped + 1))->transform.Find("ComingSoon"), nullptr);
+
+  Restart();
+  Store("LevelsUnlocked", shipped);
+  OpenMainMenu();
+  EXPECT_FALSE(Interactable("WatchVideoShowPopup"));
+  game::RewardGrants::Deliver({game::RewardKind::LevelUnlocked, 1});
+  EXPECT_EQ(Stored("LevelsUnlocked"), shipped) << "no level to come is unlocked";
+
+  Restart();
+  Store("LevelsUnlocked", shipped - 1);
+  OpenMainMenu();
+  EXPECT_TRUE(Interactable("WatchVideoShowPopup"));
+  game::RewardGrants::Deliver({game::RewardKind::LevelUnlocked, 1});
+  EXPECT_EQ(Stored("LevelsUnlocked"), shipped);
+  EXPECT_FALSE(Interactable("WatchVideoShowPopup")) << "the offer goes once the last shipped level is open";
 }
 
 TEST_F(Menu, ClaimingTheRewardAddsCoinsOnceAndRateClearsTheFlagEachTime) {
