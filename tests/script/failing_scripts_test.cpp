@@ -3,7 +3,7 @@
 #include <cctype>
 #include <ostream>
 
-#include "tests/script/script_harness.hpp"
+#include "tests/support/script_harness.hpp"
 
 namespace script_test {
 namespace {

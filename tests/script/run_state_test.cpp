@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tests/script/script_harness.hpp"
+#include "tests/support/script_harness.hpp"
 
 namespace script_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/script/script_harness.hpp"
+#include "tests/support/script_harness.hpp"
 
 #include <sys/wait.h>
 

@@ -1,0 +1,136 @@
+// A level file with something wrong in it is refused with one line that says where and what.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/scenes/level_file/level_reader.hpp"
+
+namespace {
+
+using nlohmann::json;
+using game::level_file::ReadLevel;
+
+// The smallest sound level: a start, a checkpoint and a completion zone.
+json SmallLevel() {
+  return json::parse(R"({
+    "settings": {"Level_clockTime": 60},
+    "texts": {"title": "T", "objective": "O"},
+    "start": {"at": [0, 0]},
+    "intro": {"position": [0, 30, -30], "lookAt": [0, 0, 0]},
+    "world": {"ground": {"size": 200}},
+    "objects": [
+      {"kind": "checkpoint", "name": "Checkpoint1", "at": [0, 20]},
+      {"kind": "giveZone", "name": "GiveZone", "at": [0, 30], "coins": 20},
+      {"kind": "completeZone", "name": "CompleteZone", "at": [0, 60]}
+    ],
+    "route": {"targets": ["CompleteZone"]}
+  })");
+}
+
+TEST(LevelFile, TheSmallLevelIsSound) {
+  const auto outcome = ReadLevel("1.json", SmallLevel().dump());
+  ASSERT_TRUE(outcome.plan) << outcome.error;
+  EXPECT_EQ(outcome.plan->scene, "1");
+  EXPECT_EQ(outcome.plan->buildIndex, 1);
+  EXPECT_EQ(outcome.plan->objects.size(), 3u);
+}
+
+struct BadFile {
+  const char* what;
+  std::function<void(json&)> change;
+  std::string message;
+};
+
+TEST(LevelFile, EachFaultGetsItsOneLineMessage) {
+  const std::vector<BadFile> cases{
+      {"an unknown key", [](json& f) { f["colour"] = 1; }, "1.json: colour: is not a known key here"},
+      {"a misspelt key in an object", [](json& f) { f["objects"][1]["coin"] = 5; },
+       "1.json: objects[1].coin: is not a known key here"},
+      {"an unknown kind", [](json& f) { f["objects"][0]["kind"] = "spaceship"; },
+       "1.json: objects[0].kind: \"spaceship\" is not a kind of object (checkpoint, completeZone, giveZone, "
+       "healthPickup, explosiveBarrel, gateZone, tweenZone, prop, enemy, beacon)"},
+      {"scenery among the objects", [](json& f) { f["objects"][0]["kind"] = "tree"; },
+       "1.json: objects[0].kind: \"tree\" is not a kind of object (checkpoint, completeZone, giveZone, "
+       "healthPickup, explosiveBarrel, gateZone, tweenZone, prop, enemy, beacon)"},
+      {"a missing field", [](json& f) { f["settings"].erase("Level_clockTime"); },
+       "1.json: settings.Level_clockTime: is missing"},
+      {"a missing name", [](json& f) { f["objects"][0].erase("name"); }, "1.json: objects[0].name: is missing"},
+      {"a clock of nothing", [](json& f) { f["settings"]["Level_clockTime"] = 0; },
+       "1.json: settings.Level_clockTime: must be a number from 1 to 3600"},
+      {"a number too large for any field", [](json& f) { f["settings"]["Level_clockTime"] = 1e300; },
+       "1.json: settings.Level_clockTime: must be a number from 1 to 3600"},
+      {"coins in pieces", [](json& f) { f["objects"][1]["coins"] = 2.5; },
+       "1.json: objects[1].coins: must be a whole number from 0 to 100000"},
+      {"a text for a number", [](json& f) { f["objects"][1]["coins"] = "20"; },
+       "1.json: objects[1].coins: must be a whole number from 0 to 100000"},
+      {"a section that is not an object", [](json& f) { f["texts"] = "hello"; },
+       "1.json: texts: must be an object ({...})"},
+      {"a point of four numbers", [](json& f) { f["objects"][0]["at"] = {1, 2, 3, 4}; },
+       "1.json: objects[0].at: must be a point [x, z] on the ground or [x, y, z]"},
+      {"two objects of one name", [](json& f) { f["objects"][1]["name"] = "Checkpoint1"; },
+       "1.json: objects[1].name: \"Checkpoint1\" names a second object"},
+      {"a route to nothing", [](json& f) { f["route"]["targets"] = {"Nowhere"}; },
+       "1.json: route.targets[0]: \"Nowhere\" names no object of this level"},
+      {"an action on nothing", [](json& f) { f["objects"][1]["OnTrg"] = json::parse(R"([{"activate": "Lamp"}])"); },
+       "1.json: objects[1].OnTrg[0].activate: \"Lamp\" names no object of this level"},
+      {"an action the game does not have", [](json& f) { f["objects"][1]["OnTrg"] = json::parse(R"([{"explode": 1}])"); },
+       "1.json: objects[1].OnTrg[0]: must be one action: {\"log\": ...}, {\"activate\": ...}, {\"deactivate\": ...} "
+       "or {\"giveCoins\": ...}"},
+      {"two actions in one", [](json& f) { f["objects"][1]["OnTrg"] = json::parse(R"([{"log": "a", "giveCoins": 5}])"); },
+       "1.json: objects[1].OnTrg[0].giveCoins: is not a known key here"},
+      {"an unknown mission", [](json& f) { f["mission"] = "race"; },
+       "1.json: mission: must be one of \"transport\", \"destroy\", \"stunt\", not \"race\""},
+      {"a hook the game does not have", [](json& f) { f["hooks"] = {"fireworks"}; },
+       "1.json: hooks[0]: \"fireworks\" is not a hook of the game"},
+      {"a start beyond the fences", [](json& f) { f["start"]["at"] = {0, 150}; },
+       "1.json: start.at: lies outside the playable area (world.area)"},
+      {"a transport mission without a goal", [](json& f) { f["objects"].erase(2); f["route"]["targets"] = json::array(); f["route"]["points"] = {{0, 10}}; },
+       "1.json: objects: a transport mission needs an object of kind \"completeZone\""},
+      {"more enemies to destroy than there are", [](json& f) { f["settings"]["Total_Enemies"] = 2; },
+       "1.json: settings.Total_Enemies: must be at most the 0 enemies of this level"},
+      {"an empty route", [](json& f) { f["route"]["targets"] = json::array(); },
+       "1.json: route: needs points to follow or targets to reach"},
+      {"a road of one point", [](json& f) { f["world"]["roads"] = json::parse(R"([{"name": "Road", "points": [[0, 0]]}])"); },
+       "1.json: world.roads[0].points: must be a list of 2 to 500 points"},
+      {"a row of trees along no road", [](json& f) { f["world"]["props"] = json::parse(R"([{"kind": "roadside", "road": "Lane"}])"); },
+       "1.json: world.props[0].road: \"Lane\" names no object of this level"},
+      {"a negative size", [](json& f) { f["world"]["props"] = json::parse(R"([{"kind": "block", "at": [5, 5], "size": [1, -1, 1]}])"); },
+       "1.json: world.props[0].size: must be three sizes above 0"},
+      {"a ground too fine to hold", [](json& f) { f["world"]["terrain"] = json::parse(R"({"cellSize": 0.5})"); },
+       "1.json: world.terrain.cellSize: must be a number from 1 to 20"},
+      {"a control character in a name", [](json& f) { f["objects"][0]["name"] = "Check\u001bpoint"; },
+       "1.json: objects[0].name: must be a name of 1 to 64 printable characters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    json file = SmallLevel();
+    c.change(file);
+    const auto outcome = ReadLevel("1.json", file.dump());
+    EXPECT_FALSE(outcome.plan);
+    EXPECT_EQ(outcome.error, c.message);
+  }
+}
+
+TEST(LevelFile, TextThatIsNotJsonOrNotALevelsNameIsRefused) {
+  const auto broken = ReadLevel("2.json", "{\"settings\": ");
+  EXPECT_FALSE(broken.plan);
+  EXPECT_EQ(broken.error.rfind("2.json: not valid JSON: parse error at line 1, column 14", 0), 0u) << broken.error;
+  EXPECT_EQ(broken.error.find('\n'), std::string::npos);
+
+  for (const char* name : {"level one.json", "0.json", "01.json", "100.json", "_x.json", "1.txt", ".json"}) {
+    SCOPED_TRACE(name);
+    const auto outcome = ReadLevel(name, SmallLevel().dump());
+    EXPECT_FALSE(outcome.plan);
+    EXPECT_EQ(outcome.error, std::string(name) + ": the name of a level file is its number (1 to 99) or a name of "
+                                                 "letters, digits and _, then .json");
+  }
+  const auto stunt = ReadLevel("Stunt_2.json", SmallLevel().dump());
+  ASSERT_TRUE(stunt.plan) << stunt.error;
+  EXPECT_EQ(stunt.plan->scene, "Stunt_2");
+  EXPECT_EQ(stunt.plan->buildIndex, -1);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The level files the game ships with, and the authoring folder that replaces or joins them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/debug.hpp"
+#include "engine/core/game_object.hpp"
+#include "game/level/game_manager_script.hpp"
+#include "game/level/level_route.hpp"
+#include "game/scenes/level_file/embedded_levels.hpp"
+#include "game/scenes/level_file/level_catalog.hpp"
+#include "tests/support/game_run.hpp"
+#include "tests/support/script_harness.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using game::level_file::EmbeddedLevels;
+using game::level_file::LoadLevels;
+
+json BuiltIn(const std::string& file) {
+  for (const auto& level : EmbeddedLevels())
+    if (level.file == file) return json::parse(level.text);
+  ADD_FAILURE() << "no built-in " << file;
+  return {};
+}
+
+void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+class ShippedLevels : public testing_support::GameRun {};
+
+TEST_F(ShippedLevels, EveryFileIsSoundAndBuildsItsSceneWithEveryNamedObject) {
+  const auto catalog = LoadLevels({});
+  EXPECT_TRUE(catalog.errors.empty()) << catalog.errors.front();
+  ASSERT_GE(catalog.levels.size(), 3u);
+  for (const auto& plan : catalog.levels) {
+    SCOPED_TRACE(plan->file);
+    ASSERT_TRUE(engine().LoadSceneNow(plan->scene));
+    Frames(2);
+    auto* gm = engine::FindObjectOfType<game::GameManagerScript>();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_EQ(gm->Level_clockTime, plan->setup.clockTime);
+    for (const auto& object : plan->objects) EXPECT_NE(Named(object.name), nullptr) << object.name;
+    auto* route = engine::FindObjectOfType<game::LevelRoute>();
+    ASSERT_NE(route, nullptr);
+    EXPECT_EQ(route->points.size(), plan->route.points.size());
+    for (const auto& target : route->targets) EXPECT_TRUE(target);
+    EXPECT_FALSE(route->points.empty() && route->targets.empty());
+  }
+  for (const char* numbered : {"1", "2"}) EXPECT_EQ(engine().SceneNameAt(std::stoi(numbered)), numbered);
+}
+
+class AuthoringFolder : public testing_support::GameRun {
+ protected:
+  void SetUp() override {
+    levels = dataDir().parent_path() / "levels";
+    fs::remove_all(levels);
+    fs::create_directories(levels);
+    GameRun::SetUp();
+  }
+  fs::path levels;
+};
+
+TEST_F(AuthoringFolder, AFileReplacesTheBuiltInOneABadOneIsLeftOutAndANewOneJoins) {
+  json first = BuiltIn("1.json");
+  first["settings"]["Level_clockTime"] = 45;
+  WriteFile(levels / "1.json", first.dump());
+  WriteFile(levels / "2.json", "{ not a level");
+  json seventh = BuiltIn("Stunt1.json");
+  seventh["mission"] = "transport";
+  WriteFile(levels / "7.json", seventh.dump());
+  WriteFile(levels / "notes.txt", "not a level file, and not looked at");
+  config.levelsDir = levels;
+  Restart();
+
+  EXPECT_TRUE(engine().HasScene("Stunt1"));
+  EXPECT_FALSE(engine().HasScene("2")) << "a refused file is left out";
+  EXPECT_EQ(engine().SceneNameAt(7), "7");
+  bool warned = false;
+  for (const auto& line : engine::Debug::Lines()) warned |= line.rfind("Warning: Level left out: 2.json: not valid JSON", 0) == 0;
+  EXPECT_TRUE(warned);
+
+  ASSERT_TRUE(engine().LoadSceneNow("1"));
+  Frames(1);
+  EXPECT_EQ(engine::FindObjectOfType<game::GameManagerScript>()->Level_clockTime, 45);
+}
+
+class CheckLevels : public script_test::ScriptHarness {};
+
+TEST_F(CheckLevels, SaysWhichFilesAreRefusedAndExitsTwo) {
+  const auto shipped = RunArgs("--check-levels");
+  EXPECT_EQ(shipped.exitCode, 0) << shipped.err;
+  EXPECT_EQ(shipped.err, "");
+  EXPECT_NE(shipped.out.find(" level files checked, "), std::string::npos);
+  EXPECT_NE(shipped.out.find(", 0 refused"), std::string::npos);
+
+  const fs::path folder = dir_ / "levels";
+  fs::create_directories(folder);
+  json level = BuiltIn("2.json");
+  level["objects"][1]["route"] = json::array();
+  WriteFile(folder / "2.json", level.dump());
+  const auto bad = RunArgs("--check-levels " + folder.string());
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_EQ(bad.err, "2.json: objects[1].route: must be a list of 1 to 100 points\n");
+  EXPECT_NE(bad.out.find(", 1 refused"), std::string::npos);
+}
+
+}  // namespace
