@@ -57,10 +57,13 @@ TEST_F(ShippedLevels, EveryFileIsSoundAndBuildsItsSceneWithEveryNamedObject) {
 class AuthoringFolder : public testing_support::GameRun {
  protected:
   void SetUp() override {
-    levels = dataDir().parent_path() / "levels";
-    fs::remove_all(levels);
-    fs::create_directories(levels);
     GameRun::SetUp();
+    levels = dataDir().string() + "-levels";
+    fs::create_directories(levels);
+  }
+  void TearDown() override {
+    GameRun::TearDown();
+    fs::remove_all(levels);
   }
   fs::path levels;
 };
