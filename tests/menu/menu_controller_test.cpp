@@ -242,19 +242,25 @@ TEST_F(Menu, RewardCompleteUnlocksOneMoreLevelUpToTheLast) {
 class ShippedMenu : public Menu {
  protected:
   void GameStarted() override {}
-  int LevelsInBuild() {
+  // The levels from 1 on that the build has without a gap, and all it has of 1..10.
+  int LevelsInARow() {
     int n = 0;
     while (engine().HasScene(std::to_string(n + 1))) ++n;
+    return n;
+  }
+  int LevelsInBuild() {
+    int n = 0;
+    for (int level = 1; level <= 10; ++level) n += engine().HasScene(std::to_string(level)) ? 1 : 0;
     return n;
   }
 };
 
 TEST_F(ShippedMenu, ALevelStillToComeStaysLockedAndIsNotOfferedForAVideo) {
-  const int shipped = LevelsInBuild();
+  const int shipped = LevelsInARow();
   ASSERT_LT(shipped, 10) << "every level is in the build: nothing to come";
   Store("LevelsUnlocked", 10);
   OpenMainMenu();
-  EXPECT_EQ(UsableLevels(), shipped);
+  EXPECT_EQ(UsableLevels(), LevelsInBuild());
   EXPECT_NE(Named("LoadLevel" + std::to_string(shipped + 1))->transform.Find("ComingSoon"), nullptr);
 
   Restart();
