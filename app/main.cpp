@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/autoplay_run.hpp"
 #include "app/check_levels.hpp"
 #include "app/data_dir.hpp"
 #include "app/run_setup.hpp"
@@ -30,6 +31,7 @@ struct Options {
   std::string buildSettingsFile;
   std::string levelsDir;
   std::string checkLevelsDir;
+  std::string autoplay;
   bool freshData = false;
   bool fullscreen = false;
   std::string screenshot;
@@ -52,6 +54,8 @@ void AddOptions(CLI::App& app, Options& o) {
                                                      "them) and exit: 0 when all are sound, else 2")
       ->expected(0, 1)
       ->check(CLI::ExistingDirectory);
+  app.add_option("--autoplay", o.autoplay, "Let the game play LEVEL (or all: 1 to 10 and the stunt park) by itself "
+                                           "and say how it went; exit 0 when every level was completed");
   app.add_flag("--fresh-data", o.freshData, "Empty the data directory before the run");
 #ifdef MD_HAS_DESKTOP
   app.add_flag("--fullscreen", o.fullscreen, "Open the game window full screen (F11 switches)");
@@ -63,6 +67,7 @@ void AddOptions(CLI::App& app, Options& o) {
 }
 
 int RunHeadless(const Options& o, const engine::RunConfig& config) {
+  if (!o.autoplay.empty()) return app::RunAutoplayHeadless(o.autoplay, config, std::cout, std::cerr);
   if (o.script.empty()) {
     std::cerr << "missiondrive: a headless run needs a scenario: --script FILE (see --help)" << std::endl;
     return kUsageError;
@@ -83,6 +88,15 @@ int RunWindowed(const Options& o, const engine::RunConfig& config) {
   window.script = o.script;
   window.fps = o.fps;
   window.verbose = o.verbose;
+  if (!o.autoplay.empty()) {
+    // The attract mode: the bot plays in the window for a person to watch.
+    return engine::desktop::RunWindow(window, [config, which = o.autoplay] {
+      auto engine = engine::StartRun(config);
+      const auto levels = app::AutoplayLevels(*engine, which);
+      if (!levels.empty()) app::AddAutoplayBot(*engine, levels, std::cout);
+      return engine;
+    }, std::cout, std::cerr);
+  }
   return engine::desktop::RunWindow(window, [config] { return engine::StartRun(config); }, std::cout, std::cerr);
 }
 #endif

@@ -1,0 +1,175 @@
+#include "game/autoplay/autoplay_bot.hpp"
+
+#include <cstdio>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/services/input.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/vehicles/vehicle_controller.hpp"
+#include "game/level/game_manager_script.hpp"
+#include "game/level/health_script.hpp"
+#include "game/level/level_route.hpp"
+#include "game/state/progress.hpp"
+
+namespace game {
+
+using engine::DriveControl;
+using engine::GameObject;
+using engine::Input;
+
+namespace autoplay {
+
+std::string LevelResult::Line() const {
+  char figures[96];
+  if (complete) {
+    std::snprintf(figures, sizeof figures, "complete, %.1f s of %.0f s left, %d coins", left, clock, coins);
+  } else {
+    std::snprintf(figures, sizeof figures, "failed (%s) with %.1f s of %.0f s left", reason.c_str(), left, clock);
+  }
+  return "level " + scene + ": " + figures;
+}
+
+}  // namespace autoplay
+
+namespace {
+
+// A control as the player meets it: shown and ready for a click.
+bool ClickIfShown(const std::string& name) {
+  GameObject* object = GameObject::Find(name);
+  auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+  return button && button->CanClick() && button->Click();
+}
+
+bool Shown(const std::string& name) {
+  GameObject* object = GameObject::Find(name);
+  return object && object->activeInHierarchy();
+}
+
+engine::VehicleController* PlayerCar() {
+  for (auto* car : engine::FindObjectsOfType<engine::VehicleController>())
+    if (car->gameObject().tag == "Player") return car;
+  return nullptr;
+}
+
+// The next target still standing: the nearest one.
+GameObject* Goal(const LevelRoute& route, const engine::Vector3& from) {
+  GameObject* goal = nullptr;
+  float best = -1;
+  for (const auto& target : route.targets) {
+    if (!target || !target->activeInHierarchy()) continue;
+    if (auto* health = target->GetComponent<HealthScript>(); health && health->currentHealth <= 0) continue;
+    const float distance = glm::length(target->transform.position() - from);
+    if (best < 0 || distance < best) {
+      best = distance;
+      goal = target.get();
+    }
+  }
+  return goal;
+}
+
+}  // namespace
+
+void AutoplayBot::Awake() { engine::DontDestroyOnLoad(&gameObject()); }
+
+void AutoplayBot::Update() {
+  if (done_) return;
+  if (current_ >= levels.size()) {
+    done_ = true;
+    ReleaseControls();
+    if (quitWhenDone) engine::Engine::Current().RequestQuit();
+    return;
+  }
+  const std::string& scene = levels[current_];
+  auto* active = engine::Engine::Current().activeScene();
+  if (!active || active->name() != scene) {
+    if (!loading_) StartLevel();
+    return;
+  }
+  loading_ = false;
+  auto* gm = engine::FindObjectOfType<GameManagerScript>();
+  if (!gm) return;
+  if (!playing_) {
+    playing_ = true;
+    clock_ = gm->Level_clockTime;
+    playedFor_ = 0;
+    shownFor_ = 0;
+    coinsBefore_ = progress::Coins();
+    auto* route = engine::FindObjectOfType<LevelRoute>();
+    driver_.emplace(route ? route->points : std::vector<engine::Vector3>{});
+  }
+  if (!gm->hasEnded()) clockLeft_ = gm->Level_clockTime;
+  const bool complete = Shown("LevelCompleteP");
+  if (complete || Shown("LevelFailedP")) {
+    // The panel pays its coins as it opens: read them once it has settled.
+    ReleaseControls();
+    shownFor_ += engine::Time::unscaledDeltaTime;
+    if (shownFor_ >= 0.5f) Finish(*gm, complete);
+    return;
+  }
+  AnswerPanels();
+  Drive(*gm);
+}
+
+void AutoplayBot::StartLevel() {
+  loading_ = true;
+  playing_ = false;
+  ReleaseControls();
+  engine::Engine::Current().RequestSceneLoad(levels[current_]);
+}
+
+void AutoplayBot::AnswerPanels() {
+  if (ClickIfShown("HintOk")) return;
+  ClickIfShown("StartLevel");
+}
+
+void AutoplayBot::Drive(GameManagerScript& gm) {
+  auto* car = PlayerCar();
+  auto* route = engine::FindObjectOfType<LevelRoute>();
+  if (!car || !route || !Shown("InGameUI")) return ReleaseControls();
+  playedFor_ += engine::Time::deltaTime;
+  if (playedFor_ > clock_ + 60) return Finish(gm, false);  // the clock should long have ended it
+  autoplay::CarView view{car->transform().position(), car->transform().forward(), car->speed()};
+  GameObject* goal = Goal(*route, view.position);
+  const engine::Vector3 at = goal ? goal->transform.position() : engine::Vector3{0, 0, 0};
+  auto* body = goal ? goal->GetComponent<engine::Rigidbody>() : nullptr;
+  const bool ram = gm.Total_Enemies > 0 && goal && goal->CompareTag("Enemy") && driver_->pointsPassed();
+  const auto controls = driver_->Drive(view, goal ? &at : nullptr, ram, engine::Time::deltaTime,
+                                       body ? body->velocity() : engine::Vector3{0, 0, 0});
+  Input::SetDriveControl(DriveControl::Throttle, controls.throttle);
+  Input::SetDriveControl(DriveControl::Brake, controls.brake);
+  Input::SetDriveControl(DriveControl::Left, controls.left);
+  Input::SetDriveControl(DriveControl::Right, controls.right);
+}
+
+void AutoplayBot::Finish(GameManagerScript& gm, bool complete) {
+  ReleaseControls();
+  autoplay::LevelResult result;
+  result.scene = levels[current_];
+  result.complete = complete;
+  result.clock = clock_;
+  result.left = clockLeft_;
+  result.coins = progress::Coins() - coinsBefore_;
+  if (!complete) {
+    auto* car = PlayerCar();
+    auto* health = car ? car->GetComponent<HealthScript>() : nullptr;
+    result.reason = !gm.hasEnded()                         ? "stuck"
+                    : health && health->currentHealth <= 0 ? "vehicle destroyed"
+                    : gm.Level_clockTime < 1               ? "time out"
+                                                           : "failed";
+  }
+  results_.push_back(result);
+  if (onResult) onResult(result);
+  ++current_;
+  playing_ = false;
+}
+
+void AutoplayBot::ReleaseControls() {
+  for (auto control : {DriveControl::Throttle, DriveControl::Brake, DriveControl::Left, DriveControl::Right,
+                       DriveControl::Handbrake})
+    Input::SetDriveControl(control, false);
+}
+
+}  // namespace game
