@@ -46,12 +46,11 @@ bool RayHeightfield(const btVector3& a, const btVector3& b, const btTransform& p
   const btTransform toLocal = pose.inverse();
   const btVector3 ga = (toLocal * a) / scale + shift, gb = (toLocal * b) / scale + shift;
   const btVector3 d = gb - ga;
-  const auto [lo, hi] = std::minmax_element(h.begin(), h.end());
 
   // The part of the ray over the grid and within its heights.
   btScalar t0 = 0, t1 = 1;
-  const btScalar boxLo[3] = {-kEdge, *lo - 1e-3f, -kEdge};
-  const btScalar boxHi[3] = {static_cast<btScalar>(columns - 1) + kEdge, *hi + 1e-3f, static_cast<btScalar>(rows - 1) + kEdge};
+  const btScalar boxLo[3] = {-kEdge, c.lowest - 1e-3f, -kEdge};
+  const btScalar boxHi[3] = {static_cast<btScalar>(columns - 1) + kEdge, c.highest + 1e-3f, static_cast<btScalar>(rows - 1) + kEdge};
   for (int i = 0; i < 3; ++i) {
     if (std::abs(d[i]) < 1e-12f) {
       if (ga[i] < boxLo[i] || ga[i] > boxHi[i]) return false;

@@ -72,6 +72,7 @@ struct ColliderRecord : Proxy {
   ColliderShape built;
   std::vector<Vector3> builtPoints;
   std::vector<float> builtHeights;  // heightfield: Bullet reads these in place, so they outlive `shape`
+  float lowest = 0, highest = 0;    // heightfield: the range of builtHeights
   Vector3 builtScale{1, 1, 1};
   Vector3 builtCenter{0, 0, 0};
   Vector3 shapeOffset{0, 0, 0};  // local, added to the centre: a heightfield's origin is mid-height

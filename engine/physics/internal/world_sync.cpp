@@ -34,15 +34,12 @@ std::vector<float> HeightSamples(const ColliderShape& s) {
 }
 
 bool SameHeights(const ColliderShape& s, const std::vector<float>& built) {
+  // Compared every step: the plain comparison first, sample by sample only when it fails.
+  if (s.heights && s.heights->size() >= built.size() && std::equal(built.begin(), built.end(), s.heights->begin()))
+    return true;
   for (std::size_t i = 0; i < built.size(); ++i)
     if (SampleOf(s.heights, i) != built[i]) return false;
   return true;
-}
-
-// Bullet puts the shape's origin half-way between its lowest and highest height.
-float MidHeight(const std::vector<float>& heights) {
-  const auto [lo, hi] = std::minmax_element(heights.begin(), heights.end());
-  return (*lo + *hi) * 0.5f;
 }
 
 // Bullet's heightfield in a box a little larger than the grid: a ray straight down an outer
@@ -59,9 +56,8 @@ class TerrainShape : public btHeightfieldTerrainShape {
 };
 
 std::unique_ptr<btCollisionShape> MakeHeightfield(const ColliderShape& s, const std::vector<float>& heights,
-                                                  const Vector3& scale) {
-  const auto [lo, hi] = std::minmax_element(heights.begin(), heights.end());
-  auto field = std::make_unique<TerrainShape>(GridColumns(s), GridRows(s), heights.data(), *lo, *hi, 1, false);
+                                                  float lowest, float highest, const Vector3& scale) {
+  auto field = std::make_unique<TerrainShape>(GridColumns(s), GridRows(s), heights.data(), lowest, highest, 1, false);
   const float cell = GridCell(s);
   field->setLocalScaling(btVector3(cell * scale.x, scale.y, cell * scale.z));
   // Coarse height ranges per block of cells: long rays skip the blocks they pass over.
@@ -69,11 +65,12 @@ std::unique_ptr<btCollisionShape> MakeHeightfield(const ColliderShape& s, const 
   return field;
 }
 
-std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const std::vector<Vector3>& points,
-                                            const std::vector<float>& heights, const Vector3& scale) {
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderRecord& c, const Vector3& scale) {
+  const ColliderShape& s = c.built;
+  const std::vector<Vector3>& points = c.builtPoints;
   switch (s.kind) {
     case ColliderShape::Kind::Heightfield:
-      return MakeHeightfield(s, heights, scale);
+      return MakeHeightfield(s, c.builtHeights, c.lowest, c.highest, scale);
     case ColliderShape::Kind::Box: {
       const Vector3 half = glm::max(glm::abs(s.size) * scale * 0.5f, Vector3(0.005f));
       auto box = std::make_unique<btBoxShape>(ToBt(half));
@@ -173,7 +170,11 @@ void WorldImpl::BuildShape(ColliderRecord& c) {
     c.built.columns = GridColumns(c.built);
     c.built.rows = GridRows(c.built);
     c.built.cellSize = GridCell(c.built);
-    c.shapeOffset = {0, MidHeight(c.builtHeights), 0};
+    const auto [lo, hi] = std::minmax_element(c.builtHeights.begin(), c.builtHeights.end());
+    c.lowest = *lo;
+    c.highest = *hi;
+    // Bullet puts the shape's origin half-way between its lowest and highest height.
+    c.shapeOffset = {0, (c.lowest + c.highest) * 0.5f, 0};
   }
   c.built.heights = nullptr;
   c.builtScale = AbsScale(comp.transform());
@@ -182,7 +183,7 @@ void WorldImpl::BuildShape(ColliderRecord& c) {
   c.layer = ClampLayer(comp.gameObject().layer);
   c.friction = comp.friction;
   c.bounciness = comp.bounciness;
-  c.shape = MakeShape(c.built, c.builtPoints, c.builtHeights, c.builtScale);
+  c.shape = MakeShape(c, c.builtScale);
   c.shape->setUserPointer(&c);
 }
 
