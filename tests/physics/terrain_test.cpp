@@ -197,6 +197,29 @@ TEST_F(Terrain, FastFallingBodiesDoNotPassThrough) {
   EXPECT_NEAR(crate->transform.position().y, 3.2f, 0.01f);
 }
 
+TEST_F(Terrain, TriggersMeetTerrainBothWays) {
+  FlatTerrain("Ground", 5, 5, 4, 0);
+  // A zone riding on a body, lowered into the ground.
+  GameObject* car = Box("Car", {0, 3, 0});
+  car->GetComponent<Rigidbody>()->isKinematic = true;
+  GameObject* zone = TriggerBox("Zone", {0, 3, 0}, {1, 1, 1});
+  zone->transform.SetParent(&car->transform);
+  auto* zoneLog = zone->AddComponent<CallbackLog>();
+  // Terrain as a trigger: a ball falls through it and is told.
+  TerrainCollider* mist = FlatTerrain("Mist", 3, 3, 2, 0);
+  mist->transform().SetPosition({30, 5, 0});
+  mist->isTrigger = true;
+  GameObject* ball = Ball("Ball", {30, 6, 0});
+  auto* ballLog = ball->AddComponent<CallbackLog>();
+  Simulate(0.2);
+  EXPECT_EQ(zoneLog->Count("TriggerEnter:Ground"), 0);
+  car->transform.SetPosition({0, 0.2f, 0});
+  Simulate(1);
+  EXPECT_EQ(zoneLog->Count("TriggerEnter:Ground"), 1);
+  EXPECT_EQ(ballLog->Count("TriggerEnter:Mist"), 1);
+  EXPECT_LT(ball->transform.position().y, 4.0f) << "fell through the trigger";
+}
+
 TEST_F(Terrain, StaysStaticUnderABodyAndFollowsItsTransformLikeScenery) {
   GameObject* carrier = GameObject::Create("Carrier");
   carrier->AddComponent<Rigidbody>()->useGravity = false;
