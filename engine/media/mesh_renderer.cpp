@@ -4,6 +4,17 @@
 
 namespace engine {
 
+Bounds MeshRenderer::localBounds() const {
+  if (!customMesh) return LocalBounds(mesh);
+  // Same owner: the very mesh whose box is kept (a new mesh at a reused address is not).
+  const bool same = !boundsOf_.owner_before(customMesh) && !customMesh.owner_before(boundsOf_) && !boundsOf_.expired();
+  if (!same) {
+    customBounds_ = MeshBounds(*customMesh);
+    boundsOf_ = customMesh;
+  }
+  return customBounds_;
+}
+
 Bounds MeshRenderer::worldBounds() const {
   const Bounds local = localBounds();
   const glm::mat4 m = transform().localToWorldMatrix();

@@ -118,6 +118,16 @@ MeshData Cylinder() {
 
 }  // namespace
 
+Bounds MeshBounds(const MeshData& mesh) {
+  if (mesh.vertices.empty()) return {};
+  Vector3 lo = mesh.vertices.front(), hi = lo;
+  for (const Vector3& v : mesh.vertices) {
+    lo = glm::min(lo, v);
+    hi = glm::max(hi, v);
+  }
+  return {(lo + hi) * 0.5f, hi - lo};
+}
+
 Bounds LocalBounds(PrimitiveMesh mesh) {
   switch (mesh) {
     case PrimitiveMesh::Plane:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/media/color.hpp"
 
 namespace engine {
 
@@ -23,12 +24,17 @@ struct Bounds {
   Vector3 max() const { return center + size * 0.5f; }
 };
 
-// Triangles with one normal per vertex, counter-clockwise seen from outside.
+// Triangles with one normal per vertex, counter-clockwise seen from outside. `colors` is either
+// empty (the renderer's colour alone) or one colour per vertex, multiplied with the renderer's.
 struct MeshData {
   std::vector<Vector3> vertices;
   std::vector<Vector3> normals;
   std::vector<std::uint32_t> indices;
+  std::vector<Color> colors;
 };
+
+// The box around a mesh's vertices (zero-sized at the origin for a mesh without any).
+Bounds MeshBounds(const MeshData& mesh);
 
 Bounds LocalBounds(PrimitiveMesh mesh);
 // Built once per kind and kept for the run of the program.

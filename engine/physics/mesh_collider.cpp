@@ -54,7 +54,10 @@ ColliderShape FromPrimitive(PrimitiveMesh mesh) {
 
 ColliderShape MeshCollider::shape() const {
   if (!vertices.empty()) return Hull(vertices);
-  if (const auto* renderer = GetComponent<MeshRenderer>()) return FromPrimitive(renderer->mesh);
+  if (const auto* renderer = GetComponent<MeshRenderer>()) {
+    if (renderer->customMesh && !renderer->customMesh->vertices.empty()) return Hull(renderer->customMesh->vertices);
+    return FromPrimitive(renderer->mesh);
+  }
   return Box(size);
 }
 

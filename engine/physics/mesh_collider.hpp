@@ -1,7 +1,8 @@
 #pragma once
 // A collider from a mesh: the convex hull of `vertices` (local points) when there are any;
-// otherwise the shape of the object's MeshRenderer primitive (box, sphere, capsule, a hull for
-// the cylinder and the ramp, a thin slab for the plane); otherwise a box of `size`. Hollow shapes
+// otherwise the shape of the object's MeshRenderer: the hull of its custom mesh, or of its
+// primitive (box, sphere, capsule, a hull for the cylinder and the ramp, a thin slab for the
+// plane); otherwise a box of `size`. Terrain wants a TerrainCollider instead. Hollow shapes
 // are closed by the hull; scenery that needs them is built from several colliders.
 #include <vector>
 

@@ -49,6 +49,7 @@ DesktopFrontend::~DesktopFrontend() {
 
 Vector2 DesktopFrontend::windowSize() const { return window_->size(); }
 int DesktopFrontend::meshesDrawn() const { return scene_->meshesDrawn(); }
+int DesktopFrontend::customMeshesOnGpu() const { return static_cast<int>(scene_->customMeshesOnGpu()); }
 int DesktopFrontend::uiElementsDrawn() const { return ui_->elementsDrawn(); }
 bool DesktopFrontend::soundOpen() const { return audio_ && audio_->open(); }
 int DesktopFrontend::soundVoices() const { return audio_ ? audio_->voiceCount() : 0; }

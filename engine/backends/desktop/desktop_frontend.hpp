@@ -62,6 +62,7 @@ class DesktopFrontend {
   Vector2 windowSize() const;
   DesktopInput& input() { return input_; }
   int meshesDrawn() const;
+  int customMeshesOnGpu() const;  // meshes made in code that are uploaded (see custom_meshes.hpp)
   int uiElementsDrawn() const;
   bool soundOpen() const;
   int soundVoices() const;

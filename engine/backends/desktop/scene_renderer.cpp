@@ -109,6 +109,7 @@ void SceneRenderer::Draw(int width, int height, const QualityProfile& profile) {
   for (const Camera* camera : cameras) DrawCamera(*camera, width, height, profile);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
+  customMeshes_.Sweep();
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const QualityProfile& profile) {
@@ -184,7 +185,12 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     SetMatrix(model, matrix);
     glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(NormalMatrix(matrix)));
     glUniform4f(color, m.color.r, m.color.g, m.color.b, m.color.a);
-    meshes_.Draw(m.mesh);
+    // Meshes without their own colours read white at the colour attribute.
+    if (!m.customMesh || m.customMesh->colors.empty()) glVertexAttrib4f(2, 1, 1, 1, 1);
+    if (m.customMesh)
+      customMeshes_.Draw(m.customMesh);
+    else
+      meshes_.Draw(m.mesh);
     ++meshesDrawn_;
   };
   glDisable(GL_BLEND);

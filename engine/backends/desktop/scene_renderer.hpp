@@ -1,13 +1,14 @@
 #pragma once
 // Draws the 3D scene: for every camera to draw (render_plan.hpp), in its viewport, the sky (or its
-// clear colour), then every enabled MeshRenderer on an active object of a layer the camera shows,
-// lit by the main Light and fogged towards the horizon; see-through colours after the solid ones,
+// clear colour), then every enabled MeshRenderer on an active object of a layer the camera shows
+// (its built-in mesh or its mesh made in code, with its vertex colours), lit by the main Light and fogged towards the horizon; see-through colours after the solid ones,
 // far to near; then the particle effects. Objects outside the view or beyond the quality's view
 // distance are skipped.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/backends/desktop/custom_meshes.hpp"
 #include "engine/backends/desktop/gl.hpp"
 #include "engine/backends/desktop/particle_points.hpp"
 #include "engine/backends/desktop/render_plan.hpp"
@@ -31,6 +32,7 @@ class SceneRenderer {
   // Into the bound framebuffer of `width` × `height` pixels.
   void Draw(int width, int height, const QualityProfile& profile);
   int meshesDrawn() const { return meshesDrawn_; }
+  std::size_t customMeshesOnGpu() const { return customMeshes_.count(); }
 
  private:
   explicit SceneRenderer(const GpuMeshes& meshes) : meshes_(meshes) {}
@@ -38,6 +40,7 @@ class SceneRenderer {
   void DrawParticles(const glm::mat4& viewProjection, float pixelsPerUnit, bool perspective);
 
   const GpuMeshes& meshes_;
+  CustomMeshes customMeshes_;
   std::unique_ptr<ShaderProgram> mesh_, sky_, particles_;
   GLuint particleVao_ = 0, particleBuffer_ = 0;
   std::vector<MeshRenderer*> renderers_;  // this frame's

@@ -2,19 +2,22 @@
 // GLSL bodies of the 3D passes (see ShaderPrelude for the version line).
 namespace engine::desktop::shaders {
 
-// Lit, fogged primitive meshes in a flat colour.
+// Lit, fogged meshes in the renderer's colour times the vertex colour.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
+out vec4 vColor;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
+  vColor = aColor;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -22,6 +25,7 @@ void main() {
 inline constexpr const char* kMeshFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
+in vec4 vColor;
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -34,10 +38,11 @@ void main() {
   vec3 n = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
   float diffuse = max(dot(n, -uLightDirection), 0.0);
   float skyward = 0.6 + 0.4 * n.y;
-  vec3 lit = uColor.rgb * (uAmbient * skyward + uLightColor * diffuse);
+  vec4 base = uColor * vColor;
+  vec3 lit = base.rgb * (uAmbient * skyward + uLightColor * diffuse);
   float distance = length(vWorld - uEye);
   float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-  fragColor = vec4(mix(lit, uFogColor, fog), uColor.a);
+  fragColor = vec4(mix(lit, uFogColor, fog), base.a);
 }
 )";
 

@@ -71,8 +71,11 @@ struct ColliderRecord : Proxy {
   // What the Bullet side was built from (compared every step to see changes).
   ColliderShape built;
   std::vector<Vector3> builtPoints;
+  std::vector<float> builtHeights;  // heightfield: Bullet reads these in place, so they outlive `shape`
+  float lowest = 0, highest = 0;    // heightfield: the range of builtHeights
   Vector3 builtScale{1, 1, 1};
   Vector3 builtCenter{0, 0, 0};
+  Vector3 shapeOffset{0, 0, 0};  // local, added to the centre: a heightfield's origin is mid-height
   bool trigger = false;
   int layer = 0;
   float friction = 0.6f, bounciness = 0;
@@ -151,6 +154,12 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
     }
     clearForces();
   }
+
+ protected:
+  // Bullet's own sweep of fast bodies skips compound shapes, which all our bodies are; a
+  // heightfield has no inside to push a body back out of, so fast bodies are swept against the
+  // terrain here (terrain_sweeps.cpp). Other scenery is thick enough to catch them by contact.
+  void integrateTransforms(btScalar timeStep) override;
 };
 
 class WorldImpl {

@@ -1,13 +1,14 @@
 // Ray casts against the colliders, with layer masks and trigger rules.
 //
 // Bullet's convex ray casts lose their way on very large boxes (a ground slab of a few
-// kilometres is missed at some spots), so boxes and spheres are tested exactly here; other
-// shapes go to Bullet. A ray that starts inside a collider does not hit it.
+// kilometres is missed at some spots), so boxes and spheres are tested exactly here, and
+// terrain too (on the very triangles of TerrainCollider::HeightAt); other shapes go to Bullet. A ray that starts inside a collider does not hit it.
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/internal/heightfield_ray.hpp"
 #include "engine/physics/internal/world_impl.hpp"
 
 namespace engine::physics_internal {
@@ -80,6 +81,11 @@ bool RayShape(const btVector3& a, const btVector3& b, const btCollisionObject* o
       return RayBox(a, b, pose, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), out);
     case SPHERE_SHAPE_PROXYTYPE:
       return RaySphere(a, b, pose.getOrigin(), static_cast<const btSphereShape*>(shape)->getRadius(), out);
+    case TERRAIN_SHAPE_PROXYTYPE: {
+      const auto* record = static_cast<const ColliderRecord*>(shape->getUserPointer());
+      return record && RayHeightfield(a, b, pose, *static_cast<const btHeightfieldTerrainShape*>(shape), *record,
+                                      out.fraction, out.normal);
+    }
     default: {
       SingleShapeResult result;
       result.basis = pose.getBasis();

@@ -1,4 +1,6 @@
 // Keeping Bullet's objects in step with the components and the Transforms.
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,9 +16,61 @@ Vector3 AbsScale(const Transform& t) {
   return glm::max(s, Vector3(1e-4f));
 }
 
-std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s, const std::vector<Vector3>& points,
-                                            const Vector3& scale) {
+int GridColumns(const ColliderShape& s) { return std::max(2, s.columns); }
+int GridRows(const ColliderShape& s) { return std::max(2, s.rows); }
+float GridCell(const ColliderShape& s) { return std::max(1e-3f, std::abs(s.cellSize)); }
+
+// A heightfield's samples as Bullet reads them: exactly rows * columns, missing or non-finite
+// ones 0 (as HeightGridAt reads them).
+float SampleOf(const std::vector<float>* heights, std::size_t i) {
+  const float h = heights && i < heights->size() ? (*heights)[i] : 0.0f;
+  return std::isfinite(h) ? h : 0.0f;
+}
+
+std::vector<float> HeightSamples(const ColliderShape& s) {
+  std::vector<float> out(static_cast<std::size_t>(GridColumns(s)) * static_cast<std::size_t>(GridRows(s)));
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = SampleOf(s.heights, i);
+  return out;
+}
+
+bool SameHeights(const ColliderShape& s, const std::vector<float>& built) {
+  // Compared every step: the plain comparison first, sample by sample only when it fails.
+  if (s.heights && s.heights->size() >= built.size() && std::equal(built.begin(), built.end(), s.heights->begin()))
+    return true;
+  for (std::size_t i = 0; i < built.size(); ++i)
+    if (SampleOf(s.heights, i) != built[i]) return false;
+  return true;
+}
+
+// Bullet's heightfield in a box a little larger than the grid: a ray straight down an outer
+// edge of the grid runs exactly along the side of the box, which the broadphase counts as a miss.
+class TerrainShape : public btHeightfieldTerrainShape {
+ public:
+  using btHeightfieldTerrainShape::btHeightfieldTerrainShape;
+  void getAabb(const btTransform& t, btVector3& aabbMin, btVector3& aabbMax) const override {
+    btHeightfieldTerrainShape::getAabb(t, aabbMin, aabbMax);
+    const btVector3 pad(0.01f, 0.01f, 0.01f);
+    aabbMin -= pad;
+    aabbMax += pad;
+  }
+};
+
+std::unique_ptr<btCollisionShape> MakeHeightfield(const ColliderShape& s, const std::vector<float>& heights,
+                                                  float lowest, float highest, const Vector3& scale) {
+  auto field = std::make_unique<TerrainShape>(GridColumns(s), GridRows(s), heights.data(), lowest, highest, 1, false);
+  const float cell = GridCell(s);
+  field->setLocalScaling(btVector3(cell * scale.x, scale.y, cell * scale.z));
+  // Coarse height ranges per block of cells: long rays skip the blocks they pass over.
+  field->buildAccelerator();
+  return field;
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderRecord& c, const Vector3& scale) {
+  const ColliderShape& s = c.built;
+  const std::vector<Vector3>& points = c.builtPoints;
   switch (s.kind) {
+    case ColliderShape::Kind::Heightfield:
+      return MakeHeightfield(s, c.builtHeights, c.lowest, c.highest, scale);
     case ColliderShape::Kind::Box: {
       const Vector3 half = glm::max(glm::abs(s.size) * scale * 0.5f, Vector3(0.005f));
       auto box = std::make_unique<btBoxShape>(ToBt(half));
@@ -54,6 +108,14 @@ bool SameShape(const ColliderRecord& c, const ColliderShape& s) {
   if (s.kind == ColliderShape::Kind::ConvexHull) return s.points && *s.points == c.builtPoints;
   ColliderShape a = s, b = c.built;
   a.points = b.points = nullptr;
+  a.heights = b.heights = nullptr;
+  if (s.kind == ColliderShape::Kind::Heightfield) {
+    // Sizes as built (clamped), so that an out-of-range value does not rebuild every step.
+    a.columns = GridColumns(a);
+    a.rows = GridRows(a);
+    a.cellSize = GridCell(a);
+    return a == b && SameHeights(s, c.builtHeights);
+  }
   return a == b;
 }
 
@@ -97,23 +159,39 @@ void WorldImpl::CreateBody(BodyRecord& b) {
 
 void WorldImpl::BuildShape(ColliderRecord& c) {
   const Collider& comp = *c.component;
+  c.shape.reset();  // before the heights it may read go
   c.built = comp.shape();
   c.builtPoints = c.built.points ? *c.built.points : std::vector<Vector3>{};
   c.built.points = nullptr;
+  c.builtHeights.clear();
+  c.shapeOffset = Vector3(0);
+  if (c.built.kind == ColliderShape::Kind::Heightfield) {
+    c.builtHeights = HeightSamples(c.built);
+    c.built.columns = GridColumns(c.built);
+    c.built.rows = GridRows(c.built);
+    c.built.cellSize = GridCell(c.built);
+    const auto [lo, hi] = std::minmax_element(c.builtHeights.begin(), c.builtHeights.end());
+    c.lowest = *lo;
+    c.highest = *hi;
+    // Bullet puts the shape's origin half-way between its lowest and highest height.
+    c.shapeOffset = {0, (c.lowest + c.highest) * 0.5f, 0};
+  }
+  c.built.heights = nullptr;
   c.builtScale = AbsScale(comp.transform());
   c.builtCenter = comp.center;
   c.trigger = comp.isTrigger;
   c.layer = ClampLayer(comp.gameObject().layer);
   c.friction = comp.friction;
   c.bounciness = comp.bounciness;
-  c.shape = MakeShape(c.built, c.builtPoints, c.builtScale);
+  c.shape = MakeShape(c, c.builtScale);
   c.shape->setUserPointer(&c);
 }
 
 bool WorldImpl::ResolveCollider(ColliderRecord& c) {
   DetachCollider(c);
   BuildShape(c);
-  BodyRecord* owner = OwnerFor(*c.component);
+  // A heightfield is concave: Bullet simulates it only as static scenery, never as part of a body.
+  BodyRecord* owner = c.built.kind == ColliderShape::Kind::Heightfield ? nullptr : OwnerFor(*c.component);
   c.body = owner;
   c.dirty = false;
   if (owner && !c.trigger) {
@@ -354,7 +432,7 @@ btTransform WorldImpl::BodyFrame(const BodyRecord& b) const {
 
 btTransform WorldImpl::ColliderPose(const ColliderRecord& c) const {
   const Transform& t = c.gameObject().transform;
-  return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(c.builtCenter)));
+  return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(c.builtCenter + c.shapeOffset)));
 }
 
 void WorldImpl::PushPoses() {

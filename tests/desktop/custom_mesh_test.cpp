@@ -1,0 +1,95 @@
+// Meshes made in code in the game window: drawn where their vertices are, in their vertex colours
+// times the renderer's colour, and kept on the GPU only while something holds them.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/media/camera.hpp"
+#include "engine/media/light.hpp"
+#include "engine/media/mesh_renderer.hpp"
+#include "tests/desktop/ui_fixture.hpp"
+#include "tests/desktop/window_fixture.hpp"
+
+using namespace engine;
+using namespace desktop_testing;
+
+namespace {
+
+using Pixel = desktop::Picture::Pixel;
+
+bool Reddish(const Pixel& p) { return p.r > 100 && p.r > 2 * p.g && p.r > 2 * p.b; }
+bool Bluish(const Pixel& p) { return p.b > 100 && p.b > 2 * p.r && p.b > 2 * p.g; }
+
+// A 4 m square wall facing the camera, red on its left side and blue on its right, standing
+// 20 m to the right of its object's origin.
+std::shared_ptr<MeshData> Wall() {
+  auto m = std::make_shared<MeshData>();
+  m->vertices = {{18, 0, 0}, {18, 4, 0}, {22, 4, 0}, {22, 0, 0}};
+  m->normals.assign(4, {0, 0, -1});
+  m->colors = {Color::red, Color::red, Color::blue, Color::blue};
+  m->indices = {0, 1, 2, 0, 2, 3};
+  return m;
+}
+
+class CustomMeshWindow : public WindowRun {
+ protected:
+  void SetUp() override {
+    WindowRun::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    StartBareRun();
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform.SetPosition({0, 2, -6});
+    cam->AddComponent<Camera>()->farClipPlane = 1000;
+    GameObject::Create("Sun")->AddComponent<Light>();
+    // The object stands out of view; only its mesh is in front of the camera.
+    wall = GameObject::Create("Wall")->AddComponent<MeshRenderer>();
+    wall->transform().SetPosition({-20, 0, 0});
+    Frame(2);
+  }
+  Pixel At(const desktop::Picture& p, Vector2 canvasPoint) {
+    const Vector2 px = PixelOf(canvasPoint, {static_cast<float>(p.width), static_cast<float>(p.height)});
+    return p.At(static_cast<int>(px.x), static_cast<int>(px.y));
+  }
+
+  MeshRenderer* wall = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CustomMeshWindow, TheMeshIsDrawnWhereItsVerticesAreInItsVertexColours) {
+  wall->customMesh = Wall();
+  const desktop::Picture p = Shot();
+  SavePicture(p, "custom_mesh.png");
+  EXPECT_EQ(frontend().meshesDrawn(), 1) << "seen by its vertices' bounds, not its object's";
+  EXPECT_TRUE(Reddish(At(p, {500, 360}))) << "left of the middle";
+  EXPECT_TRUE(Bluish(At(p, {780, 360}))) << "right of the middle";
+  const Pixel sky = At(p, {640, 700});
+  EXPECT_FALSE(Reddish(sky) || Bluish(sky)) << "above the wall's top";
+
+  wall->color = {0, 1, 1, 1};  // the renderer's colour multiplies the vertex colours
+  const desktop::Picture tinted = Shot();
+  EXPECT_LT(At(tinted, {500, 360}).r, 20) << "red times cyan is black";
+  EXPECT_TRUE(Bluish(At(tinted, {780, 360})));
+}
+
+TEST_F(CustomMeshWindow, AMeshIsUploadedOnceAndFreedWhenNothingHoldsIt) {
+  auto mesh = Wall();
+  wall->customMesh = mesh;
+  GameObject* twin = GameObject::Create("Twin");
+  twin->transform.SetPosition({-20, 0, 5});
+  twin->AddComponent<MeshRenderer>()->customMesh = mesh;
+  Frame();
+  EXPECT_EQ(frontend().meshesDrawn(), 2);
+  EXPECT_EQ(frontend().customMeshesOnGpu(), 1) << "one upload for both renderers";
+  wall->customMesh.reset();
+  Frame();
+  EXPECT_EQ(frontend().customMeshesOnGpu(), 1) << "the twin still draws it";
+  twin->GetComponent<MeshRenderer>()->customMesh.reset();
+  mesh.reset();
+  Frame();
+  EXPECT_EQ(frontend().customMeshesOnGpu(), 0);
+  EXPECT_EQ(frontend().meshesDrawn(), 0) << "back to their built-in boxes, out of view";
+  wall->customMesh = Wall();  // a new mesh, maybe where the old one was in memory
+  EXPECT_TRUE(Reddish(At(Shot(), {500, 360})));
+  EXPECT_EQ(frontend().customMeshesOnGpu(), 1);
+}
