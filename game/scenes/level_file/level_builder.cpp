@@ -28,14 +28,14 @@ void IntroOnStart(LevelContext& level) {
 
 void BuildLevel(const LevelPlan& plan) {
   LevelContext level;
-  PrepareGround(plan.world, level);
+  const Ground ground = PrepareGround(plan.world, level);
   LevelSetup setup = plan.setup;
   setup.start = level.OnGround(plan.start);
   setup.flatGround = !plan.world.terrain;
   setup.groundSize = plan.world.groundSize;
   setup.groundColor = plan.world.groundColor;
   level.level = BuildLevelCore(setup);
-  BuildWorld(plan.world, level);
+  BuildWorld(plan.world, ground, level);
   for (const auto& object : plan.objects) object.build(level);
   level.RunLater();
   AddRoute(plan, level);

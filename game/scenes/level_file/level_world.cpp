@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
+#include "engine/media/height_grid_mesh.hpp"
+#include "engine/media/mesh_renderer.hpp"
 #include "engine/media/primitive_mesh.hpp"
+#include "engine/physics/terrain_collider.hpp"
+#include "game/scenes/level_file/ground_look.hpp"
 #include "game/scenes/level_file/level_context.hpp"
 #include "game/scenes/prefabs_world.hpp"
 
@@ -49,16 +53,43 @@ class PolylineRoad : public RoadCentre {
   std::vector<float> lengths_;
 };
 
-void BuildRoads(const WorldPlan& world, LevelContext& level) {
-  for (const auto& road : world.roads) {
-    std::vector<Vector3> points;
-    for (const auto& point : road.points) points.push_back(level.OnGround(point));
+void BuildRoads(const WorldPlan& world, const Ground& ground, LevelContext& level) {
+  for (std::size_t i = 0; i < world.roads.size(); ++i) {
+    const auto& road = world.roads[i];
+    const auto& line = ground.roads[i];
     auto* object = engine::GameObject::Create(road.name);
-    for (std::size_t i = 1; i < points.size(); ++i)
-      prefabs::Road("RoadLeg", points[i - 1], points[i], road.width)->transform.SetParent(&object->transform, true);
+    if (ground.grid) {
+      auto* renderer = object->AddComponent<engine::MeshRenderer>();
+      renderer->customMesh = StripMesh(line, road.width, *ground.grid, 0.06f);
+      renderer->color = {0.22f, 0.22f, 0.24f, 1};
+      renderer->castShadows = false;
+      auto* paint = engine::GameObject::Create("CentreLine", object)->AddComponent<engine::MeshRenderer>();
+      paint->customMesh = StripMesh(line, 0.3f, *ground.grid, 0.09f);
+      paint->color = {0.95f, 0.9f, 0.6f, 1};
+      paint->castShadows = false;
+    } else {
+      for (std::size_t p = 1; p < road.points.size(); ++p)
+        prefabs::Road("RoadLeg", level.OnGround(road.points[p - 1]), level.OnGround(road.points[p]), road.width)
+            ->transform.SetParent(&object->transform, true);
+    }
     level.Name(road.name, object);
-    level.AddRoad(road.name, std::make_shared<PolylineRoad>(points));
+    level.AddRoad(road.name, std::make_shared<PolylineRoad>(line));
   }
+}
+
+void BuildTerrain(const WorldPlan& world, const HeightGrid& grid) {
+  auto* terrain = engine::GameObject::Create("Terrain");
+  terrain->tag = "Terrain";
+  auto* collider = terrain->AddComponent<engine::TerrainCollider>();
+  collider->columns = grid.columns;
+  collider->rows = grid.rows;
+  collider->cellSize = grid.cellSize;
+  collider->heights = grid.heights;
+  collider->friction = 1.0f;
+  auto* renderer = terrain->AddComponent<engine::MeshRenderer>();
+  const auto colors = GroundColours(grid, world.groundColor);
+  renderer->customMesh = engine::HeightGridMesh(grid.columns, grid.rows, grid.cellSize, grid.heights, &colors);
+  renderer->castShadows = false;
 }
 
 // Fences round the playable area, in lengths that follow the ground and reach below it.
@@ -87,13 +118,33 @@ void BuildFences(const AreaPlan& area, LevelContext& level) {
 
 }  // namespace
 
-void PrepareGround(const WorldPlan&, LevelContext& level) {
-  level.SetGround([](float, float) { return 0.0f; });
+Ground PrepareGround(const WorldPlan& world, LevelContext& level) {
+  Ground ground;
+  const TerrainPlan flat;
+  const TerrainPlan& hills = world.terrain ? *world.terrain : flat;
+  std::vector<float> widths;
+  for (const auto& road : world.roads) {
+    std::vector<Vector3> points;
+    for (const auto& point : road.points) points.push_back({point.x, point.y ? *point.y : HillHeight(hills, point.x, point.z), point.z});
+    RoadLine line = CentreLine(points, road.cornerRadius);
+    if (world.terrain) SmoothHeights(line, 30);
+    ground.roads.push_back(std::move(line));
+    widths.push_back(road.width);
+  }
+  if (!world.terrain) {
+    level.SetGround([](float, float) { return 0.0f; });
+    return ground;
+  }
+  auto grid = std::make_shared<HeightGrid>(ShapeGround(world.groundSize, *world.terrain, ground.roads, widths));
+  level.SetGround([grid](float x, float z) { return grid->At(x, z); });
+  ground.grid = grid;
+  return ground;
 }
 
-void BuildWorld(const WorldPlan& world, LevelContext& level) {
+void BuildWorld(const WorldPlan& world, const Ground& ground, LevelContext& level) {
+  if (ground.grid) BuildTerrain(world, *ground.grid);
   BuildFences(world.area, level);
-  BuildRoads(world, level);
+  BuildRoads(world, ground, level);
   for (const auto& prop : world.props) prop.build(level);
 }
 
