@@ -30,7 +30,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kRadarCameraHeight = 400;
+// Close above the player, so that the blips stand well inside the renderer's fog-free range.
+constexpr float kRadarCameraHeight = 60;
 const Color kFireColor{1, 0.45f, 0.08f, 1};
 
 void Flames(GameObject& parent, float size) {
@@ -80,17 +81,18 @@ GameObject* RadarCamera(float reach) {
   camera->orthographic = true;
   camera->orthographicSize = reach * 1.1f;
   camera->nearClipPlane = 1;
-  camera->farClipPlane = kRadarCameraHeight * 2;
+  camera->farClipPlane = kRadarCameraHeight * 2.5f;
+  camera->backgroundColor = {0.05f, 0.12f, 0.08f, 1};
   camera->cullingMask = 1u << kRadarLayer;
   camera->clearFlags = engine::Camera::ClearFlags::DepthOnly;  // only the disc and the blips show
   camera->depth = 10;
   camera->rect = {0.755f, 0.59f, 0.146f, 0.26f};  // a square at 16:9, right, under the coins
   // The radar's face, under the blips, and the player's mark in its middle.
-  auto* face = Block("RadarFace", view, {0, 0, kRadarCameraHeight + 40}, {reach * 2.2f, 0.1f, reach * 2.2f},
-                     PrimitiveMesh::Cylinder, {0.05f, 0.12f, 0.08f, 0.8f});
+  auto* face = Block("RadarFace", view, {0, 0, kRadarCameraHeight + 20}, {reach * 2.2f, 0.1f, reach * 2.2f},
+                     PrimitiveMesh::Cylinder, {0.1f, 0.22f, 0.14f, 0.75f});
   face->transform.SetLocalEulerAngles({-90, 0, 0});
   face->layer = kRadarLayer;
-  auto* mark = Block("RadarPlayerMark", view, {0, 0, kRadarCameraHeight - 20}, {reach * 0.08f, 0.1f, reach * 0.08f},
+  auto* mark = Block("RadarPlayerMark", view, {0, 0, kRadarCameraHeight - 10}, {reach * 0.08f, 0.1f, reach * 0.08f},
                      PrimitiveMesh::Cylinder, {1, 1, 1, 1});
   mark->transform.SetLocalEulerAngles({-90, 0, 0});
   mark->layer = kRadarLayer;
@@ -191,7 +193,7 @@ RadarBlips* RadarOnPlayer(const std::string& name, bool enemyRadar, float reach,
   radar->switchDistance = reach;
   // A blip: a disc flat across its z axis (the copies stand turned -90 degrees about x, lying flat).
   auto* blip = GameObject::CreatePrefab(name + "Blip");
-  blip->transform.SetLocalScale({reach * 0.07f, reach * 0.07f, 0.1f});
+  blip->transform.SetLocalScale({reach * 0.13f, reach * 0.13f, 0.1f});
   auto* renderer = blip->AddComponent<engine::MeshRenderer>();
   renderer->mesh = PrimitiveMesh::Sphere;
   renderer->color = blipColor;
