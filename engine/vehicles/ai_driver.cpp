@@ -45,7 +45,7 @@ bool AiDriver::PickGoal(Vector3& goal, bool& arriving) {
   if (target) SetDestination(target->transform.position());
   if (hasDestination_) {
     goal = destination_;
-    arriving = true;
+    arriving = arriveAtDestination;
     return true;
   }
   if (waypoints.empty()) return false;

@@ -31,6 +31,8 @@ class AiDriver : public Component {
   Vector3 destination() const { return destination_; }
   Handle<GameObject> target;  // when set, the destination follows it every step
   float stopDistance = 3.0f;  // stops this close to the destination (m)
+  // Off: the destination is driven at as a waypoint is, at full speed and without stopping.
+  bool arriveAtDestination = true;
   bool reachedDestination() const { return reached_; }
 
   // Speeds in km/h.

@@ -24,6 +24,7 @@
 #include "game/level/car_rotate.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
+#include "game/opponents/enemy_pursuit.hpp"
 #include "game/scenes/prefabs_world.hpp"
 
 namespace game::prefabs {
@@ -192,6 +193,8 @@ HealthScript* EnemyVehicle(const std::string& name, const Vector3& groundPoint, 
   controller->maxSpeed = 60;
   Wheels(*car, *controller, size);
   car->AddComponent<engine::MeshDeformation>();
+  // The pursuit rules come before the driver, so that each step drives at this step's goal.
+  car->AddComponent<EnemyPursuit>();
   auto* ai = car->AddComponent<engine::AiDriver>();
   ai->waypoints = route;
   ai->loop = true;

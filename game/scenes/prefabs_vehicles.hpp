@@ -38,7 +38,8 @@ void SetUpVehicleLayers();
 // Garage vehicle `index` (0..3), named "Vehicles<index>", standing at `groundPoint` facing `yaw`.
 engine::GameObject* GarageVehicle(int index, const engine::Vector3& groundPoint, float yawDegrees,
                                   engine::Image* healthBar);
-// An enemy vehicle (tag "Enemy") that attacks on contact and drives round `route`.
+// An enemy vehicle (tag "Enemy") that drives round `route`, chases the player vehicle when it
+// comes near, attacks on contact and backs off after a ram.
 HealthScript* EnemyVehicle(const std::string& name, const engine::Vector3& groundPoint, float yawDegrees,
                            const std::vector<engine::Vector3>& route);
 

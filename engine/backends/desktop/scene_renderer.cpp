@@ -9,6 +9,7 @@
 
 #include "engine/backends/desktop/gpu_meshes.hpp"
 #include "engine/backends/desktop/scene_shaders.hpp"
+#include "engine/backends/desktop/textured_pass.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/media/camera.hpp"
 #include "engine/media/light.hpp"
@@ -68,7 +69,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GpuMeshes& meshes, st
   if (r->mesh_) r->sky_ = ShaderProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
   if (r->sky_)
     r->particles_ = ShaderProgram::Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error);
-  if (!r->particles_) return nullptr;
+  if (r->particles_) r->textured_ = TexturedPass::Create(error);
+  if (!r->textured_) return nullptr;
   glGenVertexArrays(1, &r->particleVao_);
   glBindVertexArray(r->particleVao_);
   glGenBuffers(1, &r->particleBuffer_);
@@ -83,6 +85,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GpuMeshes& meshes, st
   glBindVertexArray(0);
   return r;
 }
+
+SceneRenderer::SceneRenderer(const GpuMeshes& meshes) : meshes_(meshes) {}
 
 SceneRenderer::~SceneRenderer() {
   glDeleteBuffers(1, &particleBuffer_);
@@ -171,26 +175,34 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);  // thin meshes (the plane) are seen from both sides
-  mesh_->Use();
-  SetMatrix(mesh_->Uniform("uViewProjection"), viewProjection);
-  SetVector(mesh_->Uniform("uLightDirection"), lightDirection);
-  SetVector(mesh_->Uniform("uLightColor"), lightColor);
-  SetVector(mesh_->Uniform("uAmbient"), ambient);
-  SetVector(mesh_->Uniform("uEye"), eye);
-  SetVector(mesh_->Uniform("uFogColor"), fogColor);
-  glUniform2f(mesh_->Uniform("uFog"), fog.start, fog.end);
-  const GLint model = mesh_->Uniform("uModel"), normal = mesh_->Uniform("uNormalMatrix"), color = mesh_->Uniform("uColor");
+  for (const ShaderProgram* program : {&textured_->program(), mesh_.get()}) {
+    program->Use();
+    SetMatrix(program->Uniform("uViewProjection"), viewProjection);
+    SetVector(program->Uniform("uLightDirection"), lightDirection);
+    SetVector(program->Uniform("uLightColor"), lightColor);
+    SetVector(program->Uniform("uAmbient"), ambient);
+    SetVector(program->Uniform("uEye"), eye);
+    SetVector(program->Uniform("uFogColor"), fogColor);
+    glUniform2f(program->Uniform("uFog"), fog.start, fog.end);
+  }
   auto draw = [&](const MeshRenderer& m) {
+    const bool textured = !m.mainTexture.empty();
+    const ShaderProgram& program = textured ? textured_->program() : *mesh_;
+    if (textured) {
+      program.Use();
+      textured_->Prepare(m);
+    }
     const glm::mat4 matrix = m.transform().localToWorldMatrix();
-    SetMatrix(model, matrix);
-    glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(NormalMatrix(matrix)));
-    glUniform4f(color, m.color.r, m.color.g, m.color.b, m.color.a);
+    SetMatrix(program.Uniform("uModel"), matrix);
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(NormalMatrix(matrix)));
+    glUniform4f(program.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
     // Meshes without their own colours read white at the colour attribute.
     if (!m.customMesh || m.customMesh->colors.empty()) glVertexAttrib4f(2, 1, 1, 1, 1);
     if (m.customMesh)
       customMeshes_.Draw(m.customMesh);
     else
       meshes_.Draw(m.mesh);
+    if (textured) mesh_->Use();
     ++meshesDrawn_;
   };
   glDisable(GL_BLEND);

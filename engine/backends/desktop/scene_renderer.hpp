@@ -1,7 +1,8 @@
 #pragma once
 // Draws the 3D scene: for every camera to draw (render_plan.hpp), in its viewport, the sky (or its
 // clear colour), then every enabled MeshRenderer on an active object of a layer the camera shows
-// (its built-in mesh or its mesh made in code, with its vertex colours), lit by the main Light and fogged towards the horizon; see-through colours after the solid ones,
+// (its built-in mesh or its mesh made in code, with its vertex colours), lit by the main Light and
+// fogged towards the horizon (textured materials: textured_pass.hpp); see-through colours after the solid ones,
 // far to near; then the particle effects. Objects outside the view or beyond the quality's view
 // distance are skipped.
 #include <memory>
@@ -23,6 +24,7 @@ class ParticleSystem;
 namespace engine::desktop {
 
 class GpuMeshes;
+class TexturedPass;
 
 class SceneRenderer {
  public:
@@ -35,13 +37,14 @@ class SceneRenderer {
   std::size_t customMeshesOnGpu() const { return customMeshes_.count(); }
 
  private:
-  explicit SceneRenderer(const GpuMeshes& meshes) : meshes_(meshes) {}
+  explicit SceneRenderer(const GpuMeshes& meshes);
   void DrawCamera(const Camera& camera, int width, int height, const QualityProfile& profile);
   void DrawParticles(const glm::mat4& viewProjection, float pixelsPerUnit, bool perspective);
 
   const GpuMeshes& meshes_;
   CustomMeshes customMeshes_;
   std::unique_ptr<ShaderProgram> mesh_, sky_, particles_;
+  std::unique_ptr<TexturedPass> textured_;  // materials with a main texture
   GLuint particleVao_ = 0, particleBuffer_ = 0;
   std::vector<MeshRenderer*> renderers_;  // this frame's
   std::vector<ParticleSystem*> effects_;  // this frame's

@@ -25,6 +25,13 @@ Builder ReadProp(CheckedObject& entry, const std::string& name, ReadContext& nam
 Builder ReadEnemy(CheckedObject& entry, const std::string& name, ReadContext& names);
 Builder ReadBeacon(CheckedObject& entry, const std::string& name, ReadContext& names);
 
+// Hazards and radars (kind_opponents.cpp).
+Builder ReadAttackTruck(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadTimedBomb(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadSpawner(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadRadar(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadEnemyRadar(CheckedObject& entry, const std::string& name, ReadContext& names);
+
 // Scenery (kind_scenery.cpp).
 Builder ReadBlock(CheckedObject& entry, const std::string& name, ReadContext& names);
 Builder ReadRamp(CheckedObject& entry, const std::string& name, ReadContext& names);
@@ -32,5 +39,9 @@ Builder ReadTree(CheckedObject& entry, const std::string& name, ReadContext& nam
 Builder ReadHouse(CheckedObject& entry, const std::string& name, ReadContext& names);
 Builder ReadCone(CheckedObject& entry, const std::string& name, ReadContext& names);
 Builder ReadRoadside(CheckedObject& entry, const std::string& name, ReadContext& names);
+
+// Scenery that moves (kind_motion.cpp).
+Builder ReadSurface(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadSign(CheckedObject& entry, const std::string& name, ReadContext& names);
 
 }  // namespace game::level_file

@@ -25,12 +25,19 @@ constexpr std::array kKinds{
     Kind{"prop", false, ReadProp},
     Kind{"enemy", false, ReadEnemy},
     Kind{"beacon", false, ReadBeacon},
+    Kind{"attackTruck", false, ReadAttackTruck},
+    Kind{"timedBomb", false, ReadTimedBomb},
+    Kind{"spawner", false, ReadSpawner},
+    Kind{"radar", false, ReadRadar},
+    Kind{"enemyRadar", false, ReadEnemyRadar},
     Kind{"block", true, ReadBlock},
     Kind{"ramp", true, ReadRamp},
     Kind{"tree", true, ReadTree},
     Kind{"house", true, ReadHouse},
     Kind{"cone", true, ReadCone},
     Kind{"roadside", true, ReadRoadside},
+    Kind{"surface", true, ReadSurface},
+    Kind{"sign", true, ReadSign},
 };
 
 std::string KindList(bool scenery) {

@@ -1,0 +1,37 @@
+#pragma once
+// Meshes whose material has a main texture: the flat pass's light and fog, with the picture laid
+// on each face from the object's own coordinates (across the two axes of the face's main
+// direction), repeated mainTextureScale times and shifted by mainTextureOffset, tinted by the
+// colour. The pictures are made in code on first use: "water", "conveyor", "clouds", "stripes";
+// any other name draws as the plain colour.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/backends/desktop/gl.hpp"
+#include "engine/backends/desktop/shader_program.hpp"
+
+namespace engine {
+class MeshRenderer;
+}
+
+namespace engine::desktop {
+
+class TexturedPass {
+ public:
+  static std::unique_ptr<TexturedPass> Create(std::string& error);
+  ~TexturedPass();
+
+  // The program, for the frame's uniforms (the same names as the flat pass).
+  ShaderProgram& program() const { return *program_; }
+  // With the program in use: binds the renderer's picture and its offset and scale.
+  void Prepare(const MeshRenderer& renderer);
+
+ private:
+  GLuint TextureFor(const std::string& name);
+
+  std::unique_ptr<ShaderProgram> program_;
+  std::map<std::string, GLuint> textures_;
+};
+
+}  // namespace engine::desktop

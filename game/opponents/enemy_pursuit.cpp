@@ -1,0 +1,59 @@
+#include "game/opponents/enemy_pursuit.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/physics/collision.hpp"
+#include "engine/vehicles/ai_driver.hpp"
+#include "engine/vehicles/vehicle_controller.hpp"
+
+namespace game {
+namespace {
+
+bool Rams(const engine::Collision& collision) {
+  const engine::GameObject* other = collision.gameObject;
+  return other && (other->CompareTag("Player") || other->CompareTag("Enemy"));
+}
+
+}  // namespace
+
+engine::VehicleController* EnemyPursuit::Vehicle() const { return GetComponent<engine::VehicleController>(); }
+engine::AiDriver* EnemyPursuit::Driver() const { return GetComponent<engine::AiDriver>(); }
+
+bool EnemyPursuit::Live() const {
+  engine::VehicleController* car = Vehicle();
+  engine::AiDriver* ai = Driver();
+  return car && ai && car->canControl && car->isActiveAndEnabled() && ai->isActiveAndEnabled();
+}
+
+void EnemyPursuit::Start() {
+  Player = engine::Handle<engine::GameObject>(engine::GameObject::FindWithTag("Player"));
+  // A chase rams: the player is driven at like a waypoint, not braked for.
+  if (engine::AiDriver* ai = Driver()) ai->arriveAtDestination = false;
+}
+
+void EnemyPursuit::FixedUpdate() {
+  if (!Live()) return;
+  chasing_ = Player && engine::Distance(Player->transform.position(), transform().position()) < kChaseDistance;
+  if (chasing_)
+    HitPlayerCar();
+  else
+    Driver()->ClearDestination();  // back to the route
+}
+
+void EnemyPursuit::HitPlayerCar() {
+  if (Player) Driver()->SetDestination(Player->transform.position());
+}
+
+void EnemyPursuit::OnCollisionEnter(const engine::Collision& collision) {
+  if (Rams(collision) && Live()) Vehicle()->direction = -1;
+}
+
+void EnemyPursuit::OnCollisionExit(const engine::Collision& collision) {
+  if (Rams(collision) && Live()) StartCoroutine(WaitToHit());
+}
+
+engine::Routine EnemyPursuit::WaitToHit() {
+  co_await engine::WaitForSeconds(kBackOffSeconds);
+  if (engine::VehicleController* car = Vehicle(); car && car->enabled()) car->direction = 1;
+}
+
+}  // namespace game
