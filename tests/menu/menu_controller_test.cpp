@@ -237,6 +237,11 @@ TEST_F(Menu, ClaimingTheRewardAddsCoinsOnceAndRateClearsTheFlagEachTime) {
   OpenMainMenu();
   Wait(0.5);
   Click("ClaimReward");
+  // Further taps while the panel closes neither pay nor open it again.
+  for (int tap = 0; tap < 4; ++tap) {
+    Wait(0.05);
+    Click("ClaimReward");
+  }
   EXPECT_EQ(Stored("ClaimReward"), 1);
   EXPECT_EQ(Stored("GetCoins"), 1250);
   EXPECT_EQ(Named("coinstext")->GetComponent<engine::Text>()->text, "1250");
