@@ -232,6 +232,29 @@ TEST_F(Menu, RewardCompleteUnlocksOneMoreLevelUpToTheLast) {
   }
 }
 
+TEST_F(Menu, EveryRouteBackToTheMainMenuBringsItsItemsBack) {
+  using Step = std::pair<const char*, double>;  // click, then wait
+  const std::vector<std::vector<Step>> routes = {
+      {{"PlayButton", 5.5}, {"BackToMM", 2}},
+      {{"OpenLevelTypePanel", 1.5}, {"BackToMMfromLeveltypePanel", 2}},
+      {{"OpenLevelTypePanel", 1.5}, {"SelectLevelType", 1.5}, {"BackToMM", 2}},
+      {{"PlayButton", 5.5}, {"BackToMM", 2}},
+  };
+  Store("ClaimReward", 1);
+  OpenMainMenu();
+  Wait(1);
+  for (const auto& route : routes) {
+    SCOPED_TRACE(route.front().first + std::string(" ... ") + route.back().first);
+    for (const auto& [control, wait] : route) {
+      ASSERT_TRUE(Click(control));
+      Wait(wait);
+    }
+    ASSERT_TRUE(Active("MMPanel"));
+    for (const char* item : {"MMItems0", "MMItems1"})
+      EXPECT_TRUE(Named(item)->GetComponent<engine::PanelTween>()->isOpen()) << item;
+  }
+}
+
 TEST_F(Menu, ClaimingTheRewardAddsCoinsOnceAndRateClearsTheFlagEachTime) {
   Store("GetCoins", 250);
   OpenMainMenu();
