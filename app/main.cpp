@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/autoplay_run.hpp"
 #include "app/check_levels.hpp"
 #include "app/data_dir.hpp"
 #include "app/run_setup.hpp"
 #include "engine/script/script_runner.hpp"
+#include "game/ads/build_settings.hpp"
 #ifdef MD_HAS_DESKTOP
 #include "engine/backends/desktop/run_window.hpp"
 #endif
@@ -70,6 +72,13 @@ int RunHeadless(const Options& o, const engine::RunConfig& config) {
   if (!o.autoplay.empty()) return app::RunAutoplayHeadless(o.autoplay, config, std::cout, std::cerr);
   if (o.script.empty()) {
     std::cerr << "missiondrive: a headless run needs a scenario: --script FILE (see --help)" << std::endl;
+    return kUsageError;
+  }
+  // A settings file the game cannot read at all would run the scenario without ads or links.
+  const std::filesystem::path settings =
+      o.buildSettingsFile.empty() ? game::ShippedBuildSettingsFile() : std::filesystem::path(o.buildSettingsFile);
+  if (std::vector<std::string> problems; !settings.empty() && game::ReadBuildSettings(settings, problems).rejected) {
+    std::cerr << "missiondrive: " << problems.front() << std::endl;
     return kUsageError;
   }
   engine::script::RunnerOptions runner;

@@ -1,5 +1,6 @@
 #include "engine/ads_sdk/network_settings.hpp"
 
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -55,8 +56,11 @@ void ApplyField(const std::string& key, const json& v, NetworkSettings& s, const
   } else if (key == "rewardedOutcome") {
     ApplyOutcome(v, s, where);
   } else if (key == "rewardEvents") {
-    if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 100) Fault(where, "expected a whole number from 0 to 100");
-    s.rewardEvents = v.get<int>();
+    // Read at full width: 4294967297 must not wrap round to 1.
+    const bool inRange = v.is_number_unsigned() ? v.get<std::uint64_t>() <= 100
+                                                : v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 100;
+    if (!inRange) Fault(where, "expected a whole number from 0 to 100");
+    s.rewardEvents = static_cast<int>(v.get<std::int64_t>());
   } else if (key == "rewardAmount") {
     s.rewardAmount = NonNegative(v, where);
   } else if (key == "rewardType") {

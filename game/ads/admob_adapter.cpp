@@ -47,12 +47,15 @@ void AdsManager::RewardedEvents() {
   rewardBasedVideo->OnAdOpening([] { Debug::Log("HandleRewardBasedVideoOpened event received"); });
   rewardBasedVideo->OnAdStarted([] { Debug::Log("HandleRewardBasedVideoStarted event received"); });
   rewardBasedVideo->OnAdRewarded([self](const Reward& reward) {
-    if (self) self->RewardedAdCompletedCallback();
+    if (self) self->RewardedAdCompletedCallback(engine::ads::Network::AdMob);
     std::ostringstream amount;
     amount << reward.Amount;
     Debug::Log("HandleRewardBasedVideoRewarded event received for " + amount.str() + " " + reward.Type);
   });
-  rewardBasedVideo->OnAdClosed([] { Debug::Log("HandleRewardBasedVideoClosed event received"); });
+  rewardBasedVideo->OnAdClosed([self] {
+    Debug::Log("HandleRewardBasedVideoClosed event received");
+    if (self) self->RewardedVideoEnded(engine::ads::Network::AdMob);
+  });
   rewardBasedVideo->OnAdLeavingApplication([] { Debug::Log("HandleRewardBasedVideoLeftApplication event received"); });
 }
 
@@ -70,7 +73,7 @@ void AdsManager::ShowAdmobInterstitial(int sceneIndex) {
 
 bool AdsManager::ShowRewardedAdmob(int sceneIndex) {
   if (rewardBasedVideo && rewardBasedVideo->IsLoaded()) {
-    BindShownVideo();
+    BindShownVideo(engine::ads::Network::AdMob);
     rewardBasedVideo->Show();
     adfail = false;
     return true;

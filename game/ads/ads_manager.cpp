@@ -30,7 +30,8 @@ void AdsManager::OnDestroy() {
 void AdsManager::CheckTableOnce() {
   if (tableChecked_ || Instance.get() != this) return;
   tableChecked_ = true;
-  for (const auto& line : CheckPlacementTable(adPlaceholdersList)) ReportSettingsProblem(line);
+  const std::string prefix = settingsSource.empty() ? "" : settingsSource + ": ";
+  for (const auto& line : CheckPlacementTable(adPlaceholdersList)) ReportSettingsProblem(prefix + line);
 }
 
 AdPlaceholder* AdsManager::Row(int sceneIndex) {
@@ -113,19 +114,43 @@ bool AdsManager::RewardedCallByEnumIndex(RewardedAdNetwork adIndex, int sceneInd
   }
 }
 
-void AdsManager::BindShownVideo() {
-  shownReward_ = pendingReward_;
-  shownRewardGranted_ = false;
-}
+void AdsManager::BindShownVideo(engine::ads::Network network) { shownVideos_.push_back({network, pendingReward_}); }
 
 void AdsManager::RewardedAdCompletedCallback() {
+  if (shownVideos_.empty()) {
+    NoteReward();  // no video on record: nothing to grant
+    return;
+  }
+  RewardedAdCompletedCallback(shownVideos_.front().network);
+}
+
+void AdsManager::NoteReward() {
   Debug::Log("Reward Given");
   if (auto* debugText = engine::GameObject::Find("DebugText"))
     if (auto* label = debugText->GetComponentInChildren<engine::Text>()) label->text = "Reward Given";
-  // A video grants what its request promised once, however many reward events it sends.
-  if (shownRewardGranted_) return;
-  shownRewardGranted_ = true;
-  RewardGrants::Deliver(shownReward_);
+}
+
+void AdsManager::RewardedAdCompletedCallback(engine::ads::Network network) {
+  NoteReward();
+  // One network plays one video at a time and reports its events in order, so the event belongs
+  // to that network's oldest video on record; it grants what that request promised, once,
+  // however many reward events the video sends.
+  for (auto& video : shownVideos_) {
+    if (video.network != network) continue;
+    if (video.granted) return;
+    video.granted = true;
+    const RewardRequest reward = video.reward;
+    RewardGrants::Deliver(reward);
+    return;
+  }
+}
+
+void AdsManager::RewardedVideoEnded(engine::ads::Network network) {
+  for (auto it = shownVideos_.begin(); it != shownVideos_.end(); ++it)
+    if (it->network == network) {
+      shownVideos_.erase(it);
+      return;
+    }
 }
 
 // --- banners --------------------------------------------------------------------------------

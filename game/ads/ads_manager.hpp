@@ -11,11 +11,13 @@
 // The manager lives for the whole program run: a second one destroys itself. Its network
 // adapters (admob_adapter.cpp, ironsource_adapter.cpp, orvane_adapter.cpp, applovin_adapter.cpp)
 // reach the networks only through the SDK operations in engine/ads_sdk.
+#include <deque>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/ads_sdk/ad_types.hpp"
 #include "engine/ads_sdk/admob.hpp"
 #include "engine/ads_sdk/orvane.hpp"
 #include "engine/core/component.hpp"
@@ -48,6 +50,8 @@ class AdsManager : public engine::Component {
   std::string OrvaneAdsId;
   std::string IronSourceappKey;
   std::string AppLovin_SDK_KEY;
+  // The settings file the table came from; its faults are reported under that name.
+  std::string settingsSource;
 
   void Awake() override;
   void Start() override;
@@ -98,8 +102,13 @@ class AdsManager : public engine::Component {
   // --- network callbacks ----------------------------------------------------------------------
   void AdCallbackhanler(engine::ads::orvane::ShowResult result);
   void onAppLovinEventReceived(const std::string& ev);
-  // The one point where a finished rewarded video is known.
+  // The one point where a finished rewarded video is known: a reward event for the oldest video
+  // still on record. The adapters report the network too, so that a reward reaches the video
+  // that earned it even when another video has started before the late event arrives.
   void RewardedAdCompletedCallback();
+  void RewardedAdCompletedCallback(engine::ads::Network network);
+  // A network's rewarded video is over (closed, skipped or failed): it can earn nothing more.
+  void RewardedVideoEnded(engine::ads::Network network);
 
   // IronSource test hooks for scene controls.
   void LoadInterstitialButtonClicked();
@@ -126,7 +135,9 @@ class AdsManager : public engine::Component {
   AdPlaceholder* Row(int sceneIndex);
   void CheckTableOnce();
   // A rewarded adapter put a video on screen: it now carries the request's reward.
-  void BindShownVideo();
+  void BindShownVideo(engine::ads::Network network);
+  // The reward's log line and the "DebugText" label.
+  void NoteReward();
 
   bool adfail = false;
   bool tableChecked_ = false;
@@ -140,10 +151,15 @@ class AdsManager : public engine::Component {
   bool ironSourceEventsRegistered_ = false;
   bool initializedOnce_ = false;
 
-  // Rewards: what the request being made promises, and what the video on screen carries.
+  // Rewards: what the request being made promises, and the videos shown whose end has not been
+  // reported yet, oldest first, each with what it carries.
+  struct ShownVideo {
+    engine::ads::Network network;
+    RewardRequest reward;
+    bool granted = false;
+  };
   RewardRequest pendingReward_;
-  RewardRequest shownReward_;
-  bool shownRewardGranted_ = true;
+  std::deque<ShownVideo> shownVideos_;
 };
 
 }  // namespace game

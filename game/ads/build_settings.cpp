@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -33,6 +34,11 @@ bool FitsInt(const json& v) {
   return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
 }
 
+// "a" or "an" before a name, as it is spoken: an AdScene, a BannerAdNetwork.
+std::string Article(const std::string& word) {
+  return !word.empty() && std::string("AEIOUaeiou").find(word.front()) != std::string::npos ? "an" : "a";
+}
+
 int Enumerator(const json& v, const char* enumeration, const std::string& where) {
   if (v.is_number_integer()) {
     if (!FitsInt(v)) throw Fault{where + ": value out of range"};
@@ -40,7 +46,7 @@ int Enumerator(const json& v, const char* enumeration, const std::string& where)
   }
   if (v.is_string())
     if (auto value = EnumeratorFromName(enumeration, v.get<std::string>())) return *value;
-  throw Fault{where + ": expected a " + enumeration + " name or number"};
+  throw Fault{where + ": expected " + Article(enumeration) + " " + enumeration + " name or number"};
 }
 
 template <class E>
@@ -107,6 +113,17 @@ void ReadText(const json& section, const char* key, std::string& out, const std:
     problems.push_back(where + "." + key + ": expected a text; left empty");
 }
 
+// A misspelt key would otherwise leave its setting empty without a word (a network that never
+// starts); each one is reported and ignored.
+void ReportUnknownKeys(const json& section, std::initializer_list<const char*> known, const std::string& where,
+                       std::vector<std::string>& problems) {
+  for (const auto& [key, value] : section.items()) {
+    bool isKnown = false;
+    for (const char* k : known) isKnown = isKnown || key == k;
+    if (!isKnown) problems.push_back(where + "." + key + ": unknown field; ignored");
+  }
+}
+
 void ReadAds(const json& ads, const std::string& source, BuildSettings& s, std::vector<std::string>& problems) {
   const std::string where = source + ": ads";
   if (!ads.is_object()) {
@@ -125,6 +142,9 @@ void ReadAds(const json& ads, const std::string& source, BuildSettings& s, std::
     ReadText(ads, key, *out, where, problems);
   if (ads.contains("adPlaceholdersList"))
     s.adPlaceholdersList = ReadTable(ads["adPlaceholdersList"], source, problems);
+  ReportUnknownKeys(ads, {"AdmobAppId", "AdmobInterstitialId", "AdmobBannerId", "AdmobBigBannerId", "AdmobRewardedVideoId",
+                          "OrvaneAdsId", "IronSourceappKey", "AppLovin_SDK_KEY", "IronSourceUserId", "adPlaceholdersList"},
+                    where, problems);
 }
 
 void ReadLinks(const json& links, const std::string& source, BuildSettings& s, std::vector<std::string>& problems) {
@@ -136,6 +156,7 @@ void ReadLinks(const json& links, const std::string& source, BuildSettings& s, s
   ReadText(links, "PrivacyPolicy", s.PrivacyPolicy, where, problems);
   ReadText(links, "StorePage", s.StorePage, where, problems);
   ReadText(links, "DeveloperPage", s.DeveloperPage, where, problems);
+  ReportUnknownKeys(links, {"PrivacyPolicy", "StorePage", "DeveloperPage"}, where, problems);
 }
 
 // The line of a byte offset, for a parse error report that quotes nothing of the file.
@@ -150,6 +171,8 @@ std::size_t LineOf(const std::string& text, std::size_t byte) {
 
 BuildSettings ParseBuildSettings(const std::string& text, const std::string& source, std::vector<std::string>& problems) {
   BuildSettings s;
+  s.source = source;
+  s.rejected = true;  // until the file has been read as an object
   json doc;
   try {
     doc = json::parse(text);
@@ -157,14 +180,21 @@ BuildSettings ParseBuildSettings(const std::string& text, const std::string& sou
     problems.push_back(source + ": not valid JSON (line " + std::to_string(LineOf(text, e.byte)) +
                        "); no ads are served and no outside links open");
     return s;
+  } catch (const json::exception&) {
+    // Text that is JSON in form but cannot be held, such as a number beyond any double (1e400).
+    problems.push_back(source + ": not readable JSON (a number too large?); no ads are served and no outside links open");
+    return s;
   }
   if (!doc.is_object()) {
     problems.push_back(source + ": expected an object with \"ads\" and \"links\"; no ads are served and no outside links open");
     return s;
   }
+  s.rejected = false;
   if (doc.contains("ads")) ReadAds(doc["ads"], source, s, problems);
   else problems.push_back(source + ": no \"ads\" section; no ads are served");
   if (doc.contains("links")) ReadLinks(doc["links"], source, s, problems);
+  for (const auto& [key, value] : doc.items())
+    if (key != "ads" && key != "links") problems.push_back(source + ": " + key + ": unknown section; ignored");
   return s;
 }
 
@@ -172,7 +202,10 @@ BuildSettings ReadBuildSettings(const std::filesystem::path& file, std::vector<s
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     problems.push_back(file.string() + ": cannot be read; no ads are served and no outside links open");
-    return {};
+    BuildSettings unread;
+    unread.source = file.string();
+    unread.rejected = true;
+    return unread;
   }
   std::ostringstream text;
   text << in.rdbuf();

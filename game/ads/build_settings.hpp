@@ -45,6 +45,10 @@ struct BuildSettings {
   std::string PrivacyPolicy;
   std::string StorePage;
   std::string DeveloperPage;
+  // The file they were read from (named in every report about them), and whether it was
+  // rejected as a whole: unreadable, not JSON, or not an object.
+  std::string source;
+  bool rejected = false;
 };
 
 // Reads a settings file; every fault found goes to `problems` (one line each).

@@ -24,14 +24,18 @@ void AdsManager::IronsourceRewardedEventsRegister() {
   ironSourceEventsRegistered_ = true;
   const engine::Handle<AdsManager> self(this);
   IronSourceEvents::OnRewardedVideoAdOpened([] {});
-  IronSourceEvents::OnRewardedVideoAdClosed([] {});
+  IronSourceEvents::OnRewardedVideoAdClosed([self] {
+    if (self) self->RewardedVideoEnded(engine::ads::Network::IronSource);
+  });
   IronSourceEvents::OnRewardedVideoAvailabilityChanged([](bool) {});
   IronSourceEvents::OnRewardedVideoAdStarted([] {});
   IronSourceEvents::OnRewardedVideoAdEnded([] {});
   IronSourceEvents::OnRewardedVideoAdRewarded([self](const engine::ads::ironsource::Placement&) {
-    if (self) self->RewardedAdCompletedCallback();
+    if (self) self->RewardedAdCompletedCallback(engine::ads::Network::IronSource);
   });
-  IronSourceEvents::OnRewardedVideoAdShowFailed([](const engine::ads::ironsource::Error&) {});
+  IronSourceEvents::OnRewardedVideoAdShowFailed([self](const engine::ads::ironsource::Error&) {
+    if (self) self->RewardedVideoEnded(engine::ads::Network::IronSource);
+  });
 }
 
 engine::Routine AdsManager::LoadIronSouce(int tme) {
@@ -63,7 +67,7 @@ void AdsManager::ShowIronsourceInterstitial(int sceneIndex) {
 
 bool AdsManager::ShowRewardedAdIronsource(int sceneIndex) {
   if (IronSource::IsRewardedVideoAvailable()) {
-    BindShownVideo();
+    BindShownVideo(engine::ads::Network::IronSource);
     IronSource::ShowRewardedVideo();
     adfail = false;
     return true;

@@ -37,7 +37,7 @@ bool AdsManager::ShowAdRewardedOrvane(int sceneIndex) {
     if (self) self->AdCallbackhanler(result);
   };
   if (Advertisement::IsReady(kRewardedPlacement)) {
-    BindShownVideo();
+    BindShownVideo(engine::ads::Network::Orvane);
     Advertisement::Show(kRewardedPlacement, options);
     adfail = false;
     return true;
@@ -51,13 +51,15 @@ bool AdsManager::ShowAdRewardedOrvane(int sceneIndex) {
 void AdsManager::AdCallbackhanler(ShowResult result) {
   switch (result) {
     case ShowResult::Finished:
-      RewardedAdCompletedCallback();
+      RewardedAdCompletedCallback(engine::ads::Network::Orvane);
       Debug::Log("Ad Finished. Rewarding player...");
       break;
     case ShowResult::Skipped: Debug::Log("Ad Skipped"); break;
     case ShowResult::Failed: Debug::Log("Ad failed"); break;
     default: break;
   }
+  // The result is the video's last word.
+  RewardedVideoEnded(engine::ads::Network::Orvane);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/vehicles/camera_rig.hpp"
 #include "engine/vehicles/virtual_camera.hpp"
 #include "game/level/clock_text.hpp"
+#include "game/level/purchase_coins.hpp"
 #include "game/level/scene_refs.hpp"
 #include "game/level/ui_controller.hpp"
 
@@ -119,6 +120,7 @@ void GameManagerScript::DrawClock() {
 }
 
 void GameManagerScript::UpdateTime(float tm) {
+  if (ended) return;  // the clock has stopped for good: time bought or won now would change nothing
   Level_clockTime += tm;
   DrawClock();
   timeLowSoundStarted = false;
@@ -144,6 +146,9 @@ engine::Routine GameManagerScript::Outcome(float wait, bool complete) {
   if (ended) co_return;  // the first outcome wins
   ended = true;
   allowTimer = false;
+  // The offers of more time have nothing left to serve.
+  if (auto* ui = Interface()) ui->OutcomeDecided();
+  if (auto* store = engine::FindObjectOfType<PurchaseCoins>()) store->OutcomeDecided();
   co_await engine::WaitForSeconds(wait);
   if (auto* ui = Interface()) {
     if (complete)

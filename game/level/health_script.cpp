@@ -141,12 +141,38 @@ engine::Routine HealthScript::HideCar() {
 
 // --- contacts -----------------------------------------------------------------------------------
 
+HealthScript::Crash& HealthScript::CrashWith(const HealthScript& other) {
+  std::erase_if(crashes_, [](const Crash& c) { return !c.other; });
+  for (auto& crash : crashes_)
+    if (crash.other.get() == &other) return crash;
+  crashes_.push_back({engine::Handle<const HealthScript>(&other)});
+  return crashes_.back();
+}
+
+bool HealthScript::FirstRamOfCrash(const HealthScript& other) {
+  Crash& crash = CrashWith(other);
+  if (crash.rammed) return false;
+  crash.rammed = true;
+  return true;
+}
+
+void HealthScript::OnCollisionExit(const engine::Collision& collision) {
+  HealthScript* other = VehicleHealth(collision.collider);
+  if (!other || other == this) return;
+  Crash& crash = CrashWith(*other);
+  if (--crash.pairs <= 0) std::erase_if(crashes_, [&](const Crash& c) { return c.other.get() == other; });
+}
+
 void HealthScript::OnCollisionEnter(const engine::Collision& collision) {
   GameObject* hitCollider = collision.collider ? &collision.collider->gameObject() : collision.gameObject;
+  HealthScript* otherVehicle = VehicleHealth(collision.collider);
+  Crash* crash = otherVehicle && otherVehicle != this ? &CrashWith(*otherVehicle) : nullptr;
+  if (crash) ++crash->pairs;
   if (CompareTag("Player")) {
     if (hitCollider && hitCollider->CompareTag("Enemy")) {
-      HealthScript* enemy = VehicleHealth(collision.collider);
-      if (enemy && enemy->ActionAfterHit == EnemyAi::Attack) {
+      HealthScript* enemy = otherVehicle;
+      if (enemy && enemy->ActionAfterHit == EnemyAi::Attack && crash && !crash->hit) {
+        crash->hit = true;
         const bool rammedWhileSlow = BodySpeed(hitCollider) > 5 && BodySpeed(&gameObject()) < 5;
         Damage(rammedWhileSlow ? 3.0f : 5.0f);
       }

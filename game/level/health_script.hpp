@@ -11,6 +11,8 @@
 // Contacts: an attacking enemy hurts the player (5, or 3 when it rams at speed into a slow
 // player); explosives cost 300; props knocked over vanish 7 s later. Triggers: health pickups
 // restore a damaged vehicle, explosive triggers blow up, completion zones complete the level.
+#include <vector>
+
 #include "engine/core/component.hpp"
 #include "engine/core/event_list.hpp"
 #include "engine/core/handle.hpp"
@@ -54,6 +56,12 @@ class HealthScript : public engine::Component {
   void OnEnable() override;
   void Start() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnCollisionExit(const engine::Collision& collision) override;
+
+  // One crash with another vehicle is one hit, however many collider pairs (body, hit box) come
+  // into contact: a crash lasts while any pair touches. True for the first ram of the crash with
+  // `other` (the player's ram rule asks this of the player vehicle).
+  bool FirstRamOfCrash(const HealthScript& other);
   void OnTriggerEnter(engine::Collider& other) override;
 
   void Damage(float damage);
@@ -88,6 +96,16 @@ class HealthScript : public engine::Component {
   bool damageactive = false;
   engine::Handle<engine::GameObject> g;  // the health pickup taken last
   bool rollOverFired_ = false;
+
+  // The vehicles in contact with this one: collider pairs touching, and what the crash has done.
+  struct Crash {
+    engine::Handle<const HealthScript> other;
+    int pairs = 0;
+    bool hit = false;     // the contact damage has been dealt
+    bool rammed = false;  // the ram damage has been dealt
+  };
+  Crash& CrashWith(const HealthScript& other);
+  std::vector<Crash> crashes_;
 };
 
 }  // namespace game

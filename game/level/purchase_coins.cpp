@@ -2,11 +2,13 @@
 
 #include "engine/core/debug.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "game/level/coins_display.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/level_ads.hpp"
 #include "game/level/scene_refs.hpp"
+#include "game/level/unlock_rule.hpp"
 #include "game/state/progress.hpp"
 
 namespace game {
@@ -27,11 +29,28 @@ void PurchaseCoins::Start() {
   RewardGrants::Connect(RewardKind::Time, *this, [](int seconds) {
     if (auto* gm = engine::FindObjectOfType<GameManagerScript>()) gm->UpdateTime(static_cast<float>(seconds));
   });
+  // In a numbered level the skip-level video opens the level after this one, and no more.
+  if (const auto level = LevelNumberOf(engine::SceneManager::GetActiveScene().name()))
+    RewardGrants::Connect(RewardKind::LevelUnlocked, *this, [level = *level](int) { UnlockNextLevel(level); });
+}
+
+void PurchaseCoins::UnlockNextLevel(int level) {
+  if (level >= kLastLevel) return;
+  if (progress::LevelsUnlockedForMenu() < level + 1) progress::SetLevelsUnlocked(level + 1);
+}
+
+void PurchaseCoins::OutcomeDecided() {
+  levelOver_ = true;
+  // A panel that held the level lets it run on to its outcome panel.
+  if (increaseTime && increaseTime->activeSelf()) IncreaseTimeAct(false);
+  HideTimePopup();
+  Show(VideoNotAvalible_time, false);
 }
 
 void PurchaseCoins::OnDestroy() { RewardGrants::Disconnect(*this); }
 
 void PurchaseCoins::IncreaseTimeAct(bool ac) {
+  if (ac && levelOver_) return;
   Show(increaseTime, ac);
   engine::Time::timeScale = ac ? 0.0f : 1.0f;
 }
@@ -39,6 +58,7 @@ void PurchaseCoins::IncreaseTimeAct(bool ac) {
 void PurchaseCoins::ActTime(bool ac) { Show(increaseTime, ac); }
 
 void PurchaseCoins::BuyTime(int c) {
+  if (levelOver_) return;  // no coins for a clock that has stopped
   const int seconds = SecondsForPrice(c);
   if (seconds == 0) {
     engine::Debug::LogWarning("BuyTime: no time is sold for " + std::to_string(c) + " coins");
@@ -74,12 +94,25 @@ void PurchaseCoins::WatchVideo(const std::string& command) {
     rewardtogive = "Time";
   } else if (command == "showad_time") {
     ShowAd_Time();
-    Show(RewardVideoPOpup_time, false);
+    HideTimePopup();
   } else if (command == "showpopup_time") {
-    Show(RewardVideoPOpup_time, true);
+    ShowTimePopup();
   } else if (command == "hidePopup_time") {
-    Show(RewardVideoPOpup_time, false);
+    HideTimePopup();
   }
+}
+
+void PurchaseCoins::ShowTimePopup() {
+  if (levelOver_ || !RewardVideoPOpup_time || RewardVideoPOpup_time->activeSelf()) return;
+  heldTimeScale_ = engine::Time::timeScale;
+  engine::Time::timeScale = 0;
+  Show(RewardVideoPOpup_time, true);
+}
+
+void PurchaseCoins::HideTimePopup() {
+  if (!RewardVideoPOpup_time || !RewardVideoPOpup_time->activeSelf()) return;
+  Show(RewardVideoPOpup_time, false);
+  engine::Time::timeScale = heldTimeScale_;
 }
 
 void PurchaseCoins::ShowAd_LevelsUnlocked() {
@@ -102,14 +135,20 @@ void PurchaseCoins::ShowAd() {
 // The time offer asks for its video the same way; its notice goes after 1 s of real time, so it
 // also goes while the level is paused.
 void PurchaseCoins::ShowAdTime() {
+  if (levelOver_) return;
   if (level_ads::ShowRewardedVideo(AdScene::Rewarded, {RewardKind::Time, TimeRewardSeconds})) return;
   Show(VideoNotAvalible_time, true);
-  Show(RewardVideoPOpup_time, false);
+  HideTimePopup();
   StartCoroutine(HideVideoNotAvalibleTime());
 }
 
 engine::Routine PurchaseCoins::HideVideoNotAvalible() {
-  co_await engine::WaitForSeconds(1);
+  // On a panel that holds the game (the failed panel) game time stands still: the notice
+  // would stay for good over the panel's controls.
+  if (engine::Time::timeScale == 0.0f)
+    co_await engine::WaitForSecondsRealtime(1);
+  else
+    co_await engine::WaitForSeconds(1);
   Show(VideoNotAvalible, false);
 }
 

@@ -51,10 +51,21 @@ class PurchaseCoins : public engine::Component {
   void ShowAd_Time();
   void ShowAd();
 
+  // The level's outcome is decided (called by the level manager): the extra-time panel and the
+  // time offer close and stay closed; buying time and the time video do nothing from now on.
+  void OutcomeDecided();
+
  private:
+  // The time offer's popup covers the level and holds it like the pause does.
+  void ShowTimePopup();
+  void HideTimePopup();
+  static void UnlockNextLevel(int level);
   void ShowAdTime();
   engine::Routine HideVideoNotAvalible();
   engine::Routine HideVideoNotAvalibleTime();
+
+  bool levelOver_ = false;
+  float heldTimeScale_ = 1.0f;  // the time scale the time offer's popup found when it opened
 };
 
 }  // namespace game

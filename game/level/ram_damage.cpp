@@ -19,6 +19,8 @@ void RamDamage(engine::VehicleController& self, const engine::Collision& collisi
   engine::GameObject* enemy = collision.gameObject;
   auto* health = enemy->GetComponentInParent<HealthScript>();
   if (!health) return;
+  // Body and hit box each report the crash: it rams once.
+  if (auto* own = self.GetComponent<HealthScript>(); own && !own->FirstRamOfCrash(*health)) return;
   const float damage = self.speed() >= 2.0f ? 2.0f * SpeedOf(self.rigidbody()) : 2.5f * SpeedOf(collision.rigidbody);
   health->Damage(damage);
 }

@@ -245,19 +245,38 @@ engine::Routine UIController::FailAd() {
 
 void UIController::WatchVideo(const std::string& command) {
   if (command == "showpopup") {
-    Show(RewardVideoPOpup, true);
+    ShowPopup();
   } else if (command == "hidePopup") {
-    Show(RewardVideoPOpup, false);
+    HidePopup();
   } else if (command == "showad") {
     ShowAd();
-    Show(RewardVideoPOpup, false);
+    HidePopup();
   }
+}
+
+void UIController::ShowPopup() {
+  if (levelOver_ || !RewardVideoPOpup || RewardVideoPOpup->activeSelf()) return;
+  heldTimeScale_ = Time::timeScale;
+  Time::timeScale = 0;
+  Show(RewardVideoPOpup, true);
+}
+
+void UIController::HidePopup() {
+  if (!RewardVideoPOpup || !RewardVideoPOpup->activeSelf()) return;
+  Show(RewardVideoPOpup, false);
+  Time::timeScale = heldTimeScale_;
+}
+
+void UIController::OutcomeDecided() {
+  levelOver_ = true;
+  HidePopup();  // the level runs on to its outcome panel
+  Show(extraTime, false);
 }
 
 void UIController::ShowAd() {
   if (level_ads::ShowRewardedVideo(AdScene::Rewarded, {RewardKind::Coins, VideoRewardCoins})) return;
   Show(VideoNotAvalible, true);
-  Show(RewardVideoPOpup, false);
+  HidePopup();
   StartCoroutine(HideVideoNotAvalible());
 }
 

@@ -81,6 +81,9 @@ class UIController : public engine::Component, public CoinsDisplay {
   void LevelComlete();
   void LevelFailed();
   void UpdateCoins() override;
+  // The outcome is decided (the level manager, before its panel shows): the extra-time offer and
+  // the video popup close, and the popup stays closed.
+  void OutcomeDecided();
 
   int driftCount() const { return score_temp; }
 
@@ -93,11 +96,16 @@ class UIController : public engine::Component, public CoinsDisplay {
   engine::Routine FailAd();
   engine::Routine NextLevel();
   engine::Routine HideVideoNotAvalible();
+  // The video popup covers the level and holds it like the pause does.
+  void ShowPopup();
+  void HidePopup();
 
   engine::Handle<GameManagerScript> gm;
   engine::Handle<CarRotate> cr;
   float t = 0;
   int score_temp = 0;
+  bool levelOver_ = false;
+  float heldTimeScale_ = 1.0f;  // the time scale the popup found when it opened
 };
 
 }  // namespace game

@@ -170,6 +170,8 @@ void MMController::CallMainMenuAd() { StartCoroutine(MainMenuAd()); }
 // --- extras -------------------------------------------------------------------------------------
 
 void MMController::ClaimReward() {
+  // Once per installation: a further tap while the panel closes would toggle it open again and pay again.
+  if (progress::Read(keys::ClaimReward) != 0) return;
   progress::Write(keys::ClaimReward, 1);
   TogglePanel(ClaimReawardPanel);
   progress::AddCoins(1000);
@@ -226,6 +228,7 @@ void MMController::ExitFromMain() {
 // --- transitions ----------------------------------------------------------------------------------
 
 Routine MMController::MM() {
+  CloseEntranceItems(MMItems);  // they come back with the entrances of the way back
   Fade();
   co_await WaitForSeconds(1);
   Fade();
@@ -241,7 +244,7 @@ Routine MMController::MM() {
 }
 
 Routine MMController::MMToLS() {
-  PlayEntranceAnimations(MMItems);
+  PlayEntranceAnimations(MMItems, *this);
   Fade();
   co_await WaitForSeconds(1);
   Fade();
@@ -262,7 +265,7 @@ Routine MMController::LSToMM() {
   co_await WaitForSeconds(1);
   Show(CarSelectPanel, false);
   Show(MMPanel, true);
-  PlayEntranceAnimations(MMItems);
+  PlayEntranceAnimations(MMItems, *this);
   Fade();
 }
 
@@ -271,13 +274,12 @@ Routine MMController::LYToMM() {
   co_await WaitForSeconds(1);
   Show(LevelTypePanel, false);
   Show(MMPanel, true);
-  PlayEntranceAnimations(MMItems);
+  PlayEntranceAnimations(MMItems, *this);
   Fade();
 }
 
 Routine MMController::MMToLY() {
-  // Leaving plays the entrances as the way back does, so the main menu's items come back as they were.
-  PlayEntranceAnimations(MMItems);
+  CloseEntranceItems(MMItems);  // they come back with the entrances of the way back
   Fade();
   co_await WaitForSeconds(1);
   Show(MMPanel, false);
@@ -290,7 +292,7 @@ Routine MMController::LevelTypeToCarSelct() {
   co_await WaitForSeconds(1);
   Show(LevelTypePanel, false);
   Show(CarSelectPanel, true);
-  PlayEntranceAnimations(MMItems);
+  PlayEntranceAnimations(MMItems, *this);
   Fade();
 }
 

@@ -99,6 +99,9 @@ void AddRateUsManager() {
 void AddExitDialog() {
   GameObject* root = prefabs::Canvas("exit", menu_style::kExitCanvas);
   auto* dialog = root->AddComponent<exit>();
+  GameObject* cover = prefabs::FullPanel("ExitCover", root, prefabs::colors::dim);
+  cover->SetActive(false);
+  dialog->cover = cover;
   GameObject* panel = prefabs::Panel("ExitPanel", root, {{0.5f, 0.5f}, {0, 0}, {600, 300}});
   panel->AddComponent<engine::PanelTween>();
   prefabs::Label("ExitText", panel, {{0.5f, 1}, {0, -50}, {540, 80}}, "LEAVE MISSION DRIVE?", 36);

@@ -21,6 +21,7 @@ AdsManager* AdsManagerFromSettings() {
   manager->OrvaneAdsId = s.OrvaneAdsId;
   manager->IronSourceappKey = s.IronSourceappKey;
   manager->AppLovin_SDK_KEY = s.AppLovin_SDK_KEY;
+  manager->settingsSource = s.source;
   return manager;
 }
 

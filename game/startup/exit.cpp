@@ -5,6 +5,7 @@
 #include "engine/services/application.hpp"
 #include "engine/services/input.hpp"
 #include "engine/ui/panel_tween.hpp"
+#include "game/startup/consent_script.hpp"
 #include "game/state/run_long.hpp"
 
 namespace game {
@@ -14,15 +15,31 @@ void exit::Start() {
   if (!ClaimRunLongInstance(instanc, gameObject(), gameObject())) duplicate_ = true;
 }
 
+namespace {
+
+// The consent question is answered first: the back key must not open another question over it.
+bool ConsentQuestionOpen() {
+  auto* gate = engine::FindObjectOfType<ConsentScript>();
+  return gate && gate->dialog && gate->dialog->activeInHierarchy();
+}
+
+void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
 void exit::Update() {
   if (duplicate_) return;
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !exitcall) Exit();
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !exitcall && !ConsentQuestionOpen()) Exit();
 }
 
 void exit::Exit() {
   if (exitcall) return;
   TogglePanel();
+  SetShown(cover, true);
   exitcall = true;
+  heldTimeScale_ = engine::Time::timeScale;
   engine::Time::timeScale = 0.0f;
   closepanel = false;
   StartCoroutine(ExitAd());
@@ -34,7 +51,9 @@ void exit::exitclose() {
   exitcall = false;
   closepanel = true;
   TogglePanel();
-  engine::Time::timeScale = 1.0f;
+  SetShown(cover, false);
+  // Back to what was there: a paused level stays paused, a running one runs on.
+  engine::Time::timeScale = heldTimeScale_;
 }
 
 void exit::Quit() { engine::Application::Quit(); }

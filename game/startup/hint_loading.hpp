@@ -1,7 +1,8 @@
 #pragma once
 // Shows one hint of a list after 3 s (real time while the game is paused): in list order, or a
 // random one. A pass past the end shows nothing and sets the index back to -1, so the next
-// linear pass starts again at the first hint. Each pass is one start of ShowHints by its caller.
+// linear pass starts again at the first hint. Each pass is one start of ShowHints by its caller;
+// a pass cut short (its overlay closed) chooses nothing.
 #include <string>
 #include <vector>
 

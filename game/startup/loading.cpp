@@ -81,7 +81,7 @@ engine::Routine loading::st() {
   if (MMController* menu = Menu()) SetShown(menu->MMPanel, true);
   SetShown(Mainmenu, true);
   RestoreMenu(true);
-  if (MMController* menu = Menu()) PlayEntranceAnimations(menu->MMItems);
+  if (MMController* menu = Menu()) PlayEntranceAnimations(menu->MMItems, *menu);
   gameObject().SetActive(false);
 }
 

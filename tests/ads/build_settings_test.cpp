@@ -1,4 +1,5 @@
 // The build settings file: the shipped defaults, and bad tables reported and survived.
+#include <algorithm>
 #include <fstream>
 
 #include "game/ads/build_settings.hpp"
@@ -55,12 +56,12 @@ TEST_F(BuildSettingsFile, EachFaultOfTheTableIsOneLineNamingRowAndFieldAndOnlyTh
   EXPECT_EQ(Errors(), (std::vector<std::string>{
       config.buildSettingsFile.string() + ": ad placement table row 4, interstitialAds: expected a list; the row serves nothing",
       config.buildSettingsFile.string() + ": ad placement table row 5, interstitalFailAd: unknown field; the row serves nothing",
-      "ad placement table row 1 (Loading1), interstitialAds[1]: value out of range; the row serves nothing",
-      "ad placement table row 2 (Loading2), interstitialAdCallIndex: cursor 1 outside its list of 1; the row serves nothing",
-      "ad placement table row 3 (Pause), rewardedAdCallIndex: cursor -1 outside its list of 2; the row serves nothing",
-      "ad placement table row 6 (Rewarded), bannerAd: value out of range; the row serves nothing",
-      "ad placement table row 7 (AppExit): missing; the placement serves nothing",
-      "ad placement table row 8 (SelectionScene): missing; the placement serves nothing",
+      config.buildSettingsFile.string() + ": ad placement table row 1 (Loading1), interstitialAds[1]: value out of range; the row serves nothing",
+      config.buildSettingsFile.string() + ": ad placement table row 2 (Loading2), interstitialAdCallIndex: cursor 1 outside its list of 1; the row serves nothing",
+      config.buildSettingsFile.string() + ": ad placement table row 3 (Pause), rewardedAdCallIndex: cursor -1 outside its list of 2; the row serves nothing",
+      config.buildSettingsFile.string() + ": ad placement table row 6 (Rewarded), bannerAd: value out of range; the row serves nothing",
+      config.buildSettingsFile.string() + ": ad placement table row 7 (AppExit): missing; the placement serves nothing",
+      config.buildSettingsFile.string() + ": ad placement table row 8 (SelectionScene): missing; the placement serves nothing",
   }));
   for (int placement = 0; placement < 12; ++placement) {
     manager().ShowInterstitial(placement);
@@ -95,16 +96,38 @@ TEST_F(BuildSettingsFile, ANumberTooLargeForItsFieldIsAFaultNotAWrappedValue) {
 }
 
 TEST_F(BuildSettingsFile, AFileThatCannotBeReadLeavesTheGameRunningWithoutAds) {
-  for (const std::string& json : {std::string("{\"ads\": {\"IronSourceappKey\": \"secret\", "), std::string("[1, 2]")}) {
+  // 1e400 is JSON in form but no number the reader can hold.
+  for (const std::string& json : {std::string("{\"ads\": {\"IronSourceappKey\": \"secret\", "), std::string("[1, 2]"),
+                                  std::string(R"({"ads": {"IronSourceappKey": "secret", "x": 1e400}})")}) {
     StartWith(json);
     ASSERT_EQ(Errors().size(), 2u) << json;
     EXPECT_EQ(Errors()[0].find("secret"), std::string::npos);
     EXPECT_TRUE(Errors()[0].starts_with(config.buildSettingsFile.string() + ": ")) << Errors()[0];
-    EXPECT_EQ(Errors()[1], "ad placement table is empty; no placement serves ads");
+    EXPECT_EQ(Errors()[1], config.buildSettingsFile.string() + ": ad placement table is empty; no placement serves ads");
     manager().ShowInterstitial(2);
     EXPECT_FALSE(manager().ShowRewardedVideo(6));
     Wait(1);
     EXPECT_TRUE(net().Shows().empty());
+  }
+}
+
+TEST_F(BuildSettingsFile, AMisspeltKeyIsReportedAndEachLineNamesTheFileWithTheRightArticle) {
+  StartWith(R"({"ads": {"OrvaneAdsld": "secret-game-id", "adPlaceholdersList": [
+    {"interstitialAds": [true], "rewardedFailAd": "Orvane"},
+    {"bannerAd": "Big"}
+  ]}, "links": {"StorePag": "https://example.org"}, "extras": {}})");
+  const std::string file = config.buildSettingsFile.string() + ": ";
+  const auto errors = Errors();
+  for (const std::string& line : {
+           file + "ad placement table row 0, interstitialAds[0]: expected an InterstitialAdNetwork name or number; the row serves nothing",
+           file + "ad placement table row 1, bannerAd: expected a BannerAdNetwork name or number; the row serves nothing",
+           file + "ads.OrvaneAdsld: unknown field; ignored",
+           file + "links.StorePag: unknown field; ignored",
+           file + "extras: unknown section; ignored"})
+    EXPECT_NE(std::find(errors.begin(), errors.end(), line), errors.end()) << line;
+  for (const auto& line : errors) {
+    EXPECT_TRUE(line.starts_with(file)) << line;
+    EXPECT_EQ(line.find("secret"), std::string::npos) << line;
   }
 }
 

@@ -100,4 +100,20 @@ TEST_F(Rewards, ARequestThatShowedNothingLeavesTheLastVideosRewardSpent) {
   EXPECT_EQ(Levels(), 2);
 }
 
+TEST_F(Rewards, ARewardReportedAfterTheNextVideoStartedStillGoesToTheVideoThatEarnedIt) {
+  auto* owner = engine::GameObject::Create("Offer")->AddComponent<engine::Component>();
+  std::vector<int> granted;
+  RewardGrants::Connect(RewardKind::Time, *owner, [&](int seconds) { granted.push_back(seconds); });
+  RewardGrants::Connect(RewardKind::Coins, *owner, [&](int coins) { granted.push_back(-coins); });
+  Table({{P::AdScene::Rewarded, RewardedRow({R::Orvane, R::Ironsource}, R::None)}});
+  ASSERT_TRUE(manager().ShowRewardedVideo(kRewarded, {RewardKind::Time, 60}));
+  for (int i = 0; i < 6000 && net().AdShowing(); ++i) Frames(1);
+  // The first video is over; its events arrive with the next frame, and before it the second
+  // video starts, on the other network.
+  ASSERT_TRUE(manager().ShowRewardedVideo(kRewarded, {RewardKind::Coins, 200}));
+  FinishAd();
+  FinishAd();
+  EXPECT_EQ(granted, (std::vector<int>{60, -200}));
+}
+
 }  // namespace

@@ -51,6 +51,10 @@ TEST_F(Networks, ABadSettingsFileIsOneLineAndTheDefaultsApply) {
       {R"({"orvane": {"loadDelay": -1}})", "orvane.loadDelay: expected a number of seconds"},
       {R"({"all": {"rewardedOutcome": "won"}})", "all.rewardedOutcome: expected"},
       {R"({"ironsource": {"speed": 1}})", "ironsource.speed: unknown setting"},
+      // Counts beyond 32 bits are faults, not values wrapped round to 1 or to -1.
+      {R"({"ironsource": {"rewardEvents": 4294967297}})", "ironsource.rewardEvents: expected a whole number from 0 to 100"},
+      {R"({"admob": {"rewardEvents": -4294967295}})", "admob.rewardEvents: expected a whole number from 0 to 100"},
+      {R"({"admob": {"loadDelay": 1e400}})", "not valid JSON"},
   };
   for (const auto& [json, fault] : cases) {
     SCOPED_TRACE(json);

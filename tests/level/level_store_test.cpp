@@ -68,7 +68,7 @@ TEST_F(ExtraTime, ClosingThePanelResumesWithoutBuying) {
   EXPECT_EQ(Stored("GetCoins"), 5000);
 }
 
-TEST_F(ExtraTime, TheOffersRecordTheirRewardAndAMissingVideoIsNoticedForOneSecondOfGameTime) {
+TEST_F(ExtraTime, TheOffersRecordTheirRewardAndAMissingVideoIsNoticedForOneSecond) {
   OpenWith(0);
   game::PurchaseCoins& store = Store();
   EXPECT_FALSE(store.rewardtogive.has_value());
@@ -90,11 +90,18 @@ TEST_F(ExtraTime, TheOffersRecordTheirRewardAndAMissingVideoIsNoticedForOneSecon
     EXPECT_EQ(Active("RewardVideoPOpup_unlock"), step.unlockPopup);
     EXPECT_EQ(Active("RewardVideoPOpup_time"), step.timePopup);
   }
-  // No network has a video here: the notice shows, and its second runs in game time only.
+  // No network has a video here: the notice shows for a second. Shown while the game is held
+  // (here by the extra-time panel) the second is real time, or the notice would never go.
   ASSERT_TRUE(Active("VideoNotAvalible_unlock"));
-  Wait(1.5);
-  EXPECT_TRUE(Active("VideoNotAvalible_unlock")) << "the extra-time panel holds the game paused";
+  ASSERT_EQ(engine::Time::timeScale, 0.0f);
+  Wait(0.9);
+  EXPECT_TRUE(Active("VideoNotAvalible_unlock"));
+  Wait(0.2);
+  EXPECT_FALSE(Active("VideoNotAvalible_unlock"));
+  // Shown while the level runs, it counts game time.
   Click("IncreaseTimeAct");
+  store.WatchVideo("showad");
+  ASSERT_TRUE(Active("VideoNotAvalible_unlock"));
   Wait(0.9);
   EXPECT_TRUE(Active("VideoNotAvalible_unlock"));
   Wait(0.2);

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/debug.hpp"
 #include "engine/media/animator.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/hold_button.hpp"
@@ -299,11 +300,15 @@ TEST_F(VehicleHealth, RammingAnEnemyAtSpeedHurtsItAndTheAttackerHurtsThePlayer) 
   for (int i = 0; i < 600 && enemy.currentHealth == enemy.startingHealth; ++i) Frames(1);
   engine::Input::SetDriveControl(engine::DriveControl::Throttle, false);
   EXPECT_LT(enemy.currentHealth, 100 - 2 * 5.0f) << "2 × the player's speed, well above 5 m/s";
-  // Contact with an attacker costs 5, twice; further contacts in the cooldown (its hit box is a
-  // second collider) cost 5 once.
-  EXPECT_LE(Player().currentHealth, 90);
-  EXPECT_GE(Player().currentHealth, 80);
+  // Contact with an attacker costs 5, twice. Its body and its hit box are two colliders that
+  // both meet the player, yet one crash is one hit each way.
+  Frames(5);
+  EXPECT_EQ(Player().currentHealth, 90);
+  EXPECT_NEAR(Fill(), 0.9f, 1e-4);
   EXPECT_TRUE(Player().cooldownRunning());
+  int rams = 0;
+  for (const auto& line : engine::Debug::Lines()) rams += line.starts_with("DamageDoneEnemy") ? 1 : 0;
+  EXPECT_EQ(rams, 1);
 }
 
 TEST_F(VehicleHealth, AResetLiftsTheVehicleUprightKeepingItsHeadingAndStopsIt) {

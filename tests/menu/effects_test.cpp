@@ -114,23 +114,38 @@ TEST_F(Effects, PlayTweenReplaysPositionThenScaleFromTheirStartsOnEachActivation
   }
 }
 
-TEST_F(Effects, EntranceAnimationsToggleEachItemAfterItsOwnDelay) {
+TEST_F(Effects, EntrancesOpenEachClosedItemAfterItsOwnDelayAndLeaveOpenOnesOpen) {
+  // The items start closed, and so switched off: their delays must still hold.
   std::vector<engine::Handle<GameObject>> items;
-  for (float delay : {0.0f, 0.5f}) {
+  for (float delay : {0.0f, 0.3f, 0.6f}) {
     GameObject* item = GameObject::Create("Item" + std::to_string(items.size()));
-    item->AddComponent<engine::PanelTween>(true);
+    item->AddComponent<engine::PanelTween>(false);
     item->AddComponent<game::PlayUIAnim>()->delay = delay;
     items.emplace_back(item);
   }
+  auto* host = GameObject::Create("Menu")->AddComponent<engine::Component>();
   Frames(1);
-  game::PlayEntranceAnimations(items);
-  auto closing = [](const engine::Handle<GameObject>& item) {
-    return item->GetComponent<engine::PanelTween>()->isClosing();
+  auto opening = [&](std::size_t i) {
+    auto* tween = items[i]->GetComponent<engine::PanelTween>();
+    return tween->isOpening() || tween->isOpen();
   };
-  EXPECT_TRUE(closing(items[0]));
-  EXPECT_FALSE(closing(items[1]));
-  Wait(0.55);
-  EXPECT_TRUE(closing(items[1]) || items[1]->GetComponent<engine::PanelTween>()->isClosed());
+  game::PlayEntranceAnimations(items, *host);
+  EXPECT_TRUE(opening(0));
+  EXPECT_FALSE(opening(1));
+  Wait(0.35);
+  EXPECT_TRUE(opening(1));
+  EXPECT_FALSE(opening(2));
+  Wait(0.3);
+  EXPECT_TRUE(opening(2));
+
+  // A second entrance finds them open and leaves them so; leaving closes them for the next one.
+  Wait(1);
+  game::PlayEntranceAnimations(items, *host);
+  Wait(1);
+  for (std::size_t i = 0; i < items.size(); ++i) EXPECT_TRUE(items[i]->GetComponent<engine::PanelTween>()->isOpen()) << i;
+  game::CloseEntranceItems(items);
+  Wait(1);
+  for (std::size_t i = 0; i < items.size(); ++i) EXPECT_TRUE(items[i]->GetComponent<engine::PanelTween>()->isClosed()) << i;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/services/input.hpp"
 #include "engine/ui/panel_tween.hpp"
+#include "engine/ui/ui_pointer.hpp"
 #include "game/scenes/menu_parts.hpp"
 #include "game/startup/exit.hpp"
 #include "tests/menu/menu_run.hpp"
@@ -43,7 +44,7 @@ TEST_F(ExitDialog, TheTwoFlagsAbsorbRepeatedRequests) {
   Click("exitclose");
   EXPECT_FALSE(dialog->exitcall);
   EXPECT_TRUE(dialog->closepanel);
-  EXPECT_EQ(engine::Time::timeScale, 1.0f);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.5f) << "the time scale it found";
   engine::Time::timeScale = 0.5f;
   dialog->exitclose();
   Wait(0.5);
@@ -55,17 +56,49 @@ TEST_F(ExitDialog, TheTwoFlagsAbsorbRepeatedRequests) {
   EXPECT_TRUE(Panel().isOpen()) << "open again after a close";
 }
 
-TEST_F(ExitDialog, ClosingResumesAPausedLevelAndQuitEndsTheGame) {
+TEST_F(ExitDialog, ClosingGivesBackTheTimeScaleItFoundAndQuitEndsTheGame) {
   Build();
-  engine::Time::timeScale = 0;  // paused before the back key
-  Back();
-  Wait(0.5);
-  Click("exitclose");
-  EXPECT_EQ(engine::Time::timeScale, 1.0f);
+  for (float held : {0.0f, 1.0f}) {  // a paused level stays paused, a running one runs on
+    engine::Time::timeScale = held;
+    Back();
+    Wait(0.5);
+    Click("exitclose");
+    Wait(0.5);
+    EXPECT_EQ(engine::Time::timeScale, held);
+  }
   Back();
   Wait(0.5);
   Click("Quit");
   EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(ExitDialog, WhileOpenItDimsAndTakesEveryPressOnTheScreen) {
+  Build();
+  Back();
+  Wait(0.5);
+  for (const engine::Vector2 point : {engine::Vector2{0.02f, 0.02f}, {0.97f, 0.95f}, {0.5f, 0.9f}}) {
+    const auto target = engine::TargetAt(point);
+    ASSERT_NE(target.object, nullptr);
+    EXPECT_EQ(target.object->name, "ExitCover");
+  }
+  Click("exitclose");
+  Wait(0.5);
+  EXPECT_FALSE(Active("ExitCover"));
+}
+
+TEST_F(ExitDialog, TheBackKeyWaitsWhileTheConsentQuestionIsOpen) {
+  game::menu_parts::AddConsentGate();
+  Build();
+  ASSERT_TRUE(Active("dialog"));
+  ASSERT_EQ(engine::Time::timeScale, 0.0f);
+  Back();
+  Wait(0.5);
+  EXPECT_FALSE(dialog->exitcall);
+  EXPECT_TRUE(Panel().isClosed());
+  EXPECT_EQ(engine::Time::timeScale, 0.0f);
+  Click("No");
+  Back();
+  EXPECT_TRUE(dialog->exitcall) << "answered: the back key opens the dialog again";
 }
 
 TEST_F(ExitDialog, OneCopySurvivesEverySceneLoadAndLaterCopiesDestroyThemselves) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.hpp"
 #include "game/startup/hint_loading.hpp"
+#include "game/startup/hint_starter.hpp"
 #include "tests/menu/menu_run.hpp"
 
 namespace {
@@ -41,6 +42,21 @@ TEST_F(Hints, ALinearListShowsEachHintThenWrapsToMinusOne) {
   EXPECT_EQ(h->hintsIndex, -1);
   Pass(*h);
   EXPECT_EQ(text->text, "one") << "and the next pass starts again at the first hint";
+}
+
+TEST_F(Hints, EachShowingOfAnOverlayShowsTheNextHint) {
+  // A loading overlay is up for 4 s: one whole pass, and a second one cut short by the close.
+  game::hintLoading* h = Build({"one", "two", "three"}, true);
+  GameObject& overlay = h->gameObject();
+  overlay.SetActive(false);
+  overlay.AddComponent<game::HintStarter>()->hints = h;
+  for (const char* expected : {"one", "two", "three"}) {
+    overlay.SetActive(true);
+    Wait(4);
+    overlay.SetActive(false);
+    EXPECT_EQ(text->text, expected);
+    Wait(1);
+  }
 }
 
 TEST_F(Hints, AHintShowsAfterThreeSecondsOfRealTimeWhilePaused) {

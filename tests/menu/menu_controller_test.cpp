@@ -279,11 +279,39 @@ TEST_F(ShippedMenu, ALevelStillToComeStaysLockedAndIsNotOfferedForAVideo) {
   EXPECT_FALSE(Interactable("WatchVideoShowPopup")) << "the offer goes once the last shipped level is open";
 }
 
+TEST_F(Menu, EveryRouteBackToTheMainMenuBringsItsItemsBack) {
+  using Step = std::pair<const char*, double>;  // click, then wait
+  const std::vector<std::vector<Step>> routes = {
+      {{"PlayButton", 5.5}, {"BackToMM", 2}},
+      {{"OpenLevelTypePanel", 1.5}, {"BackToMMfromLeveltypePanel", 2}},
+      {{"OpenLevelTypePanel", 1.5}, {"SelectLevelType", 1.5}, {"BackToMM", 2}},
+      {{"PlayButton", 5.5}, {"BackToMM", 2}},
+  };
+  Store("ClaimReward", 1);
+  OpenMainMenu();
+  Wait(1);
+  for (const auto& route : routes) {
+    SCOPED_TRACE(route.front().first + std::string(" ... ") + route.back().first);
+    for (const auto& [control, wait] : route) {
+      ASSERT_TRUE(Click(control));
+      Wait(wait);
+    }
+    ASSERT_TRUE(Active("MMPanel"));
+    for (const char* item : {"MMItems0", "MMItems1"})
+      EXPECT_TRUE(Named(item)->GetComponent<engine::PanelTween>()->isOpen()) << item;
+  }
+}
+
 TEST_F(Menu, ClaimingTheRewardAddsCoinsOnceAndRateClearsTheFlagEachTime) {
   Store("GetCoins", 250);
   OpenMainMenu();
   Wait(0.5);
   Click("ClaimReward");
+  // Further taps while the panel closes neither pay nor open it again.
+  for (int tap = 0; tap < 4; ++tap) {
+    Wait(0.05);
+    Click("ClaimReward");
+  }
   EXPECT_EQ(Stored("ClaimReward"), 1);
   EXPECT_EQ(Stored("GetCoins"), 1250);
   EXPECT_EQ(Named("coinstext")->GetComponent<engine::Text>()->text, "1250");

@@ -126,6 +126,16 @@ TEST_F(ScriptHarness, CommandLineMistakesAreUsageErrors) {
     EXPECT_EQ(r.exitCode, c.exitCode) << args;
     EXPECT_EQ(r.err.rfind(c.errorStart, 0), 0u) << args << ": " << r.err;
   }
+  // A settings file that exists but cannot be read at all stops the run like a missing one.
+  for (const char* text : {"{\"ads\": ", "{\"ads\": {\"x\": 1e400}}"}) {
+    const auto settings = Write("bad_settings.json", text);
+    const auto script = Write("ok.scn", "scene Demo\n");
+    const RunResult r = RunArgs("--headless --data-dir " + dataDir_.string() + " --build-settings " + settings.string() +
+                                " --script " + script.string());
+    EXPECT_EQ(r.exitCode, 2) << text;
+    EXPECT_EQ(r.err.rfind("missiondrive: " + settings.string() + ": not", 0), 0u) << text << ": " << r.err;
+    EXPECT_EQ(r.out, "") << text;
+  }
   const RunResult root = RunArgs("--headless --data-dir / --fresh-data --script x.scn");
   EXPECT_EQ(root.exitCode, 2);
   EXPECT_EQ(root.err.rfind("missiondrive: refusing to empty /", 0), 0u) << root.err;
