@@ -200,11 +200,14 @@ void Band(MeshData& mesh, const RoadPath& path, float from, float to, float offs
     const Vector3 before = i > 0 ? heading(i - 1, i) : heading(0, 1);
     const Vector3 after = i < last ? heading(i, i + 1) : before;
     Vector3 mean = before + after;
-    mean = Flat(mean) > 1e-4f ? mean / Flat(mean) : (Flat(after) > 0 ? after : engine::vec3::forward);
-    const float widen = 1.0f / std::max(0.5f, glm::dot(mean, Flat(after) > 0 ? after : mean));
+    if (Flat(mean) > 1e-4f)
+      mean /= Flat(mean);
+    else
+      mean = Flat(after) > 0 ? after : engine::vec3::forward;
+    const float widen = Flat(after) > 0 ? 1.0f / std::max(0.5f, glm::dot(mean, after)) : 1.0f;
     const Vector3 right{mean.z, 0, -mean.x};
-    for (float sideways : {offset - halfWidth * widen, offset + halfWidth * widen}) {
-      Vector3 v = centre[i] + right * sideways;
+    for (float sideways : {offset - halfWidth, offset + halfWidth}) {
+      Vector3 v = centre[i] + right * (sideways * widen);
       v.y = (ground ? ground(v.x, v.z) : centre[i].y) + lift;
       mesh.vertices.push_back(v);
     }
