@@ -163,6 +163,7 @@ void VehicleController::ResetCar() {
     body->SetVelocity(vec3::zero);
     body->SetAngularVelocity(vec3::zero);
   }
+  if (onReset) onReset(*this);
 }
 
 void VehicleController::LateUpdate() {

@@ -85,6 +85,9 @@ class VehicleController : public Component {
   bool autoReset = false;
   float resetTime = 0;
   float resetDelay = 3.0f;
+  // Runs at the end of every ResetCar, once the car stands upright and stopped: a level may move
+  // it somewhere better than where it lay (back onto its road, say).
+  std::function<void(VehicleController& self)> onReset;
 
   // --- crashes -------------------------------------------------------------------------------
   // A collision with at least one contact point and a relative speed of at least
@@ -107,7 +110,7 @@ class VehicleController : public Component {
   int crashCount() const { return crashCount_; }
   Rigidbody* rigidbody() const;
 
-  // Puts the car back on its wheels: 1 m up, upright, same heading, stopped.
+  // Puts the car back on its wheels: 1 m up, upright, same heading, stopped; then onReset.
   void ResetCar();
 
   void Awake() override;

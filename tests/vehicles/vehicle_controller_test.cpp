@@ -148,6 +148,24 @@ TEST_F(Vehicles, AutoResetPutsAnUpturnedCarBackOnItsWheels) {
   EXPECT_LT(car->resetTime, 0.5f);
 }
 
+TEST_F(Vehicles, TheResetHookRunsOnceTheCarStandsStoppedAndMayPlaceItElsewhere) {
+  Ground();
+  VehicleController* car = Car("Car", {0, 1.3f, 0});
+  car->transform().SetEulerAngles({0, 30, 180});
+  car->autoReset = true;
+  int calls = 0;
+  car->onReset = [&](VehicleController& self) {
+    ++calls;
+    EXPECT_GT(self.transform().up().y, 0.99f) << "already upright";
+    EXPECT_EQ(self.rigidbody()->velocity(), Vector3(0, 0, 0));
+    self.transform().SetPosition({20, 0.5f, 0});
+  };
+  Simulate(4);
+  EXPECT_EQ(calls, 1);
+  EXPECT_NEAR(car->transform().position().x, 20, 0.1f);
+  EXPECT_GT(car->transform().up().y, 0.99f);
+}
+
 TEST_F(Vehicles, ABadJumpCanRollTheCar) {
   Ground();
   // A kicker under the left wheels only.
