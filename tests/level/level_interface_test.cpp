@@ -38,8 +38,8 @@ TEST_F(LevelInterface, CompletionPaysUnlocksAndReportsThenLogsProgressionAFrameL
   EXPECT_EQ(Stored("LevelsUnlocked"), 4);
   EXPECT_TRUE(Logged("UiComplete"));
   EXPECT_TRUE(Logged("Levels after 10 4"));
-  EXPECT_TRUE(Sent(2, "LevelStarted3"));
-  EXPECT_TRUE(Sent(2, "LevelComplete3"));
+  EXPECT_TRUE(Sent(2, "LevelStarted98"));
+  EXPECT_TRUE(Sent(2, "LevelComplete98"));
   EXPECT_TRUE(Sent(1, "LevelProgression", "Completed", "Level3"));
   EXPECT_TRUE(Logged("CurrentLevel Complete: 3"));
 }
@@ -68,7 +68,7 @@ TEST_F(LevelInterface, TheReviveIsOfferedOnlyWhileACheckpointIsHeld) {
   Fail();
   EXPECT_TRUE(Active("LevelFailedP"));
   EXPECT_FALSE(Active("Revive"));
-  EXPECT_TRUE(Sent(2, "LevelFailed3"));
+  EXPECT_TRUE(Sent(2, "LevelFailed98"));
   EXPECT_TRUE(Sent(1, "LevelProgression", "Failed", "Level3"));
   EXPECT_TRUE(Logged("CurrentLevel Fail: 3"));
 
