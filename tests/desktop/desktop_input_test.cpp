@@ -277,7 +277,7 @@ TEST_F(DesktopInputRun, InTheFlightLayoutTheSticksPitchRollAndYawAndAHeldKeySwit
   Frame();
   EXPECT_TRUE(Held(DriveControl::Throttle));
   Input::SetControlLayout(ControlLayout::Flight);  // a plane taken in hand
-  Frame();
+  Frame(2);  // seen after the frame, applied in the next
   EXPECT_FALSE(Held(DriveControl::Throttle)) << "the held key changes meaning with the layout";
   EXPECT_TRUE(Held(DriveControl::PitchDown));
   input.KeyUp(KeyCode::UpArrow);
