@@ -70,7 +70,9 @@ bool ReadKey(const Words& w, Command& c, std::string& error) {
 bool ReadHold(const Words& w, Command& c, std::string& error) {
   if (!Form(w, 2, "hold CONTROL S", error)) return false;
   auto control = DriveControlFromName(w[1].text);
-  if (!control) return Fail(error, "unknown control " + Quote(w[1].text) + " (throttle, brake, left, right, handbrake)");
+  if (!control) return Fail(error, "unknown control " + Quote(w[1].text) +
+                                       " (throttle, brake, left, right, handbrake, pitchup, pitchdown, rollleft, "
+                                       "rollright, yawleft, yawright)");
   c.control = *control;
   return Seconds(w[2], c.seconds, error);
 }

@@ -74,7 +74,9 @@ std::optional<SwipeDirection> SwipeDirectionFromName(const std::string& name) {
 std::optional<DriveControl> DriveControlFromName(const std::string& name) {
   static const std::pair<const char*, DriveControl> names[] = {
       {"throttle", DriveControl::Throttle}, {"brake", DriveControl::Brake}, {"left", DriveControl::Left},
-      {"right", DriveControl::Right}, {"handbrake", DriveControl::Handbrake}};
+      {"right", DriveControl::Right}, {"handbrake", DriveControl::Handbrake}, {"pitchup", DriveControl::PitchUp},
+      {"pitchdown", DriveControl::PitchDown}, {"rollleft", DriveControl::RollLeft},
+      {"rollright", DriveControl::RollRight}, {"yawleft", DriveControl::YawLeft}, {"yawright", DriveControl::YawRight}};
   const std::string lower = Lower(name);
   for (const auto& [text, control] : names)
     if (lower == text) return control;
@@ -87,6 +89,8 @@ bool Input::GetKeyDown(KeyCode key) { return Sys().keys_[static_cast<std::size_t
 bool Input::GetKey(KeyCode key) { return Sys().keys_[static_cast<std::size_t>(key)].held; }
 bool Input::GetKeyUp(KeyCode key) { return Sys().keys_[static_cast<std::size_t>(key)].up; }
 int Input::touchCount() { return Sys().touchCount_; }
+ControlLayout Input::controlLayout() { return Sys().layout_; }
+void Input::SetControlLayout(ControlLayout layout) { Sys().layout_ = layout; }
 bool Input::GetDriveControl(DriveControl control) { return Sys().controls_[static_cast<std::size_t>(control)]; }
 
 void Input::AddSwipeListener(const Component* owner, std::function<void(SwipeDirection)> listener) {

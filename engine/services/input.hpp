@@ -1,6 +1,6 @@
 #pragma once
 // Player input as the game reads it: keys (Escape is the device's back key), the touch count,
-// swipe-end events with a direction, and the held state of the driving controls.
+// swipe-end events with a direction, and the held state of the driving and flight controls.
 //
 // Feeders (backends, the script harness, tests) queue input at any time; the InputSystem applies
 // it once per frame before Update, so every reader in a frame sees the same state and
@@ -22,7 +22,15 @@ enum class KeyCode {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F12,
 };
 enum class SwipeDirection { Left, Right, Up, Down };
-enum class DriveControl { Throttle, Brake, Left, Right, Handbrake };
+// The controls a vehicle is driven or flown with. A plane reads Throttle and Brake as its throttle
+// lever (up, down), Handbrake as its air brakes, and the six flight controls.
+enum class DriveControl {
+  Throttle, Brake, Left, Right, Handbrake,
+  PitchUp, PitchDown, RollLeft, RollRight, YawLeft, YawRight,
+};
+inline constexpr int kDriveControlCount = static_cast<int>(DriveControl::YawRight) + 1;
+// Which controls the player's keys and gamepad hold: a car's, or a plane's (see desktop_input.hpp).
+enum class ControlLayout { Driving, Flight };
 
 // Names as scripts write them ("escape", "space", "return", "w", "up", "left", "f11", "0", ...).
 std::optional<KeyCode> KeyCodeFromName(const std::string& name);
@@ -30,7 +38,8 @@ std::string KeyCodeName(KeyCode key);
 // "Left", "Right", "Up", "Down": the names the game compares swipe directions with.
 const char* SwipeDirectionName(SwipeDirection direction);
 std::optional<SwipeDirection> SwipeDirectionFromName(const std::string& name);  // any case
-// "throttle", "brake", "left", "right", "handbrake".
+// "throttle", "brake", "left", "right", "handbrake", "pitchup", "pitchdown", "rollleft",
+// "rollright", "yawleft", "yawright".
 std::optional<DriveControl> DriveControlFromName(const std::string& name);
 
 class Input {
@@ -44,6 +53,10 @@ class Input {
   static bool GetKeyUp(KeyCode key);    // went up this frame
   static int touchCount();
   static bool GetDriveControl(DriveControl control);  // held this frame
+  // The layout the front end maps keys and sticks to; a flown vehicle asks for Flight while it
+  // is under the player's hands.
+  static ControlLayout controlLayout();
+  static void SetControlLayout(ControlLayout layout);
 
   // Swipe ends are delivered to the listeners of live owners in the order they were added;
   // listeners whose owner has been destroyed are dropped.

@@ -23,7 +23,7 @@ class InputSystem : public EngineSystem {
  private:
   friend class Input;
   static constexpr std::size_t kKeyCount = static_cast<std::size_t>(KeyCode::F12) + 1;
-  static constexpr std::size_t kControlCount = static_cast<std::size_t>(DriveControl::Handbrake) + 1;
+  static constexpr std::size_t kControlCount = kDriveControlCount;
 
   struct KeyState {
     bool down = false, held = false, up = false;
@@ -43,6 +43,7 @@ class InputSystem : public EngineSystem {
   std::deque<KeyCode> pendingPresses_;
   std::array<bool, kControlCount> controls_{};
   std::array<bool, kControlCount> pendingControls_{};
+  ControlLayout layout_ = ControlLayout::Driving;
   int touchCount_ = 0;
   int pendingTouchCount_ = 0;
   std::deque<SwipeDirection> pendingSwipes_;

@@ -31,7 +31,12 @@ void AeroplaneController::Awake() {
   gameObject().AddComponent<Rigidbody>()->mass = 1000;
 }
 
+void AeroplaneController::OnEnable() {
+  if (useInput) Input::SetControlLayout(ControlLayout::Flight);
+}
+
 void AeroplaneController::OnDisable() {
+  if (useInput) Input::SetControlLayout(ControlLayout::Driving);
   if (*gear_ && !gameObject().activeInHierarchy()) (*gear_)->Detach();
 }
 
@@ -60,12 +65,13 @@ bool AeroplaneController::AttachGear() {
   return (*gear_)->Attach(*body, setups, [this](float dt) { Fly(dt); });
 }
 
-void AeroplaneController::ReadInput() {
+void AeroplaneController::ReadInput(float dt) {
+  auto axis = [](DriveControl plus, DriveControl minus) { return (Held(plus) ? 1.0f : 0.0f) - (Held(minus) ? 1.0f : 0.0f); };
   airBrakes = Held(DriveControl::Handbrake);
-  throttleInput = airBrakes ? 0.0f : 1.0f;
-  rollInput = (Held(DriveControl::Right) ? 1.0f : 0.0f) - (Held(DriveControl::Left) ? 1.0f : 0.0f);
-  pitchInput = (Held(DriveControl::Brake) ? 1.0f : 0.0f) - (Held(DriveControl::Throttle) ? 1.0f : 0.0f);
-  yawInput = 0;
+  throttleInput = Clamp01(throttleInput + axis(DriveControl::Throttle, DriveControl::Brake) * leverRate * dt);
+  pitchInput = axis(DriveControl::PitchUp, DriveControl::PitchDown);
+  rollInput = axis(DriveControl::RollRight, DriveControl::RollLeft);
+  yawInput = axis(DriveControl::YawRight, DriveControl::YawLeft);
 }
 
 float AeroplaneController::forwardSpeed() const {
@@ -90,7 +96,7 @@ void AeroplaneController::Fly(float dt) {
   Rigidbody* body = rigidbody();
   if (!body) return;
   const bool on = isActiveAndEnabled();
-  if (on && useInput) ReadInput();
+  if (on && useInput) ReadInput(dt);
   const bool brakes = !on || airBrakes;
   throttle_ = MoveTowards(throttle_, brakes ? 0.0f : Clamp01(throttleInput), throttleRate * dt);
 

@@ -10,12 +10,14 @@
 // input it rolls back level. All values are accelerations or rates,
 // so they hold for any body mass.
 //
-// Inputs (code, or with `useInput` the drive controls): throttle 0..1, pitch +1 nose up,
-// roll +1 right wing down, yaw +1 nose right, airBrakes. The player flies at full throttle;
-// the handbrake control is the air brake (engine idle, wheel brakes on the ground), left and
-// right roll (and steer the nose wheel on the ground), throttle pushes the nose down and brake
-// pulls it up. On the ground, with the engine idling (under 0.1) or the air brakes out, the wheels
-// brake and, idling, the wings give no lift: a plane that has touched down stays down.
+// Inputs (code, or with `useInput` the player's controls): throttle 0..1, pitch +1 nose up,
+// roll +1 right wing down, yaw +1 nose right, airBrakes. With `useInput` the throttle is a lever
+// that the Throttle control pushes up and the Brake control pulls down (`leverRate` per second),
+// PitchUp / PitchDown, RollLeft / RollRight and YawLeft / YawRight turn the plane and Handbrake
+// is the air brake (engine idle, wheel brakes on the ground); while it is switched on it asks the
+// front end for the flight layout of keys and sticks. On the ground, with the engine idling
+// (under 0.1) or the air brakes out, the wheels brake and, idling, the wings give no lift: a
+// plane that has touched down stays down.
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -43,6 +45,7 @@ class AeroplaneController : public Component {
   float rollInput = 0;
   float yawInput = 0;
   bool airBrakes = false;
+  float leverRate = 0.5f;           // throttle lever travel per second while held
 
   // --- flight model (m/s, m/s^2, degrees per second) ----------------------------------------
   float enginePower = 10.0f;        // thrust at full throttle
@@ -78,13 +81,14 @@ class AeroplaneController : public Component {
   Rigidbody* rigidbody() const;
 
   void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
 
  private:
   bool AttachGear();
   void Fly(float dt);
-  void ReadInput();
+  void ReadInput(float dt);
   void Turn(float dt, float authority, bool grounded);
 
   ResetOnCopy<std::unique_ptr<vehicles_internal::WheelSet>> gear_;

@@ -47,7 +47,7 @@ Level BuildLevelCore(const LevelSetup& setup) {
   blast->AddComponent<StickToPlayer>();
   gm->explosion = blast;
 
-  for (int i = 0; i < prefabs::kGarageVehicles; ++i)
+  for (int i = 0; setup.garageVehicles && i < prefabs::kGarageVehicles; ++i)
     gm->Vehicles.emplace_back(prefabs::GarageVehicle(i, setup.start, setup.startYaw, level.ui.healthBar));
   prefabs::LevelCameras(*gm, setup.introPosition, setup.introLookAt);
   if (setup.driftPoints) {

@@ -21,6 +21,7 @@ struct LevelSetup {
   float groundSize = 420;
   engine::Color groundColor{0.36f, 0.58f, 0.3f, 1};
   prefabs::LevelUiOptions ui;
+  bool garageVehicles = true;  // false: the level gives the manager a player vehicle of its own (a plane)
   engine::Vector3 start{0, 0, 0};
   float startYaw = 0;
   engine::Vector3 introPosition{0, 40, -60};

@@ -15,6 +15,7 @@
 #include "game/level/purchase_coins.hpp"
 #include "game/level/ui_controller.hpp"
 #include "game/scenes/notice_timeout.hpp"
+#include "game/scenes/prefabs_flight_ui.hpp"
 #include "game/scenes/prefabs_ui.hpp"
 #include "game/state/progress.hpp"
 
@@ -60,7 +61,27 @@ struct Built {
   Handle<GameManagerScript> gm;
 };
 
-void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, LevelUi& out) {
+void CarControls(GameObject* hud, const Built& b) {
+  // Steering on the left, pedals on the right, each acting while held; the keyboard drives as
+  // well (kKeysHelp).
+  using engine::DriveControl;
+  HoldControl("LeftControl", hud, {{0, 0}, {20, 20}, {130, 130}}, "<", DriveControl::Left, colors::buttonDark, 50);
+  HoldControl("RightControl", hud, {{0, 0}, {170, 20}, {130, 130}}, ">", DriveControl::Right, colors::buttonDark, 50);
+  HoldControl("ThrottleControl", hud, {{1, 0}, {-20, 20}, {130, 170}}, "GAS", DriveControl::Throttle, colors::good, 28);
+  HoldControl("BrakeControl", hud, {{1, 0}, {-170, 20}, {130, 130}}, "BRAKE", DriveControl::Brake, colors::bad, 24);
+  HoldControl("HandbrakeControl", hud, {{1, 0}, {-320, 20}, {110, 90}}, "HAND", DriveControl::Handbrake,
+              colors::buttonDark, 20);
+  // Tilt in the air while held: nose up or nose down; letting go levels the input again.
+  auto tilt = [&](const std::string& name, UiBox box, const std::string& label, float value) {
+    auto* control = HoldControl(name, hud, box, label, std::nullopt, colors::buttonDark, 18);
+    control->onPress.AddListener(Call(b.ui, [value](UIController& ui) { ui.RotateAngelCar(value); }));
+    control->onRelease.AddListener(Call(b.ui, [](UIController& ui) { ui.RotateAngelCar(0); }));
+  };
+  tilt("RotateAngelCarUp", {{0, 0}, {20, 170}, {130, 70}}, "TILT UP", -kAirControl);
+  tilt("RotateAngelCarDown", {{0, 0}, {170, 170}, {130, 70}}, "TILT DOWN", kAirControl);
+}
+
+void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, bool flight, LevelUi& out) {
   auto* hud = FullGroup("InGameUI", canvas);
   c.InGameUI = hud;
 
@@ -91,23 +112,14 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, L
   Button("WatchVideoShowPopup", hud, {{0, 1}, {20, -84}, {200, 48}}, "FREE COINS",
          Call(b.ui, [](UIController& ui) { ui.WatchVideo("showpopup"); }), colors::buttonDark, 20);
 
-  // Steering on the left, pedals on the right, each acting while held; the keyboard drives as
-  // well (kKeysHelp).
-  using engine::DriveControl;
-  HoldControl("LeftControl", hud, {{0, 0}, {20, 20}, {130, 130}}, "<", DriveControl::Left, colors::buttonDark, 50);
-  HoldControl("RightControl", hud, {{0, 0}, {170, 20}, {130, 130}}, ">", DriveControl::Right, colors::buttonDark, 50);
-  HoldControl("ThrottleControl", hud, {{1, 0}, {-20, 20}, {130, 170}}, "GAS", DriveControl::Throttle, colors::good, 28);
-  HoldControl("BrakeControl", hud, {{1, 0}, {-170, 20}, {130, 130}}, "BRAKE", DriveControl::Brake, colors::bad, 24);
-  HoldControl("HandbrakeControl", hud, {{1, 0}, {-320, 20}, {110, 90}}, "HAND", DriveControl::Handbrake,
-              colors::buttonDark, 20);
-  // Tilt in the air while held: nose up or nose down; letting go levels the input again.
-  auto tilt = [&](const std::string& name, UiBox box, const std::string& label, float value) {
-    auto* control = HoldControl(name, hud, box, label, std::nullopt, colors::buttonDark, 18);
-    control->onPress.AddListener(Call(b.ui, [value](UIController& ui) { ui.RotateAngelCar(value); }));
-    control->onRelease.AddListener(Call(b.ui, [](UIController& ui) { ui.RotateAngelCar(0); }));
-  };
-  tilt("RotateAngelCarUp", {{0, 0}, {20, 170}, {130, 70}}, "TILT UP", -kAirControl);
-  tilt("RotateAngelCarDown", {{0, 0}, {170, 170}, {130, 70}}, "TILT DOWN", kAirControl);
+  if (flight) {
+    const FlightUi controls = FlightControls(hud);
+    out.parkingGauge = controls.parkingGauge;
+    out.wrongRunway = controls.wrongRunway;
+    out.resetButton->SetActive(false);  // putting a plane back on its wheels in mid-air would drop it
+  } else {
+    CarControls(hud, b);
+  }
 
   auto* check = Notice("CheckPointUi", hud, "CHECKPOINT REACHED", {0, 200});
   check->AddComponent<NoticeTimeout>()->seconds = 2;
@@ -169,10 +181,10 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
   }
 }
 
-void BuildOutcomePanels(UIController& c, GameObject* canvas, const Built& b) {
+void BuildOutcomePanels(UIController& c, GameObject* canvas, const Built& b, bool flight) {
   GameObject* pause = nullptr;
   auto* pauseBox = Dialog("PausePanel", canvas, {560, 520}, "PAUSED", &pause);
-  Label("KeysHelp", pauseBox, {{0.5f, 1}, {0, -84}, {520, 80}}, kKeysHelp, 16);
+  Label("KeysHelp", pauseBox, {{0.5f, 1}, {0, -84}, {520, 80}}, flight ? kFlightKeysHelp : kKeysHelp, 16);
   Button("ResumeGame", pauseBox, Row(2), "RESUME", Call(b.ui, &UIController::ResumeGame));
   Button("Restart", pauseBox, Row(1), "RESTART", Call(b.ui, &UIController::Restart), colors::buttonDark);
   Button("BackToMM", pauseBox, Row(0), "MAIN MENU", Call(b.ui, &UIController::BackToMM), colors::buttonDark);
@@ -272,9 +284,9 @@ LevelUi BuildLevelUi(const LevelUiOptions& options, Handle<GameManagerScript> gm
   const Built b{ui, store, gm};
 
   auto* canvas = Canvas("Canvas");
-  BuildDrivingControls(*ui, canvas, b, out);
+  BuildDrivingControls(*ui, canvas, b, options.flight, out);
   BuildStartPanels(*ui, canvas, b, options, out);
-  BuildOutcomePanels(*ui, canvas, b);
+  BuildOutcomePanels(*ui, canvas, b, options.flight);
   BuildStorePanels(*store, canvas, b);
   VideoOffer(canvas, "", "Watch a video for 200 free coins?",
              Call(b.ui, [](UIController& c) { c.WatchVideo("showad"); }),

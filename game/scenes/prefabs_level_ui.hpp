@@ -29,6 +29,7 @@ struct LevelUiOptions {
   std::string objective;  // one line under it
   std::optional<std::string> briefing;  // a briefing panel over the start panel
   bool tutorial = true;
+  bool flight = false;  // a flown level: flight controls, the parking gauge, the wrong-runway notice
 };
 
 struct LevelUi {
@@ -39,6 +40,8 @@ struct LevelUi {
   engine::GameObject* resetButton = nullptr;
   engine::Image* healthBar = nullptr;  // the player vehicle's bar
   engine::Button* startButton = nullptr;
+  engine::Image* parkingGauge = nullptr;     // a flown level's only
+  engine::GameObject* wrongRunway = nullptr;  // a flown level's only
 };
 
 // Builds the interface; its reset control calls the manager's RCar.

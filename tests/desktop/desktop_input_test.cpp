@@ -73,6 +73,21 @@ TEST(DriveKeysTest, EachDrivingKeyHoldsItsControl) {
   for (const auto& c : cases) EXPECT_EQ(desktop::DriveControlForKey(c.key), c.control) << KeyCodeName(c.key);
 }
 
+TEST(DriveKeysTest, InTheFlightLayoutEachKeyHoldsItsFlightControl) {
+  const struct {
+    KeyCode key;
+    std::optional<DriveControl> control;
+  } cases[] = {
+      {KeyCode::W, DriveControl::Throttle},          {KeyCode::S, DriveControl::Brake},
+      {KeyCode::UpArrow, DriveControl::PitchDown},   {KeyCode::DownArrow, DriveControl::PitchUp},
+      {KeyCode::LeftArrow, DriveControl::RollLeft},  {KeyCode::RightArrow, DriveControl::RollRight},
+      {KeyCode::A, DriveControl::YawLeft},           {KeyCode::D, DriveControl::YawRight},
+      {KeyCode::Space, DriveControl::Handbrake},     {KeyCode::Escape, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(desktop::DriveControlForKey(c.key, ControlLayout::Flight), c.control) << KeyCodeName(c.key);
+}
+
 TEST_F(DesktopInputRun, AControlStaysHeldUntilTheLastOfItsKeysGoesUp) {
   input.KeyDown(KeyCode::W);
   input.KeyDown(KeyCode::UpArrow);
@@ -255,6 +270,31 @@ TEST_F(DesktopInputRun, GamepadSticksTriggersAndButtonsDrive) {
   input.GamepadButtonChanged(GamepadButton::Back, false);
   Frame(2);
   EXPECT_EQ(w->seen, "- DH U ") << "Back is the back key";
+}
+
+TEST_F(DesktopInputRun, InTheFlightLayoutTheSticksPitchRollAndYawAndAHeldKeySwitchesOver) {
+  input.KeyDown(KeyCode::UpArrow);
+  Frame();
+  EXPECT_TRUE(Held(DriveControl::Throttle));
+  Input::SetControlLayout(ControlLayout::Flight);  // a plane taken in hand
+  Frame(2);  // seen after the frame, applied in the next
+  EXPECT_FALSE(Held(DriveControl::Throttle)) << "the held key changes meaning with the layout";
+  EXPECT_TRUE(Held(DriveControl::PitchDown));
+  input.KeyUp(KeyCode::UpArrow);
+  input.GamepadAxisMoved(GamepadAxis::LeftY, 0.9f);  // pulled back
+  input.GamepadAxisMoved(GamepadAxis::LeftX, -0.9f);
+  input.GamepadAxisMoved(GamepadAxis::RightX, 0.9f);
+  input.GamepadAxisMoved(GamepadAxis::RightTrigger, 0.8f);
+  Frame();
+  EXPECT_TRUE(Held(DriveControl::PitchUp));
+  EXPECT_TRUE(Held(DriveControl::RollLeft));
+  EXPECT_TRUE(Held(DriveControl::YawRight));
+  EXPECT_TRUE(Held(DriveControl::Throttle));
+  EXPECT_FALSE(Held(DriveControl::Left)) << "the stick no longer steers";
+  input.GamepadAxisMoved(GamepadAxis::LeftY, -0.2f);
+  Frame();
+  EXPECT_FALSE(Held(DriveControl::PitchUp)) << "inside the dead zone";
+  EXPECT_FALSE(Held(DriveControl::PitchDown));
 }
 
 TEST_F(DesktopInputRun, LettingGoOfEverythingReleasesKeysPadsAndPointers) {

@@ -10,10 +10,10 @@ namespace {
 
 class LevelOffers : public LevelRun {
  protected:
-  void Play(int coins = 600) {
+  void Play(int coins = 600, const std::string& scene = kBareLevel) {
     game::UIController::tut = false;  // each run would start with the tutorial
     engine::SettingsStore::SetInt("GetCoins", coins);
-    Open(kBareLevel);
+    Open(scene);
     StartPlay();
   }
   // Runs the clock down to the extra-time offer.
@@ -88,7 +88,9 @@ TEST_F(LevelOffers, TheSkipLevelVideoOpensAtMostTheLevelAfterThisOne) {
     SCOPED_TRACE(unlocked);
     Restart();
     engine::SettingsStore::SetInt("LevelsUnlocked", unlocked);
-    Play();
+    // The rule reads the level's number from its scene's name: the bare level plays as level 3.
+    engine().RegisterScene("3", [](engine::Scene&) { BuildBareLevel(); });
+    Play(600, "3");
     Manager().StartRoutine("LevelFailed");
     Wait(2.1);
     game::RewardGrants::Deliver({game::RewardKind::LevelUnlocked, game::kLevelUnlockReward});

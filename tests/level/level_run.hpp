@@ -1,6 +1,6 @@
 #pragma once
 // A fresh program run of the game, for tests that open a level scene: the game's own levels, or a
-// bare level "3" with the real interface and a manager but no vehicles.
+// bare level "98" with the real interface and a manager but no vehicles.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,7 +22,7 @@
 
 namespace level_test {
 
-inline constexpr const char* kBareLevel = "3";
+inline constexpr const char* kBareLevel = "98";  // a number no shipped level has
 
 class LevelRun : public testing_support::GameRun {
  protected:

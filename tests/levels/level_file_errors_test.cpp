@@ -52,11 +52,11 @@ TEST(LevelFile, EachFaultGetsItsOneLineMessage) {
       {"an unknown kind", [](json& f) { f["objects"][0]["kind"] = "spaceship"; },
        "1.json: objects[0].kind: \"spaceship\" is not a kind of object (checkpoint, completeZone, giveZone, "
        "healthPickup, explosiveBarrel, gateZone, tweenZone, prop, enemy, beacon, attackTruck, timedBomb, spawner, "
-       "radar, enemyRadar)"},
+       "radar, enemyRadar, runway, falseRunway, briefPoint, helicopter, landingZone)"},
       {"scenery among the objects", [](json& f) { f["objects"][0]["kind"] = "tree"; },
        "1.json: objects[0].kind: \"tree\" is not a kind of object (checkpoint, completeZone, giveZone, "
        "healthPickup, explosiveBarrel, gateZone, tweenZone, prop, enemy, beacon, attackTruck, timedBomb, spawner, "
-       "radar, enemyRadar)"},
+       "radar, enemyRadar, runway, falseRunway, briefPoint, helicopter, landingZone)"},
       {"a missing field", [](json& f) { f["settings"].erase("Level_clockTime"); },
        "1.json: settings.Level_clockTime: is missing"},
       {"a missing name", [](json& f) { f["objects"][0].erase("name"); }, "1.json: objects[0].name: is missing"},
@@ -84,7 +84,7 @@ TEST(LevelFile, EachFaultGetsItsOneLineMessage) {
       {"two actions in one", [](json& f) { f["objects"][1]["OnTrg"] = json::parse(R"([{"log": "a", "giveCoins": 5}])"); },
        "1.json: objects[1].OnTrg[0].giveCoins: is not a known key here"},
       {"an unknown mission", [](json& f) { f["mission"] = "race"; },
-       "1.json: mission: must be one of \"transport\", \"destroy\", \"stunt\", not \"race\""},
+       "1.json: mission: must be one of \"transport\", \"destroy\", \"stunt\", \"landing\", \"drop\", not \"race\""},
       {"a hook the game does not have", [](json& f) { f["hooks"] = {"fireworks"}; },
        "1.json: hooks[0]: \"fireworks\" is not a hook of the game"},
       {"a start beyond the fences", [](json& f) { f["start"]["at"] = {0, 150}; },
@@ -125,6 +125,37 @@ TEST(LevelFile, EachFaultGetsItsOneLineMessage) {
        "1.json: world.props[0].texture: must be one of \"water\", \"conveyor\", \"clouds\", \"stripes\", not \"lava\""},
       {"a sign with a spin in pieces about z", [](json& f) { f["world"]["props"] = json::parse(R"([{"kind": "sign", "at": [5, 5], "rotateFactorZ": 2.5}])"); },
        "1.json: world.props[0].rotateFactorZ: must be a whole number from -10000 to 10000"},
+      {"a landing mission without a runway", [](json& f) { f["mission"] = "landing"; },
+       "1.json: objects: a landing mission needs an object of kind \"runway\""},
+      {"a plane on a transport mission", [](json& f) { f["plane"] = json::object(); },
+       "1.json: plane: only a landing mission has a plane"},
+      {"a plane's marker that is not there", [](json& f) {
+         f["mission"] = "landing";
+         f["objects"][2] = json::parse(R"({"kind": "runway", "name": "Runway", "at": [0, 60]})");
+         f["route"]["targets"] = {"Runway"};
+         f["plane"] = json::parse(R"({"RunwayRadarObject": "Lamp"})");
+       },
+       "1.json: plane.RunwayRadarObject: \"Lamp\" names no object of this level"},
+      {"a misspelt key of the plane", [](json& f) {
+         f["mission"] = "landing";
+         f["objects"][2] = json::parse(R"({"kind": "runway", "name": "Runway", "at": [0, 60]})");
+         f["plane"] = json::parse(R"({"briefng": "x"})");
+       },
+       "1.json: plane.briefng: is not a known key here"},
+      {"a runway too narrow", [](json& f) { f["objects"][1] = json::parse(R"({"kind": "runway", "name": "R", "at": [0, 0], "width": 2})"); },
+       "1.json: objects[1].width: must be a number from 5 to 200"},
+      {"a helicopter with one waypoint", [](json& f) { f["objects"][1] = json::parse(R"({"kind": "helicopter", "name": "H", "at": [0, 0], "route": [[0, 10]]})"); },
+       "1.json: objects[1].route: must be a list of 2 to 100 points"},
+      {"a drop without a helicopter", [](json& f) {
+         f["mission"] = "drop";
+         f["objects"][1] = json::parse(R"({"kind": "landingZone", "name": "Pad", "at": [0, 0]})");
+       },
+       "1.json: objects: a drop mission needs exactly one object of kind \"helicopter\" (it carries the player's vehicle)"},
+      {"a drop without a landing zone", [](json& f) {
+         f["mission"] = "drop";
+         f["objects"][1] = json::parse(R"({"kind": "helicopter", "name": "H", "at": [0, 0], "route": [[0, 10], [0, 90]]})");
+       },
+       "1.json: objects: a drop mission needs an object of kind \"landingZone\""},
       {"a control character in a name", [](json& f) { f["objects"][0]["name"] = "Check\u001bpoint"; },
        "1.json: objects[0].name: must be a name of 1 to 64 printable characters"},
   };

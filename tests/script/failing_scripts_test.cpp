@@ -116,7 +116,8 @@ const ErrorCase kErrors[] = {
     {"negative wait", "wait -1", 1, "\"-1\" is not a number of seconds"},
     {"fractional frames", "frames 1.5", 1, "\"1.5\" is not a number of frames"},
     {"unknown key", "key teleporter", 1, "unknown key \"teleporter\""},
-    {"unknown control", "hold warp 1", 1, "unknown control \"warp\" (throttle, brake, left, right, handbrake)"},
+    {"unknown control", "hold warp 1", 1, "unknown control \"warp\" (throttle, brake, left, right, handbrake, pitchup, pitchdown, "
+                         "rollleft, rollright, yawleft, yawright)"},
     {"hold without seconds", "hold throttle", 1, "expected hold CONTROL S"},
     {"swipe up", "swipe up", 1, "expected swipe left or swipe right"},
     {"store without set", "store Coins 5", 1, "expected store set KEY N"},

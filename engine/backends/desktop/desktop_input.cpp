@@ -16,14 +16,26 @@
 namespace engine::desktop {
 namespace {
 
-constexpr DriveControl kControls[] = {DriveControl::Throttle, DriveControl::Brake, DriveControl::Left,
-                                      DriveControl::Right, DriveControl::Handbrake};
 // A press that moves less than this (pixels) is still a click.
 constexpr float kClickSlop = 12.0f;
 
 }  // namespace
 
-std::optional<DriveControl> DriveControlForKey(KeyCode key) {
+std::optional<DriveControl> DriveControlForKey(KeyCode key, ControlLayout layout) {
+  if (layout == ControlLayout::Flight) {
+    switch (key) {
+      case KeyCode::W: return DriveControl::Throttle;
+      case KeyCode::S: return DriveControl::Brake;
+      case KeyCode::UpArrow: return DriveControl::PitchDown;  // a stick pushed forward
+      case KeyCode::DownArrow: return DriveControl::PitchUp;
+      case KeyCode::LeftArrow: return DriveControl::RollLeft;
+      case KeyCode::RightArrow: return DriveControl::RollRight;
+      case KeyCode::A: return DriveControl::YawLeft;
+      case KeyCode::D: return DriveControl::YawRight;
+      case KeyCode::Space: return DriveControl::Handbrake;
+      default: return std::nullopt;
+    }
+  }
   switch (key) {
     case KeyCode::W:
     case KeyCode::UpArrow: return DriveControl::Throttle;
@@ -62,7 +74,8 @@ void DesktopInput::KeyUp(KeyCode key) {
 void DesktopInput::GamepadAxisMoved(GamepadAxis axis, float value) {
   switch (axis) {
     case GamepadAxis::LeftX: stickX_ = value; break;
-    case GamepadAxis::LeftY: return;
+    case GamepadAxis::LeftY: stickY_ = value; break;
+    case GamepadAxis::RightX: rightStickX_ = value; break;
     case GamepadAxis::LeftTrigger: leftTrigger_ = value; break;
     case GamepadAxis::RightTrigger: rightTrigger_ = value; break;
   }
@@ -76,6 +89,8 @@ void DesktopInput::GamepadButtonChanged(GamepadButton button, bool down) {
     case GamepadButton::B: buttonB_ = down; break;
     case GamepadButton::DpadLeft: dpadLeft_ = down; break;
     case GamepadButton::DpadRight: dpadRight_ = down; break;
+    case GamepadButton::DpadUp: dpadUp_ = down; break;
+    case GamepadButton::DpadDown: dpadDown_ = down; break;
     case GamepadButton::Back:
     case GamepadButton::Start:
       if (down) Input::QueueKeyPress(KeyCode::Escape);
@@ -86,19 +101,30 @@ void DesktopInput::GamepadButtonChanged(GamepadButton button, bool down) {
 }
 
 void DesktopInput::RefreshControls() {
-  std::array<bool, std::size(kControls)> held{};
+  const ControlLayout layout = Input::controlLayout();
+  std::array<bool, kDriveControlCount> held{};
   for (KeyCode key : heldKeys_)
-    if (auto control = DriveControlForKey(key)) held[static_cast<std::size_t>(*control)] = true;
+    if (auto control = DriveControlForKey(key, layout)) held[static_cast<std::size_t>(*control)] = true;
   auto hold = [&](DriveControl c, bool on) { held[static_cast<std::size_t>(c)] = held[static_cast<std::size_t>(c)] || on; };
   hold(DriveControl::Throttle, buttonA_ || rightTrigger_ > kTriggerThreshold);
   hold(DriveControl::Brake, buttonX_ || leftTrigger_ > kTriggerThreshold);
-  hold(DriveControl::Left, dpadLeft_ || stickX_ < -kStickDeadZone);
-  hold(DriveControl::Right, dpadRight_ || stickX_ > kStickDeadZone);
   hold(DriveControl::Handbrake, buttonB_);
+  const bool left = dpadLeft_ || stickX_ < -kStickDeadZone, right = dpadRight_ || stickX_ > kStickDeadZone;
+  if (layout == ControlLayout::Flight) {
+    hold(DriveControl::RollLeft, left);
+    hold(DriveControl::RollRight, right);
+    hold(DriveControl::PitchDown, dpadUp_ || stickY_ < -kStickDeadZone);  // the stick's y grows downwards
+    hold(DriveControl::PitchUp, dpadDown_ || stickY_ > kStickDeadZone);
+    hold(DriveControl::YawLeft, rightStickX_ < -kStickDeadZone);
+    hold(DriveControl::YawRight, rightStickX_ > kStickDeadZone);
+  } else {
+    hold(DriveControl::Left, left);
+    hold(DriveControl::Right, right);
+  }
   for (const auto& [id, press] : presses_)
     if (press.hold && press.hold->pressed() && press.hold->control) hold(*press.hold->control, true);
-  for (DriveControl c : kControls) {
-    const auto i = static_cast<std::size_t>(c);
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    const auto c = static_cast<DriveControl>(i);
     if (held[i] == sentControls_[i]) continue;
     sentControls_[i] = held[i];
     Input::SetDriveControl(c, held[i]);
@@ -117,8 +143,8 @@ void DesktopInput::ReleaseAll() {
   for (auto& [id, press] : presses_)
     if (press.hold) press.hold->SetPressed(false);
   presses_.clear();
-  stickX_ = leftTrigger_ = rightTrigger_ = 0;
-  dpadLeft_ = dpadRight_ = buttonA_ = buttonX_ = buttonB_ = false;
+  stickX_ = stickY_ = rightStickX_ = leftTrigger_ = rightTrigger_ = 0;
+  dpadLeft_ = dpadRight_ = dpadUp_ = dpadDown_ = buttonA_ = buttonX_ = buttonB_ = false;
   RefreshControls();
   RefreshTouches();
 }

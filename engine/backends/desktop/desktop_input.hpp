@@ -9,6 +9,12 @@
 //   Gamepad: right trigger or A throttle, left trigger or X brake, left stick or d-pad steering,
 //            B handbrake, Back or Start the back key
 //
+// In the flight layout (Input::controlLayout(), asked for by a plane under the player's hands):
+//   W / S: throttle up / down   Up / Down: nose down / up   Left / Right: roll   A / D: yaw
+//   Space: air brakes
+//   Gamepad: right trigger or A throttle up, left trigger or X down, left stick or d-pad pitch
+//            (forward: nose down) and roll, right stick yaw, B air brakes
+//
 // A press that ends over the control it began on clicks it, unless the pointer travelled far
 // enough to make a swipe (a drag that is mostly horizontal or mostly vertical). Holding a
 // HoldButton keeps it pressed until the pointer lets go, and holds its driving control meanwhile.
@@ -34,11 +40,11 @@ class ScrollRect;
 
 namespace engine::desktop {
 
-enum class GamepadAxis { LeftX, LeftY, LeftTrigger, RightTrigger };
+enum class GamepadAxis { LeftX, LeftY, RightX, LeftTrigger, RightTrigger };
 enum class GamepadButton { A, B, X, Y, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight };
 
-// Which drive control a key holds, if any.
-std::optional<DriveControl> DriveControlForKey(KeyCode key);
+// Which drive control a key holds in a layout, if any.
+std::optional<DriveControl> DriveControlForKey(KeyCode key, ControlLayout layout = ControlLayout::Driving);
 
 class DesktopInput {
  public:
@@ -93,12 +99,12 @@ class DesktopInput {
   Vector2 Fraction(Vector2 pixel) const;
 
   Vector2 windowSize_{1280, 720};
-  std::array<bool, 5> sentControls_{};  // what Input was last told, by DriveControl
+  std::array<bool, kDriveControlCount> sentControls_{};  // what Input was last told, by DriveControl
   std::set<KeyCode> heldKeys_;
   std::set<KeyCode> downSinceFrame_;
   std::map<int, Press> presses_;
-  float stickX_ = 0;
-  bool dpadLeft_ = false, dpadRight_ = false;
+  float stickX_ = 0, stickY_ = 0, rightStickX_ = 0;
+  bool dpadLeft_ = false, dpadRight_ = false, dpadUp_ = false, dpadDown_ = false;
   float leftTrigger_ = 0, rightTrigger_ = 0;
   bool buttonA_ = false, buttonX_ = false, buttonB_ = false;
   bool mouseKnown_ = false;

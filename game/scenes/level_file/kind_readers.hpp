@@ -44,4 +44,15 @@ Builder ReadRoadside(CheckedObject& entry, const std::string& name, ReadContext&
 Builder ReadSurface(CheckedObject& entry, const std::string& name, ReadContext& names);
 Builder ReadSign(CheckedObject& entry, const std::string& name, ReadContext& names);
 
+// Aircraft (kind_aircraft.cpp): runways, the briefing point, helicopters and their landing zones,
+// and the player's plane of a landing mission (the file's "plane" key).
+Builder ReadRunway(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadFalseRunway(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadBriefPoint(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadHelicopter(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadLandingZone(CheckedObject& entry, const std::string& name, ReadContext& names);
+struct PlanePlan;
+PlanePlan ReadPlane(CheckedObject* plane, ReadContext& names);  // nullptr: the key is missing
+void BuildPlane(const PlanePlan& plane, const engine::Vector3& start, float yawDegrees, LevelContext& level);
+
 }  // namespace game::level_file

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "game/level/level_route.hpp"
+#include "game/scenes/level_file/kind_readers.hpp"
 #include "game/scenes/level_file/level_context.hpp"
 #include "game/scenes/level_file/level_hooks.hpp"
 #include "game/scenes/level_file/level_world.hpp"
@@ -28,6 +29,7 @@ void IntroOnStart(LevelContext& level) {
 
 void BuildLevel(const LevelPlan& plan) {
   LevelContext level;
+  level.mission = plan.mission;
   const Ground ground = PrepareGround(plan.world, level);
   LevelSetup setup = plan.setup;
   setup.start = level.OnGround(plan.start);
@@ -37,6 +39,7 @@ void BuildLevel(const LevelPlan& plan) {
   level.level = BuildLevelCore(setup);
   BuildWorld(plan.world, ground, level);
   for (const auto& object : plan.objects) object.build(level);
+  if (plan.plane) BuildPlane(*plan.plane, setup.start, setup.startYaw, level);
   level.RunLater();
   AddRoute(plan, level);
   if (plan.introOnStart) IntroOnStart(level);

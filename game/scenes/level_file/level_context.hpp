@@ -33,6 +33,7 @@ class LevelContext {
   using Height = std::function<float(float x, float z)>;
 
   Level level;
+  std::string mission;  // the file's mission ("drop": the helicopter carries the player's vehicle)
 
   void SetGround(Height height) { height_ = std::move(height); }
   float GroundHeight(float x, float z) const { return height_ ? height_(x, z) : 0.0f; }

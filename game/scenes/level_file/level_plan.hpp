@@ -64,17 +64,26 @@ struct RoutePlan {
   std::vector<std::string> targets;
 };
 
+// The player's plane on a landing mission: the radar markers the briefing point swaps (names of
+// the file's objects, "" for none) and what the mid-level briefing says.
+struct PlanePlan {
+  std::string falseMarker;   // FalseRadarpoint
+  std::string runwayMarker;  // RunwayRadarObject
+  std::string briefing;
+};
+
 struct LevelPlan {
   std::string file;   // "1.json"
   std::string scene;  // "1"
   int buildIndex = -1;  // a numbered level's number; other levels take the next free index
   LevelSetup setup;  // all but the start, which stands on the ground once the world is built
   GroundPoint start;
-  std::string mission;  // "transport", "destroy", "stunt"
+  std::string mission;  // "transport", "destroy", "stunt", "landing", "drop"
   bool introOnStart = false;  // the intro overview runs when play starts
   WorldPlan world;
   std::vector<PlannedObject> objects;
   RoutePlan route;
+  std::optional<PlanePlan> plane;  // a landing mission's
   std::vector<std::string> hooks;
 };
 

@@ -1,7 +1,9 @@
 #include "game/scenes/level_file/level_reader.hpp"
 
 #include <cctype>
+#include <map>
 
+#include "game/scenes/level_file/kind_readers.hpp"
 #include "game/scenes/level_file/level_hooks.hpp"
 #include "game/scenes/level_file/level_kinds.hpp"
 #include "game/scenes/level_file/read_context.hpp"
@@ -19,7 +21,7 @@ void ReadSettings(CheckedObject& file, LevelPlan& plan) {
   plan.setup.allowTimer = settings.Bool("allowTimer", true);
   plan.setup.explode = settings.Bool("explode", false);
   plan.setup.totalEnemies = settings.Integer("Total_Enemies", 0, 0, 100);
-  plan.setup.driftPoints = settings.Bool("driftPoints", plan.mission != "stunt");
+  plan.setup.driftPoints = settings.Bool("driftPoints", plan.mission != "stunt" && plan.mission != "landing");
   settings.Finish();
 }
 
@@ -28,7 +30,7 @@ void ReadTexts(CheckedObject& file, LevelPlan& plan) {
   plan.setup.ui.title = texts.RequiredString("title");
   plan.setup.ui.objective = texts.RequiredString("objective");
   if (texts.Has("briefing")) plan.setup.ui.briefing = texts.RequiredString("briefing");
-  plan.setup.ui.tutorial = texts.Bool("tutorial", plan.mission != "stunt");
+  plan.setup.ui.tutorial = texts.Bool("tutorial", plan.mission != "stunt" && plan.mission != "landing");
   texts.Finish();
 }
 
@@ -61,18 +63,26 @@ bool Inside(const AreaPlan& area, float x, float z) {
 
 // What only the whole file can tell: a goal the mission can reach, a start inside the fences.
 void CheckMission(const LevelPlan& plan) {
-  int enemies = 0, completeZones = 0;
-  for (const auto& object : plan.objects) {
-    enemies += object.kind == "enemy";
-    completeZones += object.kind == "completeZone";
-  }
+  std::map<std::string, int> count;
+  for (const auto& object : plan.objects) ++count[object.kind];
+  const int enemies = count["enemy"];
   if (plan.mission == "destroy" && plan.setup.totalEnemies < 1)
     throw LevelFileError("settings.Total_Enemies", "must be at least 1 on a destroy mission");
   if (plan.setup.totalEnemies > enemies)
     throw LevelFileError("settings.Total_Enemies", "must be at most the " + std::to_string(enemies) +
                                                        " enemies of this level");
-  if (plan.mission != "destroy" && completeZones == 0)
-    throw LevelFileError("objects", "a " + plan.mission + " mission needs an object of kind \"completeZone\"");
+  auto needs = [&](const char* kind) {
+    if (count[kind] == 0)
+      throw LevelFileError("objects", "a " + plan.mission + " mission needs an object of kind \"" + kind + "\"");
+  };
+  if (plan.mission == "landing") needs("runway");
+  else if (plan.mission != "destroy") needs("completeZone");
+  if (plan.mission == "drop") {
+    needs("landingZone");
+    if (count["helicopter"] != 1)
+      throw LevelFileError("objects", "a drop mission needs exactly one object of kind \"helicopter\" (it carries "
+                                      "the player's vehicle)");
+  }
   if (!Inside(plan.world.area, plan.start.x, plan.start.z))
     throw LevelFileError("start.at", "lies outside the playable area (world.area)");
 }
@@ -84,7 +94,7 @@ LevelPlan ReadPlan(const std::string& fileName, const nlohmann::json& json) {
   plan.file = fileName;
   plan.scene = SceneNameOf(fileName);
   if (std::isdigit(static_cast<unsigned char>(plan.scene[0]))) plan.buildIndex = std::stoi(plan.scene);
-  plan.mission = file.Choice("mission", "transport", {"transport", "destroy", "stunt"});
+  plan.mission = file.Choice("mission", "transport", {"transport", "destroy", "stunt", "landing", "drop"});
   plan.setup.type = plan.mission == "stunt" ? LevelType::Stunt : LevelType::Transport;
   file.String("notes", "");  // for the level's authors
   ReadSettings(file, plan);
@@ -93,6 +103,13 @@ LevelPlan ReadPlan(const std::string& fileName, const nlohmann::json& json) {
   plan.world = ReadWorld(file.RequiredObject("world"), names);
   for (auto& entry : file.Objects("objects", kMaxObjects)) plan.objects.push_back(ReadObject(entry, false, names));
   ReadRoute(file, plan, names);
+  auto plane = file.Object("plane");
+  if (plane && plan.mission != "landing") throw LevelFileError("plane", "only a landing mission has a plane");
+  if (plan.mission == "landing") {
+    plan.plane = ReadPlane(plane ? &*plane : nullptr, names);
+    plan.setup.garageVehicles = false;
+    plan.setup.ui.flight = true;
+  }
   plan.hooks = file.Names("hooks");
   for (std::size_t i = 0; i < plan.hooks.size(); ++i)
     if (!IsLevelHook(plan.hooks[i]))
