@@ -2,19 +2,21 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/debug.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/printable.hpp"
+#include "engine/services/text_file.hpp"
 
 namespace game {
 namespace {
 
 using nlohmann::json;
 using P = AdPlaceholder;
+
+constexpr std::size_t kMaxFileBytes = 1u << 20;  // the shipped file is a few kilobytes
 
 BuildSettings& Current() {
   static BuildSettings settings;
@@ -62,7 +64,7 @@ P ReadRow(const json& r, const std::string& where) {
   if (!r.is_object()) throw Fault{where + ": expected an object"};
   P row;
   for (const auto& [key, v] : r.items()) {
-    const std::string at = where + ", " + key;
+    const std::string at = where + ", " + engine::EscapeControls(key);
     if (key == "adScene") row.adScene = static_cast<P::AdScene>(Enumerator(v, "AdScene", at));
     else if (key == "interstitialAds") row.interstitialAds = EnumeratorList<P::InterstitialAdNetwork>(v, "InterstitialAdNetwork", at);
     else if (key == "interstitialFailAd") row.interstitialFailAd = static_cast<P::InterstitialAdNetwork>(Enumerator(v, "InterstitialAdNetwork", at));
@@ -157,6 +159,9 @@ BuildSettings ParseBuildSettings(const std::string& text, const std::string& sou
     problems.push_back(source + ": not valid JSON (line " + std::to_string(LineOf(text, e.byte)) +
                        "); no ads are served and no outside links open");
     return s;
+  } catch (const json::exception&) {  // a number beyond any double, such as 1e400
+    problems.push_back(source + ": a number too large for JSON; no ads are served and no outside links open");
+    return s;
   }
   if (!doc.is_object()) {
     problems.push_back(source + ": expected an object with \"ads\" and \"links\"; no ads are served and no outside links open");
@@ -169,14 +174,14 @@ BuildSettings ParseBuildSettings(const std::string& text, const std::string& sou
 }
 
 BuildSettings ReadBuildSettings(const std::filesystem::path& file, std::vector<std::string>& problems) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    problems.push_back(file.string() + ": cannot be read; no ads are served and no outside links open");
+  const std::string source = engine::EscapeControls(file.string());
+  std::string error;
+  const auto text = engine::files::ReadAll(file, kMaxFileBytes, error);
+  if (!text) {
+    problems.push_back(source + ": cannot be read (" + error + "); no ads are served and no outside links open");
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseBuildSettings(text.str(), file.string(), problems);
+  return ParseBuildSettings(*text, source, problems);
 }
 
 std::filesystem::path ShippedBuildSettingsFile() {
