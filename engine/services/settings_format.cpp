@@ -31,8 +31,7 @@ std::variant<std::map<std::string, int>, std::string> Parse(const std::string& t
   try {
     json = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
-    return "not valid JSON at line " + std::to_string(files::LineAt(text, e.byte == 0 ? 0 : e.byte - 1)) +
-           " (garbage or truncated)";
+    return "not valid JSON at line " + std::to_string(files::LineAt(text, e.byte == 0 ? 0 : e.byte - 1));
   } catch (const nlohmann::json::exception&) {
     return std::string("a number too large for JSON");  // 1e400 and the like
   }
