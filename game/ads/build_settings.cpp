@@ -1,12 +1,9 @@
 #include "game/ads/build_settings.hpp"
 
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/debug.hpp"
-#include "engine/core/engine.hpp"
 #include "engine/core/printable.hpp"
 #include "engine/services/text_file.hpp"
 
@@ -198,12 +195,6 @@ std::filesystem::path ShippedBuildSettingsFile() {
   for (const auto& c : candidates)
     if (fs::is_regular_file(c, ec)) return c;
   return {};
-}
-
-void ReportSettingsProblem(const std::string& line) {
-  engine::Debug::LogError(line);
-  const bool verbose = engine::Engine::HasCurrent() && engine::Engine::Current().options().verbose;
-  if (!verbose) std::fprintf(stderr, "Error: %s\n", line.c_str());
 }
 
 const BuildSettings& CurrentBuildSettings() { return Current(); }
