@@ -2,6 +2,7 @@
 // game on the chosen front end.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "app/check_levels.hpp"
 #include "app/data_dir.hpp"
 #include "app/run_setup.hpp"
+#include "engine/core/printable.hpp"
 #include "engine/script/script_runner.hpp"
 #include "game/ads/build_settings.hpp"
 #ifdef MD_HAS_DESKTOP
@@ -40,12 +42,26 @@ struct Options {
   double screenshotAfter = 0;
 };
 
+// A whole number from 0 to 2^64-1; the converter alone would wrap "-1" and saturate larger ones.
+CLI::Validator SeedRange() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        if (text.empty() || ec != std::errc() || ptr != end)
+          return "Value " + engine::EscapeControls(text) + " is not a whole number from 0 to 18446744073709551615";
+        return "";
+      },
+      "UINT64");
+}
+
 void AddOptions(CLI::App& app, Options& o) {
   app.add_flag("--headless", o.headless, "Run without a window, on the deterministic clock");
   app.add_option("--data-dir", o.dataDir, "Where the game keeps its store and logs "
                                           "(default: $XDG_DATA_HOME/missiondrive or ~/.local/share/missiondrive)");
   app.add_option("--fps", o.fps, "Frames per second of the headless clock")->check(CLI::Range(1, 1000));
-  app.add_option("--seed", o.seed, "Seed of the game's random numbers");
+  app.add_option("--seed", o.seed, "Seed of the game's random numbers")->check(SeedRange());
   app.add_flag("--verbose", o.verbose, "Print the debug log (and the script trace) to standard error");
   app.add_option("--script", o.script, "Scenario script to run (headless, or replayed in the window)");
   app.add_option("--ads", o.adsFile, "Settings of the simulated ad networks (JSON)")->check(CLI::ExistingFile);
@@ -142,9 +158,11 @@ int main(int argc, char** argv) {
   } else {
     config.dataDir = o.dataDir;
   }
-  if (std::string error = engine::PrepareDataDir(config.dataDir, o.freshData); !error.empty()) {
-    std::cerr << "missiondrive: " << error << std::endl;
-    return kUsageError;
+  // Held until main returns: one copy of the game per data directory.
+  const engine::PreparedDataDir prepared = engine::PrepareDataDir(config.dataDir, o.freshData);
+  if (prepared.exitCode != 0) {
+    std::cerr << "missiondrive: " << prepared.error << std::endl;
+    return prepared.exitCode;
   }
   config.adsFile = o.adsFile;
   config.buildSettingsFile = o.buildSettingsFile;

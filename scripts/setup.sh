@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri
   libpng-dev
+  # clang with libFuzzer builds the fuzz targets (tests/fuzz); without them those tests skip.
+  clang libclang-rt-dev
 )
 
 missing=()

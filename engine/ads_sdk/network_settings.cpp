@@ -1,9 +1,10 @@
 #include "engine/ads_sdk/network_settings.hpp"
 
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/core/printable.hpp"
+#include "engine/services/text_file.hpp"
 
 namespace engine::ads {
 namespace {
@@ -14,13 +15,25 @@ struct SettingsFault {
   std::string message;
 };
 
-[[noreturn]] void Fault(const std::string& where, const std::string& what) { throw SettingsFault{where + ": " + what}; }
+// `where` holds keys of the file: their control bytes are escaped.
+[[noreturn]] void Fault(const std::string& where, const std::string& what) {
+  throw SettingsFault{EscapeControls(where) + ": " + what};
+}
 
-double NonNegative(const json& v, const std::string& where) {
+constexpr std::size_t kMaxFileBytes = 1u << 20;  // a few hundred bytes is a full file
+constexpr double kMostSeconds = 1e6;
+
+double Seconds(const json& v, const std::string& where) {
   if (!v.is_number()) Fault(where, "expected a number of seconds");
   const double d = v.get<double>();
-  if (!(d >= 0) || d > 1e6) Fault(where, "expected a number of seconds from 0 to 1000000");
+  if (!(d >= 0) || d > kMostSeconds) Fault(where, "expected a number of seconds from 0 to 1000000");
   return d;
+}
+
+double Amount(const json& v, const std::string& where) {
+  if (!v.is_number() || !(v.get<double>() >= 0) || v.get<double>() > 1e9)
+    Fault(where, "expected an amount from 0 to 1000000000");
+  return v.get<double>();
 }
 
 void ApplyFill(const json& v, NetworkSettings& s, const std::string& where) {
@@ -50,9 +63,9 @@ void ApplyField(const std::string& key, const json& v, NetworkSettings& s, const
   if (key == "fill") {
     ApplyFill(v, s, where);
   } else if (key == "loadDelay") {
-    s.loadDelay = NonNegative(v, where);
+    s.loadDelay = Seconds(v, where);
   } else if (key == "showDuration") {
-    s.showDuration = NonNegative(v, where);
+    s.showDuration = Seconds(v, where);
   } else if (key == "rewardedOutcome") {
     ApplyOutcome(v, s, where);
   } else if (key == "rewardEvents") {
@@ -62,7 +75,7 @@ void ApplyField(const std::string& key, const json& v, NetworkSettings& s, const
     if (!inRange) Fault(where, "expected a whole number from 0 to 100");
     s.rewardEvents = static_cast<int>(v.get<std::int64_t>());
   } else if (key == "rewardAmount") {
-    s.rewardAmount = NonNegative(v, where);
+    s.rewardAmount = Amount(v, where);
   } else if (key == "rewardType") {
     if (!v.is_string()) Fault(where, "expected a text");
     s.rewardType = v.get<std::string>();
@@ -87,9 +100,14 @@ const char* RewardedOutcomeName(RewardedOutcome outcome) {
 }
 
 std::optional<AllNetworkSettings> ParseNetworkSettings(const std::string& text, std::string& error) {
-  const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) {
-    error = "not valid JSON";
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::parse_error& e) {
+    error = "not valid JSON at line " + std::to_string(files::LineAt(text, e.byte == 0 ? 0 : e.byte - 1));
+    return std::nullopt;
+  } catch (const json::exception&) {
+    error = "a number too large for JSON";  // 1e400 and the like
     return std::nullopt;
   }
   try {
@@ -111,14 +129,9 @@ std::optional<AllNetworkSettings> ParseNetworkSettings(const std::string& text, 
 }
 
 std::optional<AllNetworkSettings> LoadNetworkSettings(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot be read";
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseNetworkSettings(text.str(), error);
+  const auto text = files::ReadAll(file, kMaxFileBytes, error);
+  if (!text) return std::nullopt;
+  return ParseNetworkSettings(*text, error);
 }
 
 }  // namespace engine::ads

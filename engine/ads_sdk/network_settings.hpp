@@ -14,7 +14,8 @@
 //   showDuration    real seconds a full-screen ad covers the game
 //   rewardedOutcome "finished" | "skipped" | "failed"
 //   rewardEvents    how many reward events a finished video sends (networks may repeat them)
-//   rewardAmount, rewardType   what an AdMob reward event carries
+//   rewardAmount, rewardType   what an AdMob reward event carries (an amount 0..1e9, a text)
+// A file above 1 MB is refused; a JSON syntax error is reported with its line.
 #include <array>
 #include <filesystem>
 #include <optional>

@@ -7,6 +7,7 @@
 #include "engine/ads_sdk/sdk_state.hpp"
 #include "engine/core/debug.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/printable.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 
@@ -165,7 +166,7 @@ void InstallSimulatedNetworks(Engine& engine, const std::filesystem::path& setti
     if (auto loaded = LoadNetworkSettings(settingsFile, error)) {
       settings = *loaded;
     } else {
-      const std::string line = "ad network settings " + settingsFile.string() + ": " + error +
+      const std::string line = "ad network settings " + EscapeControls(settingsFile.string()) + ": " + error +
                                "; every network fills after 0.5 s instead";
       Debug::LogError(line);
       if (!engine.options().verbose) std::fprintf(stderr, "Error: %s\n", line.c_str());

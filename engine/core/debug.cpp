@@ -2,13 +2,20 @@
 
 #include <cstdio>
 
+#include "engine/core/printable.hpp"
+
 namespace engine {
 namespace {
 std::vector<std::string> g_lines;
+std::function<void(const std::string&)> g_observer;
 bool g_verbose = false;
 
 void Keep(std::string line) {
-  if (g_verbose) std::fprintf(stderr, "%s\n", line.c_str());
+  if (g_verbose) std::fprintf(stderr, "%s\n", EscapeControls(line).c_str());
+  if (g_observer) g_observer(line);
+  // Dropping the older half at once keeps the cost per line constant.
+  if (g_lines.size() >= 2 * Debug::kKeptLines)
+    g_lines.erase(g_lines.begin(), g_lines.begin() + static_cast<std::ptrdiff_t>(Debug::kKeptLines));
   g_lines.push_back(std::move(line));
 }
 }  // namespace
@@ -19,5 +26,6 @@ void Debug::LogError(const std::string& line) { Keep("Error: " + line); }
 const std::vector<std::string>& Debug::Lines() { return g_lines; }
 void Debug::SetVerbose(bool verbose) { g_verbose = verbose; }
 void Debug::Clear() { g_lines.clear(); }
+void Debug::SetObserver(std::function<void(const std::string&)> observer) { g_observer = std::move(observer); }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/printable.hpp"
+
 namespace engine::script {
 
 std::optional<double> ParseNumber(const std::string& text) {
@@ -32,7 +34,8 @@ std::string Quote(const std::string& text) {
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }
-  return out + "\"";
+  // Scripts are files: a control byte in them must not reach the terminal as it is.
+  return EscapeControls(out) + "\"";
 }
 
 std::string FormatNumber(double value) {

@@ -9,7 +9,7 @@ namespace engine::script {
 std::optional<double> ParseNumber(const std::string& text);
 std::optional<int> ParseInt(const std::string& text);
 
-// A value in messages: quoted as a script would write it.
+// A value in messages: quoted as a script would write it, control bytes as \\xHH.
 std::string Quote(const std::string& text);
 // A number in messages, without needless digits ("0.5", "30", "0.333").
 std::string FormatNumber(double value);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 #include "engine/script/script_args.hpp"
 
@@ -23,6 +24,8 @@ bool Form(const Words& w, std::size_t args, const char* form, std::string& error
 bool Seconds(const Token& t, double& out, std::string& error) {
   auto n = ParseNumber(t.text);
   if (!n || *n < 0) return Fail(error, Quote(t.text) + " is not a number of seconds");
+  if (*n > kMaxSeconds)
+    return Fail(error, Quote(t.text) + " seconds is out of range (at most " + std::to_string(static_cast<long long>(kMaxSeconds)) + ")");
   out = *n;
   return true;
 }

@@ -35,6 +35,8 @@ struct Command {
 };
 
 inline constexpr double kDefaultUntilSeconds = 30.0;
+// The longest `wait`, `hold` or `within` (about 11.6 days): even at 1000 fps its frames fit a count.
+inline constexpr double kMaxSeconds = 1e6;
 
 // Reads one line; on a bad form returns nullopt and sets `error`.
 std::optional<Command> ParseCommand(const Line& line, std::string& error);

@@ -110,7 +110,7 @@ CheckResult StoreCheck(const Check& c) {
 }
 
 CheckResult LogCheck(const Check& c, const Record& record) {
-  const auto lines = record.Logs();
+  const auto& lines = record.Logs();
   const bool seen = std::find(lines.begin(), lines.end(), c.name) != lines.end();
   if (c.kind == CheckKind::Log) {
     std::string found = kNoneSeen;
@@ -127,7 +127,7 @@ std::string Describe(const AnalyticsEvent& e) {
 
 CheckResult EventCheck(const Check& c, const Record& record) {
   const AnalyticsEvent wanted{c.service, c.name, c.service == 1 ? c.parameter : "", c.service == 1 ? c.value : ""};
-  const auto events = record.Events();
+  const auto& events = record.Events();
   auto matches = [&](const AnalyticsEvent& e) {
     return e.service == wanted.service && e.name == wanted.name &&
            (wanted.service == 2 || (e.parameter == wanted.parameter && e.value == wanted.value));

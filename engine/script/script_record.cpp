@@ -25,25 +25,30 @@ std::vector<T> Since(const std::vector<T>& archived, const std::vector<T>& curre
 
 }  // namespace
 
+Record::Record() {
+  Debug::SetObserver([this](const std::string& line) { logs_.push_back(line); });
+  Analytics::SetObserver([this](const AnalyticsEvent& event) { events_.push_back(event); });
+}
+
+Record::~Record() {
+  Debug::SetObserver(nullptr);
+  Analytics::SetObserver(nullptr);
+}
+
 void Record::Mark() {
   logs_.clear();
   events_.clear();
   shows_.clear();
   urls_.clear();
-  offsets_ = {Debug::Lines().size(), Analytics::Events().size(), CurrentShows().size(),
-              Application::OpenedUrls().size()};
+  offsets_ = {CurrentShows().size(), Application::OpenedUrls().size()};
 }
 
 void Record::EndRun() {
-  logs_ = Logs();
-  events_ = Events();
   shows_ = Shows();
   urls_ = Urls();
   offsets_ = {};
 }
 
-std::vector<std::string> Record::Logs() const { return Since(logs_, Debug::Lines(), offsets_.logs); }
-std::vector<AnalyticsEvent> Record::Events() const { return Since(events_, Analytics::Events(), offsets_.events); }
 std::vector<ads::ShowRecord> Record::Shows() const { return Since(shows_, CurrentShows(), offsets_.shows); }
 std::vector<std::string> Record::Urls() const { return Since(urls_, Application::OpenedUrls(), offsets_.urls); }
 

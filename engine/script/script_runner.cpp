@@ -1,17 +1,14 @@
 #include "engine/script/script_runner.hpp"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <vector>
 
 #include "engine/backends/headless/headless_loop.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/printable.hpp"
 #include "engine/core/time.hpp"
 #include "engine/script/script_actions.hpp"
 #include "engine/script/script_command.hpp"
@@ -19,9 +16,12 @@
 #include "engine/script/script_record.hpp"
 #include "engine/services/input.hpp"
 #include "engine/services/settings_store.hpp"
+#include "engine/services/text_file.hpp"
 
 namespace engine::script {
 namespace {
+
+constexpr std::size_t kMaxScriptBytes = 4u << 20;  // thousands of times the longest real script
 
 class Runner {
  public:
@@ -87,7 +87,7 @@ class Runner {
     if (!options_.verbose) return;
     char clock[32];
     std::snprintf(clock, sizeof clock, " %.2fs", Time::unscaledTime);
-    err_ << "[" << name_ << ":" << c.line << clock << "] " << c.source;
+    err_ << "[" << name_ << ":" << c.line << clock << "] " << EscapeControls(c.source);
     if (note) err_ << "  -- " << note;
     err_ << std::endl;
   }
@@ -195,30 +195,20 @@ int RunScript(const std::string& name, const std::string& text, const RunnerOpti
     Runner runner(name, options, out, err);
     return runner.Run(*commands);
   } catch (const std::exception& e) {
-    err << name << ": the run stopped: " << e.what() << std::endl;
+    err << name << ": the run stopped: " << EscapeControls(e.what()) << std::endl;
     return kScriptError;
   }
 }
 
 int RunScriptFile(const std::filesystem::path& file, const RunnerOptions& options, std::ostream& out,
                   std::ostream& err) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    err << "missiondrive: cannot read script " << file.string() << ": it is a directory" << std::endl;
+  std::string error;
+  const auto text = files::ReadAll(file, kMaxScriptBytes, error);
+  if (!text) {
+    err << "missiondrive: cannot read script " << EscapeControls(file.string()) << ": " << error << std::endl;
     return kScriptError;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    err << "missiondrive: cannot read script " << file.string() << ": " << std::strerror(errno) << std::endl;
-    return kScriptError;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    err << "missiondrive: cannot read script " << file.string() << ": read error" << std::endl;
-    return kScriptError;
-  }
-  return RunScript(file.string(), text.str(), options, out, err);
+  return RunScript(EscapeControls(file.string()), *text, options, out, err);
 }
 
 }  // namespace engine::script

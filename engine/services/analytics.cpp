@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -30,9 +31,37 @@ void Analytics::CustomEvent(const std::string& name) { detail::CurrentSystem<Ana
 
 const std::vector<AnalyticsEvent>& Analytics::Events() { return detail::CurrentSystem<Analytics>().events_; }
 
+namespace {
+std::function<void(const AnalyticsEvent&)>& Observer() {
+  static std::function<void(const AnalyticsEvent&)> observer;
+  return observer;
+}
+}  // namespace
+
+void Analytics::SetObserver(std::function<void(const AnalyticsEvent&)> observer) { Observer() = std::move(observer); }
+
 void Analytics::Record(AnalyticsEvent event) {
   Append(event);
+  if (Observer()) Observer()(event);
+  // Dropping the older half at once keeps the cost per event constant.
+  if (events_.size() >= 2 * kKeptEvents)
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(kKeptEvents));
   events_.push_back(std::move(event));
+}
+
+// The file to append `bytes` to; a file that would pass the limit is first kept as the old one.
+int Analytics::OpenForAppend(std::size_t bytes) {
+  int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_size == 0 ||
+      static_cast<std::size_t>(info.st_size) + bytes <= kMaxFileBytes)
+    return fd;
+  ::close(fd);
+  std::filesystem::path old = file_;
+  old += ".1";
+  // One copy of the game per data directory, so no other writer can lose a line in between.
+  if (::rename(file_.c_str(), old.c_str()) != 0) return ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  return ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
 }
 
 void Analytics::Append(const AnalyticsEvent& event) {
@@ -46,7 +75,7 @@ void Analytics::Append(const AnalyticsEvent& event) {
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
   // One write on an O_APPEND descriptor: a line is never interleaved with another.
-  const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const int fd = OpenForAppend(text.size());
   const bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   const int err = errno;
   if (fd >= 0) ::close(fd);

@@ -19,6 +19,7 @@ class ApplicationState : public EngineSystem {
   }
 
   std::vector<std::string> prefixes{"http://", "https://"};
+  std::vector<std::string> exact;  // the build's own links, any scheme
   std::vector<std::string> opened;
   bool quitRequested = false;
 };
@@ -55,8 +56,9 @@ std::string Printable(const std::string& url) {
   return out.size() > 200 ? out.substr(0, 200) + "..." : out;
 }
 
-bool Allowed(const std::string& url, const std::vector<std::string>& prefixes) {
+bool Allowed(const std::string& url, const std::vector<std::string>& prefixes, const std::vector<std::string>& exact) {
   if (!PlainText(url)) return false;
+  if (std::find(exact.begin(), exact.end(), url) != exact.end()) return true;
   return std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& prefix) {
     return !prefix.empty() && url.size() > prefix.size() && StartsWithIgnoringCase(url, prefix);
   });
@@ -68,7 +70,7 @@ void Application::Install(Engine& engine) { ApplicationState::Install(engine); }
 
 bool Application::OpenURL(const std::string& url) {
   ApplicationState& app = App();
-  if (!Allowed(url, app.prefixes)) {
+  if (!Allowed(url, app.prefixes, app.exact)) {
     Debug::LogWarning("Refused to open \"" + Printable(url) + "\": not an allowed address");
     return false;
   }
@@ -93,5 +95,9 @@ void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
 void Application::SetAllowedUrlPrefixes(std::vector<std::string> prefixes) { App().prefixes = std::move(prefixes); }
 
 const std::vector<std::string>& Application::allowedUrlPrefixes() { return App().prefixes; }
+
+void Application::SetAllowedUrls(std::vector<std::string> urls) { App().exact = std::move(urls); }
+
+const std::vector<std::string>& Application::allowedUrls() { return App().exact; }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 // The application: outside links and the request to quit.
 //
-// OpenURL opens only addresses that start with an allowed prefix (compared without regard to
-// case; by default "http://" and "https://"; the game's build settings add its store addresses)
-// and that hold no blanks or control characters. A refused address gets a debug line and is not
+// OpenURL opens only addresses that hold no blanks or control characters and either start with
+// an allowed prefix and go on after it (compared without regard to case; by default "http://"
+// and "https://") or equal one of the allowed addresses exactly (the game's build settings name
+// its store and policy pages, whatever their scheme, e.g. "market://details?id=..."). A refused address gets a debug line and is not
 // recorded. An accepted one is recorded; the opener set with SetUrlOpener (the desktop front end:
 // the system's opener, the address as one argument, never a shell) then opens it. Without an
 // opener (headless) it is only recorded.
@@ -33,6 +34,9 @@ class Application {
   // For this run: replaces the allowed prefixes.
   static void SetAllowedUrlPrefixes(std::vector<std::string> prefixes);
   static const std::vector<std::string>& allowedUrlPrefixes();
+  // For this run: replaces the addresses allowed exactly as they stand.
+  static void SetAllowedUrls(std::vector<std::string> urls);
+  static const std::vector<std::string>& allowedUrls();
 };
 
 }  // namespace engine

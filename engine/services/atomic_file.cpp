@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace engine::files {
@@ -90,27 +88,6 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
     if (errno != EEXIST) return std::nullopt;
   }
   return std::nullopt;
-}
-
-std::optional<std::string> ReadAll(const std::filesystem::path& path, std::size_t maxBytes, std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = "not a regular file";
-    return std::nullopt;
-  }
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > maxBytes) {
-    error = ec ? ec.message() : "larger than " + std::to_string(maxBytes) + " bytes";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in && !in.eof()) {
-    error = "cannot read it";
-    return std::nullopt;
-  }
-  return text.str();
 }
 
 }  // namespace engine::files

@@ -15,7 +15,4 @@ std::optional<std::string> WriteAtomically(const std::filesystem::path& path, co
 // an existing file. Returns the new path, or nothing when the move failed.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, const std::string& suffix);
 
-// The whole file as text; nothing when it cannot be read or is larger than `maxBytes`.
-std::optional<std::string> ReadAll(const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
-
 }  // namespace engine::files

@@ -8,6 +8,7 @@
 #include "engine/services/atomic_file.hpp"
 #include "engine/services/service_access.hpp"
 #include "engine/services/settings_format.hpp"
+#include "engine/services/text_file.hpp"
 
 namespace engine {
 namespace {
@@ -71,8 +72,9 @@ void SettingsStore::Load() {
   leftover += ".tmp";
   std::filesystem::remove(leftover, ec);  // a save that was cut short; the file itself is whole
   if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) return;  // a fresh install
-  std::string error;
-  const auto text = files::ReadAll(file_, kMaxFileBytes, error);
+  std::string error = "not a regular file";
+  std::optional<std::string> text;
+  if (std::filesystem::is_regular_file(file_, ec)) text = files::ReadAll(file_, kMaxFileBytes, error);
   if (text) {
     auto parsed = settings_format::Parse(*text);
     if (auto* values = std::get_if<std::map<std::string, int>>(&parsed)) {
@@ -102,10 +104,13 @@ void SettingsStore::Save() {
   std::filesystem::create_directories(file_.parent_path(), ec);
   const auto error = files::WriteAtomically(file_, settings_format::Write(values_));
   if (!error) {
-    unsaved_ = false;
+    unsaved_ = saveWarned_ = false;
     return;
   }
-  // Kept unsaved: the next change or the program end tries again.
+  // Kept unsaved: the next change or the program end tries again, without repeating the warning
+  // until a save has worked again.
+  if (saveWarned_) return;
+  saveWarned_ = true;
   const std::string line = "The settings could not be saved (" + *error + ")";
   Debug::LogWarning(line);
   if (!verbose_) std::fprintf(stderr, "Warning: %s\n", line.c_str());

@@ -8,7 +8,9 @@
 //   old one, so a kill at any moment leaves either the old or the new contents.
 // - A file that cannot be read (not JSON, truncated, not an object of 32-bit integers) is moved
 //   aside as settings.json.unreadable-<n>, never overwritten; a warning goes to the debug log and
-//   to standard error, and the run starts from defaults.
+//   to standard error, and the run starts from defaults. A file above 16 MB counts as unreadable.
+// - A save that fails is reported once (debug log and standard error) and retried at the next
+//   change and at program end.
 // - With an empty data directory the store lives in memory only.
 #include <filesystem>
 #include <map>
@@ -53,6 +55,7 @@ class SettingsStore : public EngineSystem {
   bool verbose_ = false;
   bool changedThisFrame_ = false;  // a write is due at the end of this frame
   bool unsaved_ = false;           // memory holds changes the file does not
+  bool saveWarned_ = false;        // the failing save has been reported
 };
 
 }  // namespace engine

@@ -10,11 +10,13 @@
 namespace game {
 namespace {
 
+// The configured links open exactly as written, whatever their scheme (a store's market:// link
+// too); nothing else becomes openable through them.
 void AllowLinks(const BuildSettings& s) {
-  auto prefixes = engine::Application::allowedUrlPrefixes();
+  std::vector<std::string> links;
   for (const std::string* link : {&s.PrivacyPolicy, &s.StorePage, &s.DeveloperPage})
-    if (!link->empty()) prefixes.push_back(*link);
-  engine::Application::SetAllowedUrlPrefixes(std::move(prefixes));
+    if (!link->empty()) links.push_back(*link);
+  engine::Application::SetAllowedUrls(std::move(links));
 }
 
 }  // namespace

@@ -2,20 +2,20 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "engine/core/debug.hpp"
-#include "engine/core/engine.hpp"
+#include "engine/core/printable.hpp"
+#include "engine/services/text_file.hpp"
 
 namespace game {
 namespace {
 
 using nlohmann::json;
 using P = AdPlaceholder;
+
+constexpr std::size_t kMaxFileBytes = 1u << 20;  // the shipped file is a few kilobytes
 
 BuildSettings& Current() {
   static BuildSettings settings;
@@ -68,7 +68,7 @@ P ReadRow(const json& r, const std::string& where) {
   if (!r.is_object()) throw Fault{where + ": expected an object"};
   P row;
   for (const auto& [key, v] : r.items()) {
-    const std::string at = where + ", " + key;
+    const std::string at = where + ", " + engine::EscapeControls(key);
     if (key == "adScene") row.adScene = static_cast<P::AdScene>(Enumerator(v, "AdScene", at));
     else if (key == "interstitialAds") row.interstitialAds = EnumeratorList<P::InterstitialAdNetwork>(v, "InterstitialAdNetwork", at);
     else if (key == "interstitialFailAd") row.interstitialFailAd = static_cast<P::InterstitialAdNetwork>(Enumerator(v, "InterstitialAdNetwork", at));
@@ -180,9 +180,8 @@ BuildSettings ParseBuildSettings(const std::string& text, const std::string& sou
     problems.push_back(source + ": not valid JSON (line " + std::to_string(LineOf(text, e.byte)) +
                        "); no ads are served and no outside links open");
     return s;
-  } catch (const json::exception&) {
-    // Text that is JSON in form but cannot be held, such as a number beyond any double (1e400).
-    problems.push_back(source + ": not readable JSON (a number too large?); no ads are served and no outside links open");
+  } catch (const json::exception&) {  // a number beyond any double, such as 1e400
+    problems.push_back(source + ": a number too large for JSON; no ads are served and no outside links open");
     return s;
   }
   if (!doc.is_object()) {
@@ -199,17 +198,17 @@ BuildSettings ParseBuildSettings(const std::string& text, const std::string& sou
 }
 
 BuildSettings ReadBuildSettings(const std::filesystem::path& file, std::vector<std::string>& problems) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    problems.push_back(file.string() + ": cannot be read; no ads are served and no outside links open");
+  const std::string source = engine::EscapeControls(file.string());
+  std::string error;
+  const auto text = engine::files::ReadAll(file, kMaxFileBytes, error);
+  if (!text) {
+    problems.push_back(source + ": cannot be read (" + error + "); no ads are served and no outside links open");
     BuildSettings unread;
-    unread.source = file.string();
+    unread.source = source;
     unread.rejected = true;
     return unread;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseBuildSettings(text.str(), file.string(), problems);
+  return ParseBuildSettings(*text, source, problems);
 }
 
 std::filesystem::path ShippedBuildSettingsFile() {
@@ -226,12 +225,6 @@ std::filesystem::path ShippedBuildSettingsFile() {
   for (const auto& c : candidates)
     if (fs::is_regular_file(c, ec)) return c;
   return {};
-}
-
-void ReportSettingsProblem(const std::string& line) {
-  engine::Debug::LogError(line);
-  const bool verbose = engine::Engine::HasCurrent() && engine::Engine::Current().options().verbose;
-  if (!verbose) std::fprintf(stderr, "Error: %s\n", line.c_str());
 }
 
 const BuildSettings& CurrentBuildSettings() { return Current(); }

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "game/ads/ad_placeholder.hpp"
+#include "game/ads/settings_problem.hpp"
 
 namespace game {
 
@@ -60,8 +61,6 @@ BuildSettings ParseBuildSettings(const std::string& json, const std::string& sou
 // Empty when none exists.
 std::filesystem::path ShippedBuildSettingsFile();
 
-// Reports a fault of the settings: the debug log, and standard error unless the log goes there.
-void ReportSettingsProblem(const std::string& line);
 
 // The settings of this program run (set when the game is installed).
 const BuildSettings& CurrentBuildSettings();

@@ -132,3 +132,22 @@ TEST_F(BuildSettingsFile, AMisspeltKeyIsReportedAndEachLineNamesTheFileWithTheRi
 }
 
 }  // namespace
+
+TEST_F(BuildSettingsFile, TheConfiguredLinksOpenExactlyAsWrittenWhateverTheirSchemeAndNothingBesides) {
+  StartWith(R"({"ads": {}, "links": {"StorePage": "market://details?id=com.example.missiondrive",
+    "DeveloperPage": "market://dev?id=Example", "PrivacyPolicy": "https://example.com/privacy"}})");
+  const auto& s = game::CurrentBuildSettings();
+  for (const std::string& url : {s.StorePage, s.DeveloperPage, s.PrivacyPolicy})
+    EXPECT_TRUE(engine::Application::OpenURL(url)) << url;
+  for (const char* url : {"market://details?id=com.example.missiondrive.other", "market://details?id=",
+                          "market://dev?id=Example&x", "market://", "MARKET://dev?id=Example"})
+    EXPECT_FALSE(engine::Application::OpenURL(url)) << url;
+  EXPECT_EQ(engine::Application::OpenedUrls(), (std::vector<std::string>{s.StorePage, s.DeveloperPage, s.PrivacyPolicy}));
+}
+
+TEST_F(BuildSettingsFile, AFileWithoutEndIsRefusedAtItsLimit) {
+  config.buildSettingsFile = "/dev/zero";
+  StartNetworksWithConsent(true);
+  ASSERT_FALSE(Errors().empty());
+  EXPECT_EQ(Errors()[0], "/dev/zero: cannot be read (larger than 1 MB); no ads are served and no outside links open");
+}

@@ -44,7 +44,11 @@ TEST_F(Networks, ASettingsFileSetsEachNetworkOverWhatAllNetworksShare) {
 
 TEST_F(Networks, ABadSettingsFileIsOneLineAndTheDefaultsApply) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"{\"admob\": ", "not valid JSON"},
+      {"{\"admob\": ", "not valid JSON at line 1"},
+      {"{\n  \"all\": {\n    \"fill\": nope\n  }\n}", "not valid JSON at line 3"},
+      {"{\"all\": {\"loadDelay\": 1e400}}", "a number too large for JSON"},
+      {R"({"admob": {"rewardAmount": -1}})", "admob.rewardAmount: expected an amount from 0 to 1000000000"},
+      {"{\"\\u001b[2J\": {}}", "\\x1b[2J: unknown network"},
       {"[]", "top level: expected an object"},
       {R"({"admobb": {}})", "admobb: unknown network"},
       {R"({"orvane": {"fill": 2}})", "orvane.fill: expected"},
@@ -54,7 +58,6 @@ TEST_F(Networks, ABadSettingsFileIsOneLineAndTheDefaultsApply) {
       // Counts beyond 32 bits are faults, not values wrapped round to 1 or to -1.
       {R"({"ironsource": {"rewardEvents": 4294967297}})", "ironsource.rewardEvents: expected a whole number from 0 to 100"},
       {R"({"admob": {"rewardEvents": -4294967295}})", "admob.rewardEvents: expected a whole number from 0 to 100"},
-      {R"({"admob": {"loadDelay": 1e400}})", "not valid JSON"},
   };
   for (const auto& [json, fault] : cases) {
     SCOPED_TRACE(json);
@@ -70,6 +73,11 @@ TEST_F(Networks, ABadSettingsFileIsOneLineAndTheDefaultsApply) {
   StartRun();
   InstallSimulatedNetworks(engine(), dataDir() / "no-such-file.json");
   EXPECT_EQ(Errors().size(), 1u);
+  // A device that never ends is refused at the limit, naming the file and the cause.
+  StartRun();
+  InstallSimulatedNetworks(engine(), "/dev/zero");
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Errors()[0], "Error: ad network settings /dev/zero: larger than 1 MB; every network fills after 0.5 s instead");
 }
 
 TEST_F(Networks, NothingIsReadyUntilTheGameLoadsItAndItsDelayHasPassed) {

@@ -145,6 +145,12 @@ const ErrorCase kErrors[] = {
     {"text after a quote", "expect text \"Title\"x y", 1, "a quoted argument must be followed by a blank"},
     {"a form error after good lines", "scene Demo\nstore set Coins 1\nwait 1\nwait forever", 4,
      "\"forever\" is not a number of seconds"},
+    {"a wait beyond any run", "scene Demo\nwait 1e19", 2, "\"1e19\" seconds is out of range (at most 1000000)"},
+    {"an until beyond any run", "until active Canvas within 1e300", 1,
+     "\"1e300\" seconds is out of range (at most 1000000)"},
+    {"a hold beyond any run", "hold throttle 1000001", 1, "\"1000001\" seconds is out of range (at most 1000000)"},
+    {"control bytes from the file are escaped", "scene Demo\nfly\x1b]0;owned\x07\x01", 2,
+     "unknown command \"fly\\x1b]0;owned\\x07\\x01\""},
     {"unknown scene", "scene Nowhere", 1, "unknown scene \"Nowhere\""},
     {"unknown scene later", "scene Demo\nexpect active Canvas\nscene Nowhere", 3, "unknown scene \"Nowhere\""},
 };
@@ -182,6 +188,11 @@ TEST_F(ScriptHarness, AMissingOrUnreadableScriptIsAnError) {
   r = RunArgs("--headless --data-dir " + dataDir_.string() + " --script " + dir_.string());
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.err, "missiondrive: cannot read script " + dir_.string() + ": it is a directory\n");
+
+  // A file without end is read up to the limit only.
+  r = RunArgs("--headless --data-dir " + dataDir_.string() + " --script /dev/zero");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "missiondrive: cannot read script /dev/zero: larger than 4 MB\n");
 }
 
 TEST_F(ScriptHarness, DamageNeedsTheGamesVehicleHealth) {

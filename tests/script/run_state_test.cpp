@@ -118,6 +118,10 @@ TEST_F(ScriptHarness, CommandLineMistakesAreUsageErrors) {
       {"--headless --fps 0 --script x.scn", 2, "--fps: Value 0 not in range"},
       {"--headless --ads /nowhere.json --script x.scn", 2, "--ads: File does not exist"},
       {"--headless --warp", 2, "The following argument was not expected: --warp"},
+      {"--headless --seed 18446744073709551616 --script x.scn", 2,
+       "--seed: Value 18446744073709551616 is not a whole number from 0 to 18446744073709551615"},
+      {"--headless --seed -1 --script x.scn", 2, "--seed: Value -1 is not a whole number"},
+      {"--headless --seed 0x10 --script x.scn", 2, "--seed: Value 0x10 is not a whole number"},
   };
   for (const auto& c : cases) {
     const std::string args = c.args;
@@ -133,13 +137,16 @@ TEST_F(ScriptHarness, CommandLineMistakesAreUsageErrors) {
     const RunResult r = RunArgs("--headless --data-dir " + dataDir_.string() + " --build-settings " + settings.string() +
                                 " --script " + script.string());
     EXPECT_EQ(r.exitCode, 2) << text;
-    EXPECT_EQ(r.err.rfind("missiondrive: " + settings.string() + ": not", 0), 0u) << text << ": " << r.err;
+    EXPECT_EQ(r.err.rfind("missiondrive: " + settings.string() + ": ", 0), 0u) << text << ": " << r.err;
+    EXPECT_NE(r.err.find("no ads are served"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "") << text;
   }
   const RunResult root = RunArgs("--headless --data-dir / --fresh-data --script x.scn");
   EXPECT_EQ(root.exitCode, 2);
   EXPECT_EQ(root.err.rfind("missiondrive: refusing to empty /", 0), 0u) << root.err;
   EXPECT_EQ(RunArgs("--help").exitCode, 0);
+  const RunResult largest = Run("scene Demo\n", "--seed 18446744073709551615");
+  EXPECT_EQ(largest.exitCode, 0) << largest.err;
 }
 
 }  // namespace

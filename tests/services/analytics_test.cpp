@@ -51,3 +51,40 @@ TEST_F(AnalyticsRun, ANewRunStartsEmptyInMemoryButKeepsAppendingToTheFile) {
   EXPECT_EQ(lines[0]["name"], "First");
   EXPECT_EQ(lines[1]["name"], "Second");
 }
+
+TEST_F(AnalyticsRun, ALongRunKeepsABoundedWindowInMemoryAndRotatesTheFileAtItsSize) {
+  const std::string padding(100, 'x');  // about 150 bytes a line
+  int logged = 0;
+  auto logUntil = [&](std::uintmax_t bytesOnDisk) {
+    const auto old = dataDir() / "analytics.jsonl.1";
+    while ((std::filesystem::exists(old) ? std::filesystem::file_size(old) : 0) +
+               std::filesystem::file_size(dataDir() / "analytics.jsonl") < bytesOnDisk)
+      Analytics::LogEvent("Drive", padding, std::to_string(logged++));
+  };
+  Analytics::LogEvent("Drive", padding, std::to_string(logged++));
+  logUntil(Analytics::kMaxFileBytes + 1000);  // past the limit once: the file was rotated
+  const auto old = FileLines(dataDir() / "analytics.jsonl.1");
+  auto current = FileLines(dataDir() / "analytics.jsonl");
+  ASSERT_FALSE(old.empty());
+  ASSERT_FALSE(current.empty());
+  EXPECT_EQ(old.front()["value"], "0");
+  EXPECT_EQ(std::stoi(current.front()["value"].get<std::string>()), std::stoi(old.back()["value"].get<std::string>()) + 1)
+      << "no event is lost at the rotation";
+  EXPECT_EQ(old.size() + current.size(), static_cast<std::size_t>(logged));
+  EXPECT_LE(std::filesystem::file_size(dataDir() / "analytics.jsonl.1"), Analytics::kMaxFileBytes);
+
+  for (const int firstPhase = logged; logged < 2 * firstPhase;)  // a second rotation replaces the old file
+    Analytics::LogEvent("Drive", padding, std::to_string(logged++));
+  EXPECT_LE(std::filesystem::file_size(dataDir() / "analytics.jsonl.1"), Analytics::kMaxFileBytes);
+  EXPECT_LE(std::filesystem::file_size(dataDir() / "analytics.jsonl"), Analytics::kMaxFileBytes);
+  EXPECT_NE(FileLines(dataDir() / "analytics.jsonl.1").front()["value"], "0");
+  current = FileLines(dataDir() / "analytics.jsonl");
+  EXPECT_EQ(current.back()["value"], std::to_string(logged - 1));
+
+  // Memory holds the latest events only, in order.
+  const auto& kept = Analytics::Events();
+  EXPECT_GE(kept.size(), Analytics::kKeptEvents);
+  EXPECT_LE(kept.size(), 2 * Analytics::kKeptEvents);
+  EXPECT_EQ(kept.back().value, std::to_string(logged - 1));
+  EXPECT_EQ(std::stoi(kept.front().value), logged - static_cast<int>(kept.size()));
+}

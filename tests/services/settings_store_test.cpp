@@ -134,20 +134,72 @@ TEST_F(SettingsStoreRun, ASaveThatFailsIsReportedAndRetriedWithoutLosingTheValue
   const fs::path blocker = root / "occupied";
   WriteText(blocker, "a file where the data directory should be");
   dataDir_ = blocker;
+  auto count = [](const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  };
   testing::internal::CaptureStderr();
   StartRun();
   SettingsStore::SetInt("GetCoins", 300);
   Frames(1);
-  const std::string err = testing::internal::GetCapturedStderr();
+  SettingsStore::SetInt("GetCoins", 301);  // every later save fails the same way
+  Frames(1);
+  EndRun();
+  std::string err = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(LogHas("Warning: The settings could not be saved")) << err;
-  EXPECT_NE(err.find("could not be saved"), std::string::npos);
-  EXPECT_EQ(SettingsStore::GetInt("GetCoins"), 300);
+  EXPECT_EQ(count(err, "could not be saved"), 1) << "one warning for the run, not one per attempt:\n" << err;
 
+  testing::internal::CaptureStderr();
+  StartRun();
+  SettingsStore::SetInt("GetCoins", 300);
+  Frames(1);
+  EXPECT_EQ(SettingsStore::GetInt("GetCoins"), 300);
   fs::remove(blocker);  // the disk is usable again: the program end saves what it holds
   EndRun();
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(count(err, "could not be saved"), 1) << err;
   Restart();
   EXPECT_EQ(SettingsStore::GetInt("GetCoins"), 300);
   dataDir_ = root;
+}
+
+TEST_F(SettingsStoreRun, TheReportOfAnUnreadableFileGivesTheLineAndEscapesWhatTheFileHolds) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"{\n  \"GetCoins\": 100,\n  \"Levels\" 2\n}", "not valid JSON at line 3"},
+      {"{\"GetCoins\": 100,\n\n", "not valid JSON at line 3"},
+      {"{\"\\u001b]0;owned\\u0007\\u0000\": \"x\"}", "the value of \"\\x1b]0;owned\\x07\\x00\" is not an integer"},
+  };
+  for (const auto& [text, reason] : cases) {
+    SCOPED_TRACE(text);
+    EndRun();
+    fs::remove_all(dataDir());
+    fs::create_directories(dataDir());
+    WriteText(file(), text);
+    testing::internal::CaptureStderr();
+    Restart();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot be read (" + reason + ")"), std::string::npos) << err;
+    EXPECT_EQ(err.find_first_of(std::string("\x1b\x07\0", 3)), std::string::npos) << "no raw control byte";
+  }
+}
+
+TEST_F(SettingsStoreRun, ASavedFileIsIndentedJsonInKeyOrderWhateverItsSize) {
+  SettingsStore::SetInt("b", -2);
+  SettingsStore::SetInt("a \"quoted\"", 1);
+  Frames(1);
+  EXPECT_EQ(ReadText(file()), "{\n  \"a \\\"quoted\\\"\": 1,\n  \"b\": -2\n}\n");
+
+  // A table of a hundred thousand keys round-trips; saving it is linear in the keys (see
+  // bench/store_bench.cpp for the timing).
+  constexpr int kKeys = 100000;
+  for (int i = 0; i < kKeys; ++i) SettingsStore::SetInt("Key" + std::to_string(i), i);
+  Frames(1);
+  Restart();
+  const auto values = SettingsStore::Snapshot();
+  ASSERT_EQ(values.size(), static_cast<std::size_t>(kKeys) + 2);
+  EXPECT_EQ(values.at("Key99999"), 99999);
+  EXPECT_EQ(values.at("a \"quoted\""), 1);
 }
 
 TEST_F(SettingsStoreRun, UnreadableFileIsKeptAsideAndTheGameStartsFromDefaults) {
@@ -219,9 +271,12 @@ TEST_F(SettingsStoreRun, AKillDuringSavingLeavesTheOldOrTheNewTableNeverAMix) {
   std::uniform_int_distribution<int> delayMicros(0, 15000);
   int lastSeen = 0;
   for (int round = 0; round < 60; ++round) {
+    int saved[2];
+    ASSERT_EQ(pipe(saved), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      close(saved[0]);
       EngineOptions options;
       options.dataDir = dataDir();
       Engine run(options);
@@ -229,8 +284,20 @@ TEST_F(SettingsStoreRun, AKillDuringSavingLeavesTheOldOrTheNewTableNeverAMix) {
       for (int v = SettingsStore::GetInt(key(0)) + 1;; ++v) {
         for (int i = 0; i < kKeys; ++i) SettingsStore::SetInt(key(i), v);
         run.Step(1.0 / 60.0);
+        if (saved[1] >= 0) {  // the first save is on disk: the kills may begin
+          const char done = 1;
+          if (write(saved[1], &done, 1) != 1) _exit(3);
+          close(saved[1]);
+          saved[1] = -1;
+        }
       }
     }
+    close(saved[1]);
+    // However slow the machine (a sanitizer build under load), the kill comes after the child's
+    // first save, at a random moment of the saves that follow.
+    char done = 0;
+    ASSERT_EQ(read(saved[0], &done, 1), 1) << "round " << round << ": the child died before saving";
+    close(saved[0]);
     usleep(static_cast<useconds_t>(delayMicros(rng)));
     kill(child, SIGKILL);
     int status = 0;
@@ -241,10 +308,10 @@ TEST_F(SettingsStoreRun, AKillDuringSavingLeavesTheOldOrTheNewTableNeverAMix) {
     ASSERT_EQ(json.size(), static_cast<std::size_t>(kKeys)) << "round " << round;
     const int value = json[key(0)].get<int>();
     for (int i = 0; i < kKeys; ++i) ASSERT_EQ(json[key(i)], value) << "round " << round << ", " << key(i);
-    EXPECT_GE(value, lastSeen) << "a kill never brings back an older table";
+    EXPECT_GT(value, lastSeen) << "each child saved once at least, and a kill never brings back an older table";
     lastSeen = value;
   }
-  EXPECT_GT(lastSeen, 0) << "the child got to save at all";
+  EXPECT_GT(lastSeen, 0);
   for (const auto& entry : fs::directory_iterator(dataDir()))
     EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos) << entry.path();
 }

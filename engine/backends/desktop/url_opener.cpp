@@ -35,7 +35,9 @@ bool SchemeAllowed(const std::string& url, const std::vector<std::string>& allow
 
 void InstallUrlOpener() {
   Application::SetUrlOpener([](const std::string& url) {
-    if (!SchemeAllowed(url, Application::allowedUrlPrefixes())) {
+    const auto& exact = Application::allowedUrls();
+    if (!SchemeAllowed(url, Application::allowedUrlPrefixes()) &&
+        std::find(exact.begin(), exact.end(), url) == exact.end()) {
       Debug::LogWarning("Not opening \"" + url + "\": not a scheme this game opens");
       return;
     }

@@ -20,7 +20,10 @@ void HeadlessLoop::Frames(std::int64_t count) {
 
 std::int64_t HeadlessLoop::FramesFor(double seconds) const {
   if (!(seconds > 0)) return 0;
-  return static_cast<std::int64_t>(std::ceil(seconds * fps_ - 1e-6));
+  const double frames = std::ceil(seconds * fps_ - 1e-6);
+  // Beyond 2^62 frames no run would ever end anyway; converting more would overflow.
+  constexpr double kMostFrames = 4.6e18;
+  return frames >= kMostFrames ? static_cast<std::int64_t>(kMostFrames) : static_cast<std::int64_t>(frames);
 }
 
 }  // namespace engine

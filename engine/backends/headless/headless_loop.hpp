@@ -19,7 +19,8 @@ class HeadlessLoop {
   void Frame();
   void Frames(std::int64_t count);
   // The number of frames that cover `seconds` of real time: at least that long, never a frame
-  // more (a tiny tolerance keeps 0.5 s at 60 fps at 30 frames despite rounding).
+  // more (a tiny tolerance keeps 0.5 s at 60 fps at 30 frames despite rounding); an absurd span
+  // is capped at 4.6e18 frames rather than wrapping round.
   std::int64_t FramesFor(double seconds) const;
   void Advance(double seconds) { Frames(FramesFor(seconds)); }
 
