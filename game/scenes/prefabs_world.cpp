@@ -76,18 +76,6 @@ GameObject* Ground(float size, const Color& color) {
   return ground;
 }
 
-GameObject* Road(const std::string& name, const Vector3& from, const Vector3& to, float width) {
-  const Vector3 along = to - from;
-  const float length = glm::length(Vector3{along.x, 0, along.z});
-  const float yaw = glm::degrees(std::atan2(along.x, along.z));
-  auto* road = GameObject::Create(name);
-  road->transform.SetPosition((from + to) * 0.5f + Vector3{0, 0.02f, 0});
-  road->transform.SetEulerAngles({0, yaw, 0});
-  Block("Asphalt", road, {0, 0, 0}, {width, 1, length}, PrimitiveMesh::Plane, {0.22f, 0.22f, 0.24f, 1});
-  Block("CentreLine", road, {0, 0.01f, 0}, {0.3f, 1, length}, PrimitiveMesh::Plane, {0.95f, 0.9f, 0.6f, 1});
-  return road;
-}
-
 GameObject* Sun() {
   auto* sun = GameObject::Create("Sun");
   sun->transform.SetEulerAngles({50, -30, 0});

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces a level is dressed with: ground and road, scenery, trigger zones (checkpoints,
+// The pieces a level is dressed with: ground, scenery, trigger zones (checkpoints,
 // completion zone, pickups, explosives, coin gifts, gates, moving platforms), loose props, the
 // sun and the environment object. Zones stand with their origin a little above the ground, where a
 // vehicle's origin rests, so that placing a vehicle at a zone (a revive, a teleport) puts it on
@@ -34,8 +34,6 @@ engine::GameObject* Ramp(const std::string& name, const engine::Vector3& groundP
 
 // The ground: "Terrain" (tagged so), a flat square of `size` with its top at y = 0.
 engine::GameObject* Ground(float size, const engine::Color& color = {0.36f, 0.58f, 0.3f, 1});
-// A strip of road from `from` to `to` on the ground (drawn only), with its centre line.
-engine::GameObject* Road(const std::string& name, const engine::Vector3& from, const engine::Vector3& to, float width = 12);
 // The sun (a directional light).
 engine::GameObject* Sun();
 // The run-long environment object.

@@ -8,7 +8,12 @@
 
 #include "engine/core/debug.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/ui/button.hpp"
 #include "game/level/game_manager_script.hpp"
+#include "game/level/health_script.hpp"
+#include "game/level/ui_controller.hpp"
+#include "game/state/progress.hpp"
 #include "game/level/level_route.hpp"
 #include "game/scenes/level_file/embedded_levels.hpp"
 #include "game/scenes/level_file/level_catalog.hpp"
@@ -52,6 +57,50 @@ TEST_F(ShippedLevels, EveryFileIsSoundAndBuildsItsSceneWithEveryNamedObject) {
     EXPECT_FALSE(route->points.empty() && route->targets.empty());
   }
   for (const char* numbered : {"1", "2"}) EXPECT_EQ(engine().SceneNameAt(std::stoi(numbered)), numbered);
+}
+
+// No vehicle is lost off any level: one that has jumped the fences or fallen out of the world is
+// back on the road within 2 s, stopped, with nothing else changed.
+TEST_F(ShippedLevels, ACarOutsideTheLevelOrBelowItIsBackOnTheRoadWithin2sWithNothingLost) {
+  const auto catalog = LoadLevels({});
+  int levelsTried = 0;
+  for (const auto& plan : catalog.levels) {
+    if (plan->plane || plan->mission == "drop") continue;  // flown, or carried in by a helicopter
+    game::UIController::tut = false;
+    ASSERT_TRUE(engine().LoadSceneNow(plan->scene));
+    Frames(1);
+    if (auto* start = Named("StartLevel")) start->GetComponent<engine::Button>()->Click();
+    Wait(6);  // past the intro overview some levels show
+    auto* gm = engine::FindObjectOfType<game::GameManagerScript>();
+    ++levelsTried;
+    engine::GameObject& car = *gm->Vehicle;
+    const auto& area = plan->world.area;
+    for (const engine::Vector3& lost : {engine::Vector3{area.maxX + 30, 5, (area.minZ + area.maxZ) / 2},
+                                        engine::Vector3{(area.minX + area.maxX) / 2, -60, area.minZ + 5}}) {
+      SCOPED_TRACE(plan->file + (lost.y < 0 ? ": below the world" : ": beyond the fence"));
+      engine::Debug::Clear();
+      const float health = car.GetComponent<game::HealthScript>()->currentHealth;
+      const int coins = game::progress::Coins();
+      car.transform.SetPosition(lost);
+      const float clock = gm->Level_clockTime;
+      double back = -1;
+      for (int frame = 1; frame <= 120 && back < 0; ++frame) {
+        Frames(1);
+        const auto p = car.transform.position();
+        if (p.x > area.minX && p.x < area.maxX && p.z > area.minZ && p.z < area.maxZ && p.y > -5) back = frame / 60.0;
+      }
+      EXPECT_GT(back, 0) << "still lost after 2 s";
+      EXPECT_TRUE(Logged("back on the road"));
+      EXPECT_TRUE(Active("BackOnRoad"));
+      EXPECT_LT(glm::length(car.GetComponent<engine::Rigidbody>()->velocity()), 0.5f);
+      EXPECT_EQ(car.GetComponent<game::HealthScript>()->currentHealth, health);
+      EXPECT_EQ(game::progress::Coins(), coins);
+      EXPECT_NEAR(gm->Level_clockTime, clock - static_cast<float>(back), 0.1f);
+      EXPECT_FALSE(gm->hasEnded());
+      Wait(1);
+    }
+  }
+  EXPECT_GE(levelsTried, 3);
 }
 
 class AuthoringFolder : public testing_support::GameRun {

@@ -1,5 +1,6 @@
 // Rows of trees, with a house now and then, on both sides of a road: the look of a country road
-// without listing every tree.
+// without listing every tree. Nothing is planted on a road (a row on the inside of a bend would
+// stand on the tarmac).
 #include "game/scenes/level_file/kind_readers.hpp"
 #include "game/scenes/level_file/level_context.hpp"
 #include "game/scenes/prefabs_scenery.hpp"
@@ -7,6 +8,16 @@
 namespace game::level_file {
 
 using engine::Vector3;
+
+namespace {
+
+bool OnARoad(const LevelContext& level, const Vector3& at, float margin) {
+  for (const auto& [name, road] : level.roads())
+    if (road.path.DistanceFrom(at) < road.width * 0.5f + margin) return true;
+  return false;
+}
+
+}  // namespace
 
 Builder ReadRoadside(CheckedObject& entry, const std::string&, ReadContext& names) {
   const std::string road = entry.RequiredName("road");
@@ -17,22 +28,24 @@ Builder ReadRoadside(CheckedObject& entry, const std::string&, ReadContext& name
   const float offset = entry.Number("offset", 14, 2, 200);  // from the centre line to the near row
   return [=](LevelContext& level) {
     const engine::Color walls[] = {{0.9f, 0.85f, 0.7f, 1}, {0.75f, 0.8f, 0.85f, 1}, {0.85f, 0.7f, 0.6f, 1}};
-    const RoadCentre* centre = level.Road(road);
+    const LevelContext::Road* centre = level.FindRoad(road);
     if (!centre) return;
     auto place = [&](float along, float across) {
-      const Vector3 point = centre->PointAt(along);
-      const Vector3 right = centre->RightAt(along);
-      const Vector3 at = point + right * across;
+      const Vector3 point = centre->path.PointAt(along);
+      const Vector3 ahead = centre->path.DirectionAt(along);
+      const Vector3 at = point + Vector3{ahead.z, 0, -ahead.x} * across;
       return Vector3{at.x, level.GroundHeight(at.x, at.z), at.z};
     };
     int n = 0;
-    for (float d = from; d <= std::min(to, centre->length()); d += spacing, ++n) {
+    for (float d = from; d <= std::min(to, centre->path.length()); d += spacing, ++n) {
       const float side = n % 2 == 0 ? 1.0f : -1.0f;
-      prefabs::Tree("Tree", place(d, side * offset), 3 + static_cast<float>(n % 3));
-      prefabs::Tree("Tree", place(d + spacing * 0.5f, -side * (offset + 4)), 4);
-      if (n % 3 == 0)
-        prefabs::House("House", place(d + spacing * 0.25f, side * (offset + 16)),
-                       {10, 6 + static_cast<float>(n % 4), 8}, walls[n % 3]);
+      if (const Vector3 at = place(d, side * offset); !OnARoad(level, at, 2))
+        prefabs::Tree("Tree", at, 3 + static_cast<float>(n % 3));
+      if (const Vector3 at = place(d + spacing * 0.5f, -side * (offset + 4)); !OnARoad(level, at, 2))
+        prefabs::Tree("Tree", at, 4);
+      if (n % 3 != 0) continue;
+      if (const Vector3 at = place(d + spacing * 0.25f, side * (offset + 16)); !OnARoad(level, at, 7))
+        prefabs::House("House", at, {10, 6 + static_cast<float>(n % 4), 8}, walls[n % 3]);
     }
   };
 }

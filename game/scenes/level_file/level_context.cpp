@@ -15,9 +15,9 @@ engine::GameObject* LevelContext::Named(const std::string& name) const {
   return it == named_.end() ? nullptr : it->second;
 }
 
-const RoadCentre* LevelContext::Road(const std::string& name) const {
+const LevelContext::Road* LevelContext::FindRoad(const std::string& name) const {
   const auto it = roads_.find(name);
-  return it == roads_.end() ? nullptr : it->second.get();
+  return it == roads_.end() ? nullptr : &it->second;
 }
 
 void LevelContext::RunLater() {

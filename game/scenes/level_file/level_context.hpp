@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "game/level/road_path.hpp"
 #include "game/scenes/level_core.hpp"
 #include "game/scenes/level_file/checked_json.hpp"
 
@@ -17,16 +18,6 @@ class GameObject;
 }
 
 namespace game::level_file {
-
-// The centre line of one of the level's roads, for what is placed along it.
-class RoadCentre {
- public:
-  virtual ~RoadCentre() = default;
-  virtual float length() const = 0;
-  virtual engine::Vector3 PointAt(float distance) const = 0;
-  // Unit, horizontal, to the right of the way towards the road's end.
-  virtual engine::Vector3 RightAt(float distance) const = 0;
-};
 
 class LevelContext {
  public:
@@ -43,8 +34,14 @@ class LevelContext {
   void Name(const std::string& name, engine::GameObject* object);
   engine::GameObject* Named(const std::string& name) const;  // nullptr when there is none
 
-  void AddRoad(const std::string& name, std::shared_ptr<const RoadCentre> road) { roads_[name] = std::move(road); }
-  const RoadCentre* Road(const std::string& name) const;
+  // The level's roads, for what is placed along them and for putting lost vehicles back.
+  struct Road {
+    RoadPath path;
+    float width = 12;
+  };
+  void AddRoad(const std::string& name, RoadPath path, float width) { roads_[name] = {std::move(path), width}; }
+  const Road* FindRoad(const std::string& name) const;
+  const std::map<std::string, Road>& roads() const { return roads_; }
 
   void Later(std::function<void()> wiring) { later_.push_back(std::move(wiring)); }
   void RunLater();
@@ -52,7 +49,7 @@ class LevelContext {
  private:
   Height height_;
   std::map<std::string, engine::GameObject*> named_;
-  std::map<std::string, std::shared_ptr<const RoadCentre>> roads_;
+  std::map<std::string, Road> roads_;
   std::vector<std::function<void()>> later_;
 };
 

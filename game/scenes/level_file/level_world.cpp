@@ -8,6 +8,7 @@
 #include "engine/media/mesh_renderer.hpp"
 #include "engine/media/primitive_mesh.hpp"
 #include "engine/physics/terrain_collider.hpp"
+#include "game/level/road_path.hpp"
 #include "game/scenes/level_file/ground_look.hpp"
 #include "game/scenes/level_file/level_context.hpp"
 #include "game/scenes/prefabs_world.hpp"
@@ -18,62 +19,25 @@ using engine::Vector3;
 
 namespace {
 
-// A road's centre as straight legs between its points.
-class PolylineRoad : public RoadCentre {
- public:
-  explicit PolylineRoad(std::vector<Vector3> points) : points_(std::move(points)) {
-    lengths_.push_back(0);
-    for (std::size_t i = 1; i < points_.size(); ++i) lengths_.push_back(lengths_.back() + Flat(points_[i] - points_[i - 1]));
-  }
-  float length() const override { return lengths_.back(); }
-  Vector3 PointAt(float distance) const override {
-    const std::size_t i = Leg(distance);
-    const float legLength = lengths_[i + 1] - lengths_[i];
-    const float t = legLength > 0 ? std::clamp((distance - lengths_[i]) / legLength, 0.0f, 1.0f) : 0.0f;
-    return points_[i] + (points_[i + 1] - points_[i]) * t;
-  }
-  Vector3 RightAt(float distance) const override {
-    const std::size_t i = Leg(distance);
-    Vector3 along = points_[i + 1] - points_[i];
-    along.y = 0;
-    const float length = glm::length(along);
-    if (length <= 0) return {1, 0, 0};
-    along /= length;
-    return {along.z, 0, -along.x};
-  }
-
- private:
-  static float Flat(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
-  std::size_t Leg(float distance) const {
-    std::size_t i = 0;
-    while (i + 2 < points_.size() && distance > lengths_[i + 1]) ++i;
-    return i;
-  }
-  std::vector<Vector3> points_;
-  std::vector<float> lengths_;
-};
+constexpr float kRoadStep = 2;  // metres between the samples of a road's centre line
 
 void BuildRoads(const WorldPlan& world, const Ground& ground, LevelContext& level) {
+  GroundHeight surface;
+  if (ground.grid) surface = [grid = ground.grid](float x, float z) { return grid->At(x, z); };
   for (std::size_t i = 0; i < world.roads.size(); ++i) {
     const auto& road = world.roads[i];
-    const auto& line = ground.roads[i];
+    const RoadPath& path = ground.roads[i];
     auto* object = engine::GameObject::Create(road.name);
-    if (ground.grid) {
-      auto* renderer = object->AddComponent<engine::MeshRenderer>();
-      renderer->customMesh = StripMesh(line, road.width, *ground.grid, 0.06f);
-      renderer->color = {0.22f, 0.22f, 0.24f, 1};
-      renderer->castShadows = false;
-      auto* paint = engine::GameObject::Create("CentreLine", object)->AddComponent<engine::MeshRenderer>();
-      paint->customMesh = StripMesh(line, 0.3f, *ground.grid, 0.09f);
-      paint->color = {0.95f, 0.9f, 0.6f, 1};
-      paint->castShadows = false;
-    } else {
-      for (std::size_t p = 1; p < road.points.size(); ++p)
-        prefabs::Road("RoadLeg", level.OnGround(road.points[p - 1]), level.OnGround(road.points[p]), road.width)
-            ->transform.SetParent(&object->transform, true);
-    }
+    auto* tarmac = object->AddComponent<engine::MeshRenderer>();
+    tarmac->customMesh = RoadMesh(path, road.width, surface, 0.06f);
+    tarmac->color = {0.22f, 0.22f, 0.24f, 1};
+    tarmac->castShadows = false;
+    auto* paint = engine::GameObject::Create("Markings", object)->AddComponent<engine::MeshRenderer>();
+    paint->customMesh = RoadMarkingsMesh(path, road.width, surface, 0.09f);
+    paint->color = {0.95f, 0.9f, 0.6f, 1};
+    paint->castShadows = false;
     level.Name(road.name, object);
-    level.AddRoad(road.name, std::make_shared<PolylineRoad>(line));
+    level.AddRoad(road.name, path, road.width);
   }
 }
 
@@ -123,19 +87,23 @@ Ground PrepareGround(const WorldPlan& world, LevelContext& level) {
   const TerrainPlan flat;
   const TerrainPlan& hills = world.terrain ? *world.terrain : flat;
   std::vector<float> widths;
+  std::vector<RoadLine> lines;
   for (const auto& road : world.roads) {
     std::vector<Vector3> points;
-    for (const auto& point : road.points) points.push_back({point.x, point.y ? *point.y : HillHeight(hills, point.x, point.z), point.z});
-    RoadLine line = CentreLine(points, road.cornerRadius);
+    for (const auto& point : road.points)
+      points.push_back({point.x, point.y ? *point.y : HillHeight(hills, point.x, point.z), point.z});
+    RoadLine line = RoadPath::Smooth(points, road.cornerRadius, kRoadStep).samples();
+    // Over hills the road climbs and dips gently rather than following every bump.
     if (world.terrain) SmoothHeights(line, 30);
-    ground.roads.push_back(std::move(line));
+    ground.roads.push_back(RoadPath::Smooth(line, 0, kRoadStep));
+    lines.push_back(std::move(line));
     widths.push_back(road.width);
   }
   if (!world.terrain) {
     level.SetGround([](float, float) { return 0.0f; });
     return ground;
   }
-  auto grid = std::make_shared<HeightGrid>(ShapeGround(world.groundSize, *world.terrain, ground.roads, widths));
+  auto grid = std::make_shared<HeightGrid>(ShapeGround(world.groundSize, *world.terrain, lines, widths));
   level.SetGround([grid](float x, float z) { return grid->At(x, z); });
   ground.grid = grid;
   return ground;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/level/road_path.hpp"
 #include "game/scenes/level_file/height_grid.hpp"
 #include "game/scenes/level_file/level_plan.hpp"
 
@@ -13,7 +14,7 @@ class LevelContext;
 
 struct Ground {
   std::shared_ptr<const HeightGrid> grid;  // null: the flat ground of the level's core
-  std::vector<RoadLine> roads;             // each road's centre line, in the file's order
+  std::vector<RoadPath> roads;             // each road's centre line, in the file's order
 };
 
 // Shapes the ground and gives the level its height; the level's core builds a flat ground itself.
