@@ -1,11 +1,13 @@
 // A level file with something wrong in it is refused with one line that says where and what.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "game/scenes/level_file/embedded_levels.hpp"
 #include "game/scenes/level_file/level_reader.hpp"
 
 namespace {
@@ -186,6 +188,43 @@ TEST(LevelFile, TextThatIsNotJsonOrNotALevelsNameIsRefused) {
   ASSERT_TRUE(stunt.plan) << stunt.error;
   EXPECT_EQ(stunt.plan->scene, "Stunt_2");
   EXPECT_EQ(stunt.plan->buildIndex, -1);
+}
+
+// Shipped files damaged at random (bytes changed, cut short, values swapped for others): every
+// outcome is a sound level or one printable line naming the file, never a crash or an exception.
+TEST(LevelFile, DamagedFilesAlwaysGetOneLineAndNeverCrash) {
+  std::uint64_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<std::size_t>(seed >> 33);
+  };
+  const char* const pieces[] = {"-1", "1e400", "\"\"", "[]", "{}", "null", "true", "0.5", "\"x\"", "99999999999"};
+  int refused = 0;
+  for (const auto& level : game::level_file::EmbeddedLevels()) {
+    for (int round = 0; round < 300; ++round) {
+      std::string text(level.text);
+      switch (round % 3) {
+        case 0:  // a few bytes changed
+          for (int n = 0; n < 3; ++n) text[next() % text.size()] = static_cast<char>(next() % 256);
+          break;
+        case 1:  // cut short
+          text.resize(next() % text.size());
+          break;
+        default: {  // a value swapped for another
+          const std::size_t colon = text.find(':', next() % text.size());
+          if (colon == std::string::npos) break;
+          const std::size_t end = text.find_first_of(",}]", colon);
+          text.replace(colon + 1, end == std::string::npos ? 0 : end - colon - 1, pieces[next() % 10]);
+        }
+      }
+      const auto outcome = ReadLevel(std::string(level.file), text);
+      if (outcome.plan) continue;
+      ++refused;
+      ASSERT_EQ(outcome.error.rfind(std::string(level.file) + ": ", 0), 0u) << outcome.error;
+      ASSERT_EQ(outcome.error.find('\n'), std::string::npos) << outcome.error;
+    }
+  }
+  EXPECT_GT(refused, 100);
 }
 
 }  // namespace

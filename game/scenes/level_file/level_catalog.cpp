@@ -1,12 +1,12 @@
 #include "game/scenes/level_file/level_catalog.hpp"
 
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/debug.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/printable.hpp"
+#include "engine/services/text_file.hpp"
 #include "game/scenes/level_file/embedded_levels.hpp"
 #include "game/scenes/level_file/level_builder.hpp"
 #include "game/scenes/level_file/level_reader.hpp"
@@ -17,42 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
-
-// Control characters from a file would reach the terminal raw.
-std::string Printable(const std::string& line) {
-  std::string out;
-  for (unsigned char c : line) {
-    if (c < 0x20 || c == 0x7f) {
-      static const char* const digits = "0123456789abcdef";
-      out += "\\x";
-      out += digits[c >> 4];
-      out += digits[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
-// The text of `path`, or "" with `error` set.
-std::string ReadText(const fs::path& path, std::string& error) {
-  std::error_code code;
-  const auto size = fs::file_size(path, code);
-  if (code) {
-    error = "cannot be read (" + code.message() + ")";
-    return "";
-  }
-  if (size > kMaxFileBytes) {
-    error = "is larger than 1 MB";
-    return "";
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in && !in.eof()) error = "cannot be read";
-  return text.str();
-}
+constexpr std::size_t kMaxFileBytes = 1 << 20;
 
 // The files of `dir` that a level could be (*.json), by file name.
 void AddFolder(const fs::path& dir, std::map<std::string, std::string>& texts, LevelCatalog& catalog) {
@@ -67,14 +32,14 @@ void AddFolder(const fs::path& dir, std::map<std::string, std::string>& texts, L
     const fs::path path = it->path();
     if (path.extension() != ".json" || !it->is_regular_file(code)) continue;
     std::string error;
-    std::string text = ReadText(path, error);
+    auto text = engine::files::ReadAll(path, kMaxFileBytes, error);
     const std::string name = path.filename().string();
-    if (!error.empty()) {
+    if (!text) {
       texts.erase(name);
-      catalog.errors.push_back(name + ": " + error);
+      catalog.errors.push_back(engine::EscapeControls(name + ": cannot be read (" + error + ")"));
       continue;
     }
-    texts[name] = std::move(text);
+    texts[name] = std::move(*text);
   }
 }
 
@@ -91,7 +56,7 @@ LevelCatalog LoadLevels(const fs::path& dir) {
     if (outcome.plan)
       catalog.levels.push_back(std::move(outcome.plan));
     else
-      catalog.errors.push_back(Printable(outcome.error));
+      catalog.errors.push_back(engine::EscapeControls(outcome.error));
   }
   return catalog;
 }
