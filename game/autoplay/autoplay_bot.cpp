@@ -12,6 +12,7 @@
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
 #include "game/level/level_route.hpp"
+#include "game/level/road_recovery.hpp"
 #include "game/state/progress.hpp"
 
 namespace game {
@@ -52,6 +53,21 @@ engine::VehicleController* PlayerCar() {
   for (auto* car : engine::FindObjectsOfType<engine::VehicleController>())
     if (car->gameObject().tag == "Player") return car;
   return nullptr;
+}
+
+// The active object of `objects` nearest `from`.
+GameObject* Nearest(const std::vector<GameObject*>& objects, const engine::Vector3& from) {
+  GameObject* nearest = nullptr;
+  float best = -1;
+  for (auto* object : objects) {
+    if (!object->activeInHierarchy()) continue;
+    const float distance = glm::length(object->transform.position() - from);
+    if (best < 0 || distance < best) {
+      best = distance;
+      nearest = object;
+    }
+  }
+  return nearest;
 }
 
 // The next target still standing: the nearest one.
@@ -99,6 +115,7 @@ void AutoplayBot::Update() {
     coinsBefore_ = progress::Coins();
     auto* route = engine::FindObjectOfType<LevelRoute>();
     driver_.emplace(route ? route->points : std::vector<engine::Vector3>{});
+    if (auto* recovery = engine::FindObjectOfType<RoadRecovery>()) driver_->SetArea(recovery->areaMin, recovery->areaMax);
   }
   if (!gm->hasEnded()) clockLeft_ = gm->Level_clockTime;
   const bool complete = Shown("LevelCompleteP");
@@ -133,6 +150,12 @@ void AutoplayBot::Drive(GameManagerScript& gm) {
   if (playedFor_ > clock_ + 60) return Finish(gm, false);  // the clock should long have ended it
   autoplay::CarView view{car->transform().position(), car->transform().forward(), car->speed()};
   GameObject* goal = Goal(*route, view.position);
+  // Hurt, a player drives for a repair first where the level has one.
+  auto* health = car->GetComponent<HealthScript>();
+  GameObject* repair = nullptr;
+  if (health && driver_->pointsPassed() && health->currentHealth < 0.5f * health->startingHealth)
+    repair = Nearest(GameObject::FindGameObjectsWithTag("Health"), view.position);
+  if (repair) goal = repair;
   const engine::Vector3 at = goal ? goal->transform.position() : engine::Vector3{0, 0, 0};
   auto* body = goal ? goal->GetComponent<engine::Rigidbody>() : nullptr;
   const bool ram = gm.Total_Enemies > 0 && goal && goal->CompareTag("Enemy") && driver_->pointsPassed();

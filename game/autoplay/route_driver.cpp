@@ -14,8 +14,11 @@ constexpr float kFullSteer = 25;      // degrees off course that hold the key al
 constexpr float kStuckSpeed = 3;      // km/h below which a driving car counts as stuck
 constexpr float kStuckTime = 1.5f;    // seconds
 constexpr float kReverseTime = 1.2f;  // seconds backing out
-constexpr float kRunUpTime = 2.4f;    // seconds backing away from an enemy just hit
-constexpr float kHitDistance = 5.5f;  // metres between centres that mean a hit
+constexpr float kUnstickTime = 0.8f;  // seconds backing away from an enemy just hit
+constexpr float kHitDistance = 6.0f;  // metres between centres that mean a hit
+constexpr float kChargeSpeed = 75;    // km/h at an enemy: fast enough to hurt, slow enough to steer
+constexpr float kRunUp = 40;          // metres from the enemy to charge it from
+constexpr float kRunUpLimit = 6;      // seconds at most on the way to the run-up
 
 float Flat(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
@@ -71,12 +74,30 @@ Controls RouteDriver::Drive(const CarView& car, const Vector3* goal, bool ram, f
     aim = *goal;
     const float distance = Flat(aim - car.position);
     if (ram) {
-      if (distance < kHitDistance) {
-        BackOff(kRunUpTime, 0);
+      if (distance < kHitDistance && !runningUp_) {
+        // Hit: back off, then drive away for a run-up, so that the next hit is a hard one.
+        BackOff(kUnstickTime, 0);
+        runningUp_ = true;
+        runUpFor_ = 0;
+        Vector3 away = car.position - aim;
+        away.y = 0;
+        away = glm::length(away) > 0.1f ? glm::normalize(away) : Vector3{0, 0, -1};
+        runUpTo_ = aim + away * kRunUp;
+        runUpTo_.x = std::clamp(runUpTo_.x, areaMin_.x + 15, areaMax_.x - 15);
+        runUpTo_.z = std::clamp(runUpTo_.z, areaMin_.y + 15, areaMax_.y - 15);
         return Drive(car, goal, ram, 0, goalVelocity);
       }
+      if (runningUp_) {
+        runUpFor_ += dt;
+        if (Flat(runUpTo_ - car.position) < 10 || runUpFor_ > kRunUpLimit) {
+          runningUp_ = false;
+        } else {
+          aim = runUpTo_;
+          ram = false;  // at cruising pace
+        }
+      }
       // Lead a moving enemy by the time it takes to get there.
-      aim += goalVelocity * std::min(distance / std::max(car.speed / 3.6f, 8.0f), 2.0f);
+      if (!runningUp_) aim += goalVelocity * std::min(distance / std::max(car.speed / 3.6f, 8.0f), 1.5f);
     } else if (distance < 25) {
       targetSpeed = 45;
     }
@@ -87,7 +108,7 @@ Controls RouteDriver::Drive(const CarView& car, const Vector3* goal, bool ram, f
   }
   const float error = std::abs(HeadingError(car, aim));
   if (!ram) targetSpeed = std::clamp(targetSpeed - error * 1.6f, 25.0f, targetSpeed);
-  Controls controls = Steer(car, aim, ram ? 80 : targetSpeed);
+  Controls controls = Steer(car, aim, ram ? kChargeSpeed : targetSpeed);
   if (Stuck(car, controls.throttle, dt)) {
     reverseFor_ = kReverseTime;
     reverseSteer_ = HeadingError(car, aim) > 0 ? -1.0f : 1.0f;  // back out with the nose swinging towards the aim

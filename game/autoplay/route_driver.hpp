@@ -30,6 +30,12 @@ class RouteDriver {
   Controls Drive(const CarView& car, const engine::Vector3* goal, bool ram, float dt,
                  const engine::Vector3& goalVelocity = {0, 0, 0});
 
+  // The ground the car may use for a run-up at an enemy (x, z); unbounded until set.
+  void SetArea(const engine::Vector2& min, const engine::Vector2& max) {
+    areaMin_ = min;
+    areaMax_ = max;
+  }
+
   bool pointsPassed() const { return next_ >= points_.size(); }
   std::size_t nextPoint() const { return next_; }
 
@@ -45,6 +51,11 @@ class RouteDriver {
   float slowFor_ = 0;      // seconds the car has not moved while driving
   float reverseFor_ = 0;   // seconds left of backing out of something
   float reverseSteer_ = 0;
+  // After a ram: drive off to `runUpTo_` for a fast run at the enemy again.
+  bool runningUp_ = false;
+  float runUpFor_ = 0;
+  engine::Vector3 runUpTo_{0, 0, 0};
+  engine::Vector2 areaMin_{-1e9f, -1e9f}, areaMax_{1e9f, 1e9f};
 };
 
 // Signed angle in degrees from `forward` to the way to `aim`, on the ground: + is to the right.
