@@ -12,6 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
+#include "game/level/level_keys.hpp"
 #include "game/level/purchase_coins.hpp"
 #include "game/level/ui_controller.hpp"
 #include "game/scenes/notice_timeout.hpp"
@@ -28,7 +29,8 @@ using engine::Vector2;
 
 const char* const kKeysHelp =
     "W / Up: throttle    S / Down: brake    A D / Left Right: steer\n"
-    "Space: handbrake    Esc: back    F11: full screen";
+    "Space: handbrake    Q / E: tilt in the air    R: reset\n"
+    "P: pause    Esc: back    F11: full screen";
 
 namespace {
 
@@ -181,11 +183,12 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
   }
 }
 
-void BuildOutcomePanels(UIController& c, GameObject* canvas, const Built& b, bool flight) {
+// Returns the pause panel's resume control.
+engine::Button* BuildOutcomePanels(UIController& c, GameObject* canvas, const Built& b, bool flight) {
   GameObject* pause = nullptr;
   auto* pauseBox = Dialog("PausePanel", canvas, {560, 520}, "PAUSED", &pause);
   Label("KeysHelp", pauseBox, {{0.5f, 1}, {0, -84}, {520, 80}}, flight ? kFlightKeysHelp : kKeysHelp, 16);
-  Button("ResumeGame", pauseBox, Row(2), "RESUME", Call(b.ui, &UIController::ResumeGame));
+  auto* resume = Button("ResumeGame", pauseBox, Row(2), "RESUME", Call(b.ui, &UIController::ResumeGame));
   Button("Restart", pauseBox, Row(1), "RESTART", Call(b.ui, &UIController::Restart), colors::buttonDark);
   Button("BackToMM", pauseBox, Row(0), "MAIN MENU", Call(b.ui, &UIController::BackToMM), colors::buttonDark);
   pause->SetActive(false);
@@ -219,6 +222,7 @@ void BuildOutcomePanels(UIController& c, GameObject* canvas, const Built& b, boo
   Button("BriefEndOk", midBox, Row(0), "OK", Call(b.ui, &UIController::BriefEndOk));
   mid->SetActive(false);
   c.MideBriefPanel = mid;
+  return resume;
 }
 
 // A yes/no video offer: the popup and its not-available notice.
@@ -286,7 +290,7 @@ LevelUi BuildLevelUi(const LevelUiOptions& options, Handle<GameManagerScript> gm
   auto* canvas = Canvas("Canvas");
   BuildDrivingControls(*ui, canvas, b, options.flight, out);
   BuildStartPanels(*ui, canvas, b, options, out);
-  BuildOutcomePanels(*ui, canvas, b, options.flight);
+  auto* resume = BuildOutcomePanels(*ui, canvas, b, options.flight);
   BuildStorePanels(*store, canvas, b);
   VideoOffer(canvas, "", "Watch a video for 200 free coins?",
              Call(b.ui, [](UIController& c) { c.WatchVideo("showad"); }),
@@ -296,6 +300,15 @@ LevelUi BuildLevelUi(const LevelUiOptions& options, Handle<GameManagerScript> gm
   Label("loadingText", loading, {{0.5f, 0.5f}, {0, 0}, {600, 80}}, "LOADING...", 44);
   loading->SetActive(false);
   ui->loading = loading;
+
+  auto* keys = uiObject->AddComponent<LevelKeys>();
+  keys->ui = ui;
+  keys->pauseButton = ui->PauseButton->GetComponent<engine::Button>();
+  keys->resumeButton = resume;
+  if (!options.flight) {
+    keys->resetButton = out.resetButton->GetComponent<engine::Button>();
+    keys->airControl = kAirControl;
+  }
 
   out.canvas = canvas;
   out.ui = ui;
