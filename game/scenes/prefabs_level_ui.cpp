@@ -11,9 +11,12 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/level/game_manager_script.hpp"
+#include "game/level/fail_reason.hpp"
+#include "game/level/goal_marker.hpp"
 #include "game/level/health_script.hpp"
 #include "game/level/level_keys.hpp"
 #include "game/level/purchase_coins.hpp"
+#include "game/level/speedometer.hpp"
 #include "game/level/ui_controller.hpp"
 #include "game/scenes/notice_timeout.hpp"
 #include "game/scenes/prefabs_flight_ui.hpp"
@@ -83,9 +86,26 @@ void CarControls(GameObject* hud, const Built& b) {
   tilt("RotateAngelCarDown", {{0, 0}, {170, 170}, {130, 70}}, "TILT DOWN", kAirControl);
 }
 
-void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, bool flight, LevelUi& out) {
+// What the player reads while driving: the speed, the objective and the way to it.
+void BuildReadouts(GameObject* hud, const Built& b, const std::string& objective) {
+  auto* speed = Label("Speedometer", hud, {{0.5f, 0}, {0, 20}, {220, 56}}, "0 km/h", 34);
+  auto* meter = speed->gameObject().AddComponent<Speedometer>();
+  meter->text = speed;
+  meter->gm = b.gm;
+  Label("ObjectiveLine", hud, {{0.5f, 1}, {0, -114}, {760, 32}}, objective, 22);
+  auto* way = Label("GoalMarker", hud, {{0.5f, 1}, {0, -150}, {320, 40}}, "", 28, TextAnchor::MiddleCenter,
+                    {0.55f, 0.85f, 1, 1});
+  auto* marker = way->gameObject().AddComponent<GoalMarker>();
+  marker->text = way;
+  marker->gm = b.gm;
+}
+
+void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, const LevelUiOptions& options,
+                          LevelUi& out) {
+  const bool flight = options.flight;
   auto* hud = FullGroup("InGameUI", canvas);
   c.InGameUI = hud;
+  BuildReadouts(hud, b, options.objective);
 
   auto* clock = Panel("ClockBack", hud, {{0.5f, 1}, {0, -12}, {190, 60}}, colors::panel);
   out.timerText = Label("timerText", clock, {{0.5f, 0.5f}, {0, 0}, {180, 56}}, "00:00", 40);
@@ -161,7 +181,10 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
     // The briefing opens over the start panel: it sits lower and leaves the level's title in view,
     // and does not dim the level a second time.
     auto* briefBox = Dialog("briefPanel", canvas, {620, 380}, "BRIEFING", &brief, {0, -90}, engine::Color::clear);
-    Label("briefText", briefBox, {{0.5f, 0.5f}, {0, 20}, {580, 180}}, *options.briefing, 24);
+    // The briefing covers the start panel's objective: it says it again at its top.
+    Label("briefObjective", briefBox, {{0.5f, 1}, {0, -78}, {580, 60}}, options.objective, 22,
+          TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
+    Label("briefText", briefBox, {{0.5f, 0.5f}, {0, 0}, {580, 150}}, *options.briefing, 22);
     Button("HintOk", briefBox, Row(0), "OK", Call(b.ui, &UIController::HintOk));
     c.briefPanel = brief;
   }
@@ -175,9 +198,9 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
       h->SetActive(false);
       return h;
     };
-    c.throttle = hint("throttle", {{1, 0}, {-20, 210}, {420, 90}}, "Hold GAS (or W) to drive");
+    c.throttle = hint("throttle", {{1, 0}, {-20, 210}, {420, 90}}, "GAS (or W) drives forward");
     c.airbrakes = hint("airbrakes", {{1, 0}, {-170, 170}, {420, 90}}, "BRAKE (S) slows and reverses, HAND (Space) drifts");
-    c.tilt = hint("tilt", {{0, 0}, {20, 260}, {420, 90}}, "In the air, TILT turns the nose");
+    c.tilt = hint("tilt", {{0, 0}, {20, 260}, {420, 90}}, "In the air, TILT (Q / E) turns the nose");
     tutorial->SetActive(false);
     c.TutorialPanel = tutorial;
   }
@@ -206,6 +229,11 @@ engine::Button* BuildOutcomePanels(UIController& c, GameObject* canvas, const Bu
 
   GameObject* failed = nullptr;
   auto* failedBox = Dialog("LevelFailedP", canvas, {560, 540}, "LEVEL FAILED", &failed);
+  Label("LevelFailedReason", failedBox, {{0.5f, 1}, {0, -84}, {520, 40}}, "", 26, TextAnchor::MiddleCenter,
+        {1, 0.55f, 0.45f, 1})
+      ->gameObject()
+      .AddComponent<FailReason>()
+      ->gm = b.gm;
   // Wider rows: the revive caption would fill a standard one to its edges.
   Button("Revive", failedBox, Row(3, 380), "REVIVE AT CHECKPOINT", Call(b.ui, &UIController::RevivePlayer), colors::good,
          22);
@@ -288,7 +316,7 @@ LevelUi BuildLevelUi(const LevelUiOptions& options, Handle<GameManagerScript> gm
   const Built b{ui, store, gm};
 
   auto* canvas = Canvas("Canvas");
-  BuildDrivingControls(*ui, canvas, b, options.flight, out);
+  BuildDrivingControls(*ui, canvas, b, options, out);
   BuildStartPanels(*ui, canvas, b, options, out);
   auto* resume = BuildOutcomePanels(*ui, canvas, b, options.flight);
   BuildStorePanels(*store, canvas, b);
