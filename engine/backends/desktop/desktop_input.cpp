@@ -89,6 +89,17 @@ void DesktopInput::GamepadAxisMoved(GamepadAxis axis, float value) {
 }
 
 void DesktopInput::GamepadButtonChanged(GamepadButton button, bool down) {
+  // The d-pad and A also work the screens, as the arrows and Return do (focus_navigator.hpp).
+  if (down) {
+    switch (button) {
+      case GamepadButton::DpadUp: Input::QueueKeyPress(KeyCode::UpArrow); break;
+      case GamepadButton::DpadDown: Input::QueueKeyPress(KeyCode::DownArrow); break;
+      case GamepadButton::DpadLeft: Input::QueueKeyPress(KeyCode::LeftArrow); break;
+      case GamepadButton::DpadRight: Input::QueueKeyPress(KeyCode::RightArrow); break;
+      case GamepadButton::A: Input::QueueKeyPress(KeyCode::Return); break;
+      default: break;
+    }
+  }
   switch (button) {
     case GamepadButton::A: buttonA_ = down; break;
     case GamepadButton::X: buttonX_ = down; break;

@@ -7,7 +7,8 @@
 //   W / Up: throttle   S / Down: brake   A / Left, D / Right: steering   Space: handbrake
 //   Escape: the back key   F11: fullscreen
 //   Gamepad: right trigger or A throttle, left trigger or X brake, left stick or d-pad steering,
-//            B handbrake, Back or Start the back key. The stick and the triggers also pass how
+//            B handbrake, Back or Start the back key; the d-pad and A also press the arrows and
+//            Return for the screens' focus. The stick and the triggers also pass how
 //            far they are pushed (Input::GetDriveAmount), so the car steers and accelerates by
 //            as much; their digital holds (past kStickDeadZone, kTriggerThreshold) serve menus.
 //
