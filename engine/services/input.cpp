@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/component.hpp"
@@ -25,6 +26,12 @@ int Input::touchCount() { return Sys().touchCount_; }
 ControlLayout Input::controlLayout() { return Sys().layout_; }
 void Input::SetControlLayout(ControlLayout layout) { Sys().layout_ = layout; }
 bool Input::GetDriveControl(DriveControl control) { return Sys().controls_[static_cast<std::size_t>(control)]; }
+float Input::GetDriveAmount(DriveControl control) {
+  const auto i = static_cast<std::size_t>(control);
+  const InputSystem& sys = Sys();
+  return sys.amounts_[i] > 0 ? sys.amounts_[i] : (sys.controls_[i] ? 1.0f : 0.0f);
+}
+bool Input::IsDriveAnalog(DriveControl control) { return Sys().amounts_[static_cast<std::size_t>(control)] > 0; }
 
 void Input::AddSwipeListener(const Component* owner, std::function<void(SwipeDirection)> listener) {
   InputSystem& sys = Sys();
@@ -44,6 +51,9 @@ void Input::QueueKeyPress(KeyCode key) {
 void Input::SetKeyHeld(KeyCode key, bool held) { Sys().keys_[static_cast<std::size_t>(key)].heldByFeeder = held; }
 void Input::SetDriveControl(DriveControl control, bool held) {
   Sys().pendingControls_[static_cast<std::size_t>(control)] = held;
+}
+void Input::SetDriveAmount(DriveControl control, float amount) {
+  Sys().pendingAmounts_[static_cast<std::size_t>(control)] = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
 }
 void Input::QueueSwipe(SwipeDirection direction) { Sys().pendingSwipes_.push_back(direction); }
 void Input::SetTouchCount(int count) { Sys().pendingTouchCount_ = std::max(0, count); }

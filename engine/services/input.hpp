@@ -27,6 +27,11 @@ class Input {
   static bool GetKeyUp(KeyCode key);    // went up this frame
   static int touchCount();
   static bool GetDriveControl(DriveControl control);  // held this frame
+  // How far the control is pushed this frame, 0..1: a stick's or trigger's own amount while one
+  // gives it, else 1 while the control is held (a key, a pedal, a script's hold) and 0 when not.
+  static float GetDriveAmount(DriveControl control);
+  // Whether this frame's amount comes from a stick or trigger rather than a digital hold.
+  static bool IsDriveAnalog(DriveControl control);
   // The layout the front end maps keys and sticks to; a flown vehicle asks for Flight while it
   // is under the player's hands.
   static ControlLayout controlLayout();
@@ -41,6 +46,8 @@ class Input {
   static void QueueKeyPress(KeyCode key);  // down in the next frame, up in the one after
   static void SetKeyHeld(KeyCode key, bool held);
   static void SetDriveControl(DriveControl control, bool held);
+  // An analog amount 0..1 (clamped); 0 hands the control back to its digital hold.
+  static void SetDriveAmount(DriveControl control, float amount);
   static void QueueSwipe(SwipeDirection direction);
   static void SetTouchCount(int count);
 };

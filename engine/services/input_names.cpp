@@ -29,7 +29,7 @@ const std::pair<KeyCode, const char*> kKeyNames[] = {
     {KeyCode::Alpha7, "7"}, {KeyCode::Alpha8, "8"}, {KeyCode::Alpha9, "9"}, {KeyCode::F1, "f1"},
     {KeyCode::F2, "f2"}, {KeyCode::F3, "f3"}, {KeyCode::F4, "f4"}, {KeyCode::F5, "f5"}, {KeyCode::F6, "f6"},
     {KeyCode::F7, "f7"}, {KeyCode::F8, "f8"}, {KeyCode::F9, "f9"}, {KeyCode::F10, "f10"},
-    {KeyCode::F12, "f12"},
+    {KeyCode::F12, "f12"}, {KeyCode::Pause, "pause"},
 };
 
 }  // namespace

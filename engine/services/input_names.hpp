@@ -11,8 +11,9 @@ enum class KeyCode {
   Backspace, Tab, LeftShift, RightShift, LeftControl, RightControl,
   B, C, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, T, U, V, X, Y, Z,
   Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F12,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F12, Pause,
 };
+inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Pause) + 1;
 enum class SwipeDirection { Left, Right, Up, Down };
 // The controls a vehicle is driven or flown with. A plane reads Throttle and Brake as its throttle
 // lever (up, down), Handbrake as its air brakes, and the six flight controls.

@@ -15,6 +15,7 @@ InputSystem& InputSystem::Install(Engine& engine) {
 void InputSystem::BeforeUpdate() {
   ApplyKeys();
   controls_ = pendingControls_;
+  amounts_ = pendingAmounts_;
   touchCount_ = pendingTouchCount_;
   DeliverSwipes();
 }

@@ -22,7 +22,7 @@ class InputSystem : public EngineSystem {
 
  private:
   friend class Input;
-  static constexpr std::size_t kKeyCount = static_cast<std::size_t>(KeyCode::F12) + 1;
+  static constexpr std::size_t kKeyCount = kKeyCodeCount;
   static constexpr std::size_t kControlCount = kDriveControlCount;
 
   struct KeyState {
@@ -43,6 +43,8 @@ class InputSystem : public EngineSystem {
   std::deque<KeyCode> pendingPresses_;
   std::array<bool, kControlCount> controls_{};
   std::array<bool, kControlCount> pendingControls_{};
+  std::array<float, kControlCount> amounts_{};  // analog amounts, 0 where none is given
+  std::array<float, kControlCount> pendingAmounts_{};
   ControlLayout layout_ = ControlLayout::Driving;
   int touchCount_ = 0;
   int pendingTouchCount_ = 0;

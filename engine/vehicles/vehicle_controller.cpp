@@ -24,6 +24,7 @@ constexpr float kKmh = 3.6f;
 float SpeedFade(float kmh, float topKmh) { return topKmh <= 0 ? 0.0f : Clamp01((topKmh - kmh) / (0.15f * topKmh)); }
 
 bool Held(DriveControl control) { return Input::GetDriveControl(control); }
+float Amount(DriveControl control) { return Input::GetDriveAmount(control); }
 
 }  // namespace
 
@@ -76,11 +77,18 @@ bool VehicleController::AttachWheels() {
   return wheels.Attach(*body, setups, [this](float dt) { Drive(dt); });
 }
 
-void VehicleController::ReadInput() {
-  throttleInput = Held(DriveControl::Throttle) ? 1.0f : 0.0f;
-  brakeInput = Held(DriveControl::Brake) ? 1.0f : 0.0f;
-  steerInput = (Held(DriveControl::Right) ? 1.0f : 0.0f) - (Held(DriveControl::Left) ? 1.0f : 0.0f);
+void VehicleController::ReadInput(float dt) {
+  throttleInput = Amount(DriveControl::Throttle);
+  brakeInput = Amount(DriveControl::Brake);
   handbrakeInput = Held(DriveControl::Handbrake) ? 1.0f : 0.0f;
+  const float keys = Amount(DriveControl::Right) - Amount(DriveControl::Left);
+  keySteer_ = !Input::IsDriveAnalog(DriveControl::Left) && !Input::IsDriveAnalog(DriveControl::Right);
+  if (keySteer_) {
+    steerInput = keySteering.Step(keys, forwardSpeed(), dt);
+  } else {
+    steerInput = keys;
+    keySteering.Reset();  // a stick took over: the keys start again from the centre
+  }
 }
 
 // Runs before every physics step, also while the controller is switched off (then it coasts).
@@ -89,7 +97,8 @@ void VehicleController::Drive(float dt) {
   Rigidbody* body = rigidbody();
   if (!body) return;
   const bool on = isActiveAndEnabled();
-  if (on && useInput) ReadInput();
+  if (on && useInput) ReadInput(dt);
+  else keySteer_ = false;
   float throttle = Clamp01(throttleInput), brake = Clamp01(brakeInput), hand = Clamp01(handbrakeInput);
   float steer = Clamp(steerInput, -1.0f, 1.0f);
   // Switched off or out of control, the car is parked: it brakes to a stop.
@@ -132,7 +141,8 @@ void VehicleController::Drive(float dt) {
   }
 
   const float v = std::abs(kmh) / kKmh;
-  const float range = std::min(maxSteerAngle, glm::degrees(std::atan(wheelBase * cornerAcceleration / std::max(v * v, 1e-3f))));
+  const float corner = keySteer_ ? std::min(keyCornerAcceleration, cornerAcceleration) : cornerAcceleration;
+  const float range = std::min(maxSteerAngle, glm::degrees(std::atan(wheelBase * corner / std::max(v * v, 1e-3f))));
   steerAngle_ = MoveTowards(steerAngle_, steer * range, steerSpeed * dt);
   wheels.SetSteering(0, glm::radians(steerAngle_));
   wheels.SetSteering(1, glm::radians(steerAngle_));

@@ -4,7 +4,7 @@
 //
 // Driving: throttle, brake, steering and handbrake inputs in 0..1 (steering -1..1, + is right),
 // set by code (an AI driver) or, with `useInput`, read each step from the drive controls of
-// engine::Input. `direction` 1 drives forward, -1 makes the throttle drive backwards. Rear wheel
+// engine::Input (a stick's and a trigger's amounts as they are, steering keys through a ramp). `direction` 1 drives forward, -1 makes the throttle drive backwards. Rear wheel
 // drive, grip a little lower at the back, speed-sensitive steering and a handbrake that lets the
 // rear slide: it accelerates, turns, drifts a little and a bad landing can roll it.
 //
@@ -23,6 +23,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/reset_on_copy.hpp"
 #include "engine/physics/collision.hpp"
+#include "engine/vehicles/key_steering.hpp"
 
 namespace engine {
 
@@ -67,6 +68,11 @@ class VehicleController : public Component {
   // a little above what the tyres give, so a hard turn slides a bit instead of spinning out.
   float cornerAcceleration = 17.0f;
   float steerSpeed = 200.0f;          // how fast the wheels turn, degrees per second
+  // The player's steering keys ramp in and out (see key_steering.hpp) and, at speed, ask at most
+  // this sideways acceleration: a held key follows a curve instead of swinging the car off the
+  // road. A stick steers over the whole range at once.
+  float keyCornerAcceleration = 8.0f;
+  KeySteering keySteering;
   float downforce = 0.002f;           // (m/s^2) per (m/s)^2 of speed, while on the ground
 
   // --- control -----------------------------------------------------------------------------
@@ -123,12 +129,13 @@ class VehicleController : public Component {
  private:
   bool AttachWheels();
   void Drive(float dt);
-  void ReadInput();
+  void ReadInput(float dt);
   void TrackReset();
   void PlayCrash(const Collision& collision, float relativeSpeed);
 
   ResetOnCopy<std::unique_ptr<vehicles_internal::WheelSet>> wheels_;
   float steerAngle_ = 0;
+  bool keySteer_ = false;  // this step's steering came from keys: their narrower range applies
   float rearGripScale_ = 1;
   int crashCount_ = 0;
   std::size_t nextCrashClip_ = 0;

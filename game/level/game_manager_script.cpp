@@ -98,6 +98,7 @@ void GameManagerScript::Update() {
       Show(explosion, true);
       exploded = true;
     }
+    NoteFailReason("TIME IS UP");
     StartCoroutine(LevelFailed());
     Show(timerTickSound, false);
     allowTimer = false;
@@ -157,6 +158,10 @@ engine::Routine GameManagerScript::Outcome(float wait, bool complete) {
       ui->LevelFailed();
   }
   if (auto* tick = engine::GameObject::Find("TimerTick")) tick->SetActive(false);
+}
+
+void GameManagerScript::NoteFailReason(const std::string& reason) {
+  if (!ended && failReason.empty()) failReason = reason;
 }
 
 bool GameManagerScript::StartRoutine(const std::string& routineName) {

@@ -89,6 +89,9 @@ class GameManagerScript : public engine::Component {
   void LevelTimer();
 
   bool hasEnded() const { return ended; }
+  // Why the level failed, for the failed panel: the first reason noted before the outcome wins.
+  std::string failReason;
+  void NoteFailReason(const std::string& reason);
   bool lowTimeWarningGiven() const { return timeLowSoundStarted; }
 
  private:

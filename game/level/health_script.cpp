@@ -125,6 +125,7 @@ void HealthScript::DestroyPlayer() {
   SetEnabled(false);
   Show(Wheel, false);
   StartCoroutine(HideCar());
+  if (gm) gm->NoteFailReason("YOUR VEHICLE WAS DESTROYED");
   if (gm) gm->StartRoutine("LevelFailed");
 }
 

@@ -50,7 +50,10 @@ void PlaneCollisions::OnTriggerStay(engine::Collider& other) {
     SetFill(0);
   } else if (other.CompareTag("FalseRunway")) {
     Show(LFailWrong, true);
-    if (auto* gm = Manager()) gm->StartRoutine("LevelFailed");
+    if (auto* gm = Manager()) {
+      gm->NoteFailReason("WRONG RUNWAY");
+      gm->StartRoutine("LevelFailed");
+    }
   }
 }
 
@@ -68,7 +71,10 @@ void PlaneCollisions::OnCollisionEnter(const engine::Collision& collision) {
     audio->clip = explosionSound;
     audio->Play();
   }
-  if (auto* gm = Manager()) gm->StartRoutine("LevelFailed");
+  if (auto* gm = Manager()) {
+    gm->NoteFailReason("THE PLANE CRASHED");
+    gm->StartRoutine("LevelFailed");
+  }
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/ui/text.hpp"
 #include "game/level/ui_controller.hpp"
 #include "game/scenes/drift_meter.hpp"
+#include "game/scenes/focus_keys.hpp"
 #include "game/scenes/prefabs_vehicles.hpp"
 #include "game/scenes/prefabs_world.hpp"
 #include "game/scenes/stick_to_player.hpp"
@@ -36,6 +37,7 @@ Level BuildLevelCore(const LevelSetup& setup) {
   level.gm = gm;
 
   level.ui = prefabs::BuildLevelUi(setup.ui, gm);
+  prefabs::AddFocusNavigator();  // a level opened on its own, without the menu before it
   gm->UIController = &level.ui.ui->gameObject();
   gm->Canvas = level.ui.canvas;
   gm->timerText = level.ui.timerText;

@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "game/menu/mm_controller.hpp"
 #include "game/rating/rating.hpp"
+#include "game/scenes/focus_keys.hpp"
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/prefabs_ads.hpp"
 
@@ -22,6 +23,7 @@ void BuildMenuScene(engine::Scene& /*scene*/) {
   menu->rating = AddRatingPanels();
   AddRateUsManager();
   AddExitDialog();
+  prefabs::AddFocusNavigator();
   AddSplash(*menu);
   // Last, so that its start decides the time scale while the consent question is open.
   AddConsentGate();

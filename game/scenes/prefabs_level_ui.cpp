@@ -11,8 +11,12 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/level/game_manager_script.hpp"
+#include "game/level/fail_reason.hpp"
+#include "game/level/goal_marker.hpp"
 #include "game/level/health_script.hpp"
+#include "game/level/level_keys.hpp"
 #include "game/level/purchase_coins.hpp"
+#include "game/level/speedometer.hpp"
 #include "game/level/ui_controller.hpp"
 #include "game/scenes/notice_timeout.hpp"
 #include "game/scenes/prefabs_flight_ui.hpp"
@@ -28,7 +32,8 @@ using engine::Vector2;
 
 const char* const kKeysHelp =
     "W / Up: throttle    S / Down: brake    A D / Left Right: steer\n"
-    "Space: handbrake    Esc: back    F11: full screen";
+    "Space: handbrake    Q / E: tilt in the air    R: reset\n"
+    "P: pause    Esc: back    F11: full screen";
 
 namespace {
 
@@ -81,9 +86,26 @@ void CarControls(GameObject* hud, const Built& b) {
   tilt("RotateAngelCarDown", {{0, 0}, {170, 170}, {130, 70}}, "TILT DOWN", kAirControl);
 }
 
-void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, bool flight, LevelUi& out) {
+// What the player reads while driving: the speed, the objective and the way to it.
+void BuildReadouts(GameObject* hud, const Built& b, const std::string& objective) {
+  auto* speed = Label("Speedometer", hud, {{0.5f, 0}, {0, 20}, {220, 56}}, "0 km/h", 34);
+  auto* meter = speed->gameObject().AddComponent<Speedometer>();
+  meter->text = speed;
+  meter->gm = b.gm;
+  Label("ObjectiveLine", hud, {{0.5f, 1}, {0, -114}, {760, 32}}, objective, 22);
+  auto* way = Label("GoalMarker", hud, {{0.5f, 1}, {0, -150}, {320, 40}}, "", 28, TextAnchor::MiddleCenter,
+                    {0.55f, 0.85f, 1, 1});
+  auto* marker = way->gameObject().AddComponent<GoalMarker>();
+  marker->text = way;
+  marker->gm = b.gm;
+}
+
+void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, const LevelUiOptions& options,
+                          LevelUi& out) {
+  const bool flight = options.flight;
   auto* hud = FullGroup("InGameUI", canvas);
   c.InGameUI = hud;
+  BuildReadouts(hud, b, options.objective);
 
   auto* clock = Panel("ClockBack", hud, {{0.5f, 1}, {0, -12}, {190, 60}}, colors::panel);
   out.timerText = Label("timerText", clock, {{0.5f, 0.5f}, {0, 0}, {180, 56}}, "00:00", 40);
@@ -159,7 +181,10 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
     // The briefing opens over the start panel: it sits lower and leaves the level's title in view,
     // and does not dim the level a second time.
     auto* briefBox = Dialog("briefPanel", canvas, {620, 380}, "BRIEFING", &brief, {0, -90}, engine::Color::clear);
-    Label("briefText", briefBox, {{0.5f, 0.5f}, {0, 20}, {580, 180}}, *options.briefing, 24);
+    // The briefing covers the start panel's objective: it says it again at its top.
+    Label("briefObjective", briefBox, {{0.5f, 1}, {0, -78}, {580, 60}}, options.objective, 22,
+          TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
+    Label("briefText", briefBox, {{0.5f, 0.5f}, {0, 0}, {580, 150}}, *options.briefing, 22);
     Button("HintOk", briefBox, Row(0), "OK", Call(b.ui, &UIController::HintOk));
     c.briefPanel = brief;
   }
@@ -173,19 +198,20 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
       h->SetActive(false);
       return h;
     };
-    c.throttle = hint("throttle", {{1, 0}, {-20, 210}, {420, 90}}, "Hold GAS (or W) to drive");
+    c.throttle = hint("throttle", {{1, 0}, {-20, 210}, {420, 90}}, "GAS (or W) drives forward");
     c.airbrakes = hint("airbrakes", {{1, 0}, {-170, 170}, {420, 90}}, "BRAKE (S) slows and reverses, HAND (Space) drifts");
-    c.tilt = hint("tilt", {{0, 0}, {20, 260}, {420, 90}}, "In the air, TILT turns the nose");
+    c.tilt = hint("tilt", {{0, 0}, {20, 260}, {420, 90}}, "In the air, TILT (Q / E) turns the nose");
     tutorial->SetActive(false);
     c.TutorialPanel = tutorial;
   }
 }
 
-void BuildOutcomePanels(UIController& c, GameObject* canvas, const Built& b, bool flight) {
+// Returns the pause panel's resume control.
+engine::Button* BuildOutcomePanels(UIController& c, GameObject* canvas, const Built& b, bool flight) {
   GameObject* pause = nullptr;
   auto* pauseBox = Dialog("PausePanel", canvas, {560, 520}, "PAUSED", &pause);
   Label("KeysHelp", pauseBox, {{0.5f, 1}, {0, -84}, {520, 80}}, flight ? kFlightKeysHelp : kKeysHelp, 16);
-  Button("ResumeGame", pauseBox, Row(2), "RESUME", Call(b.ui, &UIController::ResumeGame));
+  auto* resume = Button("ResumeGame", pauseBox, Row(2), "RESUME", Call(b.ui, &UIController::ResumeGame));
   Button("Restart", pauseBox, Row(1), "RESTART", Call(b.ui, &UIController::Restart), colors::buttonDark);
   Button("BackToMM", pauseBox, Row(0), "MAIN MENU", Call(b.ui, &UIController::BackToMM), colors::buttonDark);
   pause->SetActive(false);
@@ -203,6 +229,11 @@ void BuildOutcomePanels(UIController& c, GameObject* canvas, const Built& b, boo
 
   GameObject* failed = nullptr;
   auto* failedBox = Dialog("LevelFailedP", canvas, {560, 540}, "LEVEL FAILED", &failed);
+  Label("LevelFailedReason", failedBox, {{0.5f, 1}, {0, -84}, {520, 40}}, "", 26, TextAnchor::MiddleCenter,
+        {1, 0.55f, 0.45f, 1})
+      ->gameObject()
+      .AddComponent<FailReason>()
+      ->gm = b.gm;
   // Wider rows: the revive caption would fill a standard one to its edges.
   Button("Revive", failedBox, Row(3, 380), "REVIVE AT CHECKPOINT", Call(b.ui, &UIController::RevivePlayer), colors::good,
          22);
@@ -219,6 +250,7 @@ void BuildOutcomePanels(UIController& c, GameObject* canvas, const Built& b, boo
   Button("BriefEndOk", midBox, Row(0), "OK", Call(b.ui, &UIController::BriefEndOk));
   mid->SetActive(false);
   c.MideBriefPanel = mid;
+  return resume;
 }
 
 // A yes/no video offer: the popup and its not-available notice.
@@ -284,9 +316,9 @@ LevelUi BuildLevelUi(const LevelUiOptions& options, Handle<GameManagerScript> gm
   const Built b{ui, store, gm};
 
   auto* canvas = Canvas("Canvas");
-  BuildDrivingControls(*ui, canvas, b, options.flight, out);
+  BuildDrivingControls(*ui, canvas, b, options, out);
   BuildStartPanels(*ui, canvas, b, options, out);
-  BuildOutcomePanels(*ui, canvas, b, options.flight);
+  auto* resume = BuildOutcomePanels(*ui, canvas, b, options.flight);
   BuildStorePanels(*store, canvas, b);
   VideoOffer(canvas, "", "Watch a video for 200 free coins?",
              Call(b.ui, [](UIController& c) { c.WatchVideo("showad"); }),
@@ -296,6 +328,15 @@ LevelUi BuildLevelUi(const LevelUiOptions& options, Handle<GameManagerScript> gm
   Label("loadingText", loading, {{0.5f, 0.5f}, {0, 0}, {600, 80}}, "LOADING...", 44);
   loading->SetActive(false);
   ui->loading = loading;
+
+  auto* keys = uiObject->AddComponent<LevelKeys>();
+  keys->ui = ui;
+  keys->pauseButton = ui->PauseButton->GetComponent<engine::Button>();
+  keys->resumeButton = resume;
+  if (!options.flight) {
+    keys->resetButton = out.resetButton->GetComponent<engine::Button>();
+    keys->airControl = kAirControl;
+  }
 
   out.canvas = canvas;
   out.ui = ui;

@@ -272,6 +272,27 @@ TEST_F(DesktopInputRun, GamepadSticksTriggersAndButtonsDrive) {
   EXPECT_EQ(w->seen, "- DH U ") << "Back is the back key";
 }
 
+TEST_F(DesktopInputRun, TheStickAndTriggersPassHowFarTheyArePushedUnlessAButtonHoldsTheControl) {
+  auto amount = [](DriveControl c) { return Input::GetDriveAmount(c); };
+  input.GamepadAxisMoved(GamepadAxis::RightTrigger, 0.56f);
+  input.GamepadAxisMoved(GamepadAxis::LeftX, 0.1f);
+  Frame();
+  EXPECT_NEAR(amount(DriveControl::Throttle), 0.5f, 1e-3f) << "rescaled past the dead zone";
+  EXPECT_TRUE(Input::IsDriveAnalog(DriveControl::Throttle));
+  EXPECT_FALSE(Input::IsDriveAnalog(DriveControl::Right)) << "a stick at rest gives nothing";
+  input.GamepadAxisMoved(GamepadAxis::LeftX, -1.0f);
+  input.GamepadButtonChanged(GamepadButton::A, true);
+  Frame();
+  EXPECT_FLOAT_EQ(amount(DriveControl::Left), 1.0f);
+  EXPECT_TRUE(Input::IsDriveAnalog(DriveControl::Left));
+  EXPECT_FLOAT_EQ(amount(DriveControl::Throttle), 1.0f) << "A holds the throttle all the way";
+  EXPECT_FALSE(Input::IsDriveAnalog(DriveControl::Throttle));
+  input.ReleaseAll();
+  Frame();
+  EXPECT_FLOAT_EQ(amount(DriveControl::Left), 0.0f);
+  EXPECT_FLOAT_EQ(amount(DriveControl::Throttle), 0.0f);
+}
+
 TEST_F(DesktopInputRun, InTheFlightLayoutTheSticksPitchRollAndYawAndAHeldKeySwitchesOver) {
   input.KeyDown(KeyCode::UpArrow);
   Frame();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 #include "engine/services/analytics.hpp"
 #include "engine/services/input.hpp"
@@ -71,6 +73,21 @@ TEST_F(InputRun, TouchesAndDriveControlsAreSampledAtTheNextFrame) {
   EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputRun, AnAnalogAmountWinsOverTheHoldUntilItReturnsToZero) {
+  Input::SetDriveControl(DriveControl::Brake, true);
+  Input::SetDriveAmount(DriveControl::Brake, 0.25f);
+  Input::SetDriveAmount(DriveControl::Left, 7.0f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(Input::GetDriveAmount(DriveControl::Brake), 0.25f);
+  EXPECT_FLOAT_EQ(Input::GetDriveAmount(DriveControl::Left), 1.0f) << "clamped";
+  EXPECT_FLOAT_EQ(Input::GetDriveAmount(DriveControl::Throttle), 0.0f);
+  Input::SetDriveAmount(DriveControl::Brake, 0);
+  Input::SetDriveAmount(DriveControl::Left, std::nanf(""));
+  Frames(1);
+  EXPECT_FLOAT_EQ(Input::GetDriveAmount(DriveControl::Brake), 1.0f) << "the hold again";
+  EXPECT_FALSE(Input::IsDriveAnalog(DriveControl::Left));
+}
+
 TEST_F(InputRun, SwipesReachLiveListenersInOrderAndDestroyedOwnersAreDropped) {
   GameObject* a = GameObject::Create("A");
   GameObject* b = GameObject::Create("B");
@@ -128,7 +145,7 @@ TEST_F(InputRun, AListenerMayBeTheFirstToUseAnotherService) {
 }
 
 TEST(InputNames, EveryKeyHasANameThatReadsBack) {
-  for (int i = 0; i <= static_cast<int>(KeyCode::F12); ++i) {
+  for (int i = 0; i < kKeyCodeCount; ++i) {
     const auto key = static_cast<KeyCode>(i);
     EXPECT_EQ(KeyCodeFromName(KeyCodeName(key)), key) << i << " " << KeyCodeName(key);
   }

@@ -16,6 +16,7 @@
 #include "engine/backends/desktop/ui_renderer.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/services/quality_settings.hpp"
+#include "engine/ui/focus_navigator.hpp"
 
 namespace engine::desktop {
 
@@ -138,7 +139,7 @@ void DesktopFrontend::Render(Engine&) {
   if (auto ad = CurrentAdScreen()) {
     ui_->DrawAdScreen(*ad, size.x, size.y);
   } else {
-    ui_->Draw(size.x, size.y, input_.hoveredButton(), input_.pressedButton());
+    ui_->Draw(size.x, size.y, input_.hoveredButton(), input_.pressedButton(), FocusNavigator::Current());
   }
   ui_->EndFrame();
 }

@@ -19,6 +19,12 @@ namespace {
 // A press that moves less than this (pixels) is still a click.
 constexpr float kClickSlop = 12.0f;
 
+// A stick's or trigger's travel past the dead zone, rescaled to 0..1.
+float PastDeadZone(float value, float deadZone) {
+  const float v = std::clamp(value, 0.0f, 1.0f);
+  return v <= deadZone ? 0.0f : (v - deadZone) / (1 - deadZone);
+}
+
 }  // namespace
 
 std::optional<DriveControl> DriveControlForKey(KeyCode key, ControlLayout layout) {
@@ -83,6 +89,17 @@ void DesktopInput::GamepadAxisMoved(GamepadAxis axis, float value) {
 }
 
 void DesktopInput::GamepadButtonChanged(GamepadButton button, bool down) {
+  // The d-pad and A also work the screens, as the arrows and Return do (focus_navigator.hpp).
+  if (down) {
+    switch (button) {
+      case GamepadButton::DpadUp: Input::QueueKeyPress(KeyCode::UpArrow); break;
+      case GamepadButton::DpadDown: Input::QueueKeyPress(KeyCode::DownArrow); break;
+      case GamepadButton::DpadLeft: Input::QueueKeyPress(KeyCode::LeftArrow); break;
+      case GamepadButton::DpadRight: Input::QueueKeyPress(KeyCode::RightArrow); break;
+      case GamepadButton::A: Input::QueueKeyPress(KeyCode::Return); break;
+      default: break;
+    }
+  }
   switch (button) {
     case GamepadButton::A: buttonA_ = down; break;
     case GamepadButton::X: buttonX_ = down; break;
@@ -102,32 +119,63 @@ void DesktopInput::GamepadButtonChanged(GamepadButton button, bool down) {
 
 void DesktopInput::RefreshControls() {
   const ControlLayout layout = Input::controlLayout();
-  std::array<bool, kDriveControlCount> held{};
+  // Keys, buttons, the d-pad and pedals hold a control all the way; a stick or trigger past its
+  // threshold holds it too, and gives its amount where nothing digital holds it.
+  std::array<bool, kDriveControlCount> digital{}, analog{};
+  auto idx = [](DriveControl c) { return static_cast<std::size_t>(c); };
   for (KeyCode key : heldKeys_)
-    if (auto control = DriveControlForKey(key, layout)) held[static_cast<std::size_t>(*control)] = true;
-  auto hold = [&](DriveControl c, bool on) { held[static_cast<std::size_t>(c)] = held[static_cast<std::size_t>(c)] || on; };
-  hold(DriveControl::Throttle, buttonA_ || rightTrigger_ > kTriggerThreshold);
-  hold(DriveControl::Brake, buttonX_ || leftTrigger_ > kTriggerThreshold);
-  hold(DriveControl::Handbrake, buttonB_);
-  const bool left = dpadLeft_ || stickX_ < -kStickDeadZone, right = dpadRight_ || stickX_ > kStickDeadZone;
+    if (auto control = DriveControlForKey(key, layout)) digital[idx(*control)] = true;
+  auto hold = [&](std::array<bool, kDriveControlCount>& set, DriveControl c, bool on) { set[idx(c)] = set[idx(c)] || on; };
+  hold(digital, DriveControl::Throttle, buttonA_);
+  hold(analog, DriveControl::Throttle, rightTrigger_ > kTriggerThreshold);
+  hold(digital, DriveControl::Brake, buttonX_);
+  hold(analog, DriveControl::Brake, leftTrigger_ > kTriggerThreshold);
+  hold(digital, DriveControl::Handbrake, buttonB_);
+  const bool stickLeft = stickX_ < -kStickDeadZone, stickRight = stickX_ > kStickDeadZone;
   if (layout == ControlLayout::Flight) {
-    hold(DriveControl::RollLeft, left);
-    hold(DriveControl::RollRight, right);
-    hold(DriveControl::PitchDown, dpadUp_ || stickY_ < -kStickDeadZone);  // the stick's y grows downwards
-    hold(DriveControl::PitchUp, dpadDown_ || stickY_ > kStickDeadZone);
-    hold(DriveControl::YawLeft, rightStickX_ < -kStickDeadZone);
-    hold(DriveControl::YawRight, rightStickX_ > kStickDeadZone);
+    hold(digital, DriveControl::RollLeft, dpadLeft_);
+    hold(analog, DriveControl::RollLeft, stickLeft);
+    hold(digital, DriveControl::RollRight, dpadRight_);
+    hold(analog, DriveControl::RollRight, stickRight);
+    hold(digital, DriveControl::PitchDown, dpadUp_);
+    hold(analog, DriveControl::PitchDown, stickY_ < -kStickDeadZone);  // the stick's y grows downwards
+    hold(digital, DriveControl::PitchUp, dpadDown_);
+    hold(analog, DriveControl::PitchUp, stickY_ > kStickDeadZone);
+    hold(analog, DriveControl::YawLeft, rightStickX_ < -kStickDeadZone);
+    hold(analog, DriveControl::YawRight, rightStickX_ > kStickDeadZone);
   } else {
-    hold(DriveControl::Left, left);
-    hold(DriveControl::Right, right);
+    hold(digital, DriveControl::Left, dpadLeft_);
+    hold(analog, DriveControl::Left, stickLeft);
+    hold(digital, DriveControl::Right, dpadRight_);
+    hold(analog, DriveControl::Right, stickRight);
   }
   for (const auto& [id, press] : presses_)
-    if (press.hold && press.hold->pressed() && press.hold->control) hold(*press.hold->control, true);
-  for (std::size_t i = 0; i < held.size(); ++i) {
-    const auto c = static_cast<DriveControl>(i);
-    if (held[i] == sentControls_[i]) continue;
-    sentControls_[i] = held[i];
-    Input::SetDriveControl(c, held[i]);
+    if (press.hold && press.hold->pressed() && press.hold->control) hold(digital, *press.hold->control, true);
+  for (std::size_t i = 0; i < digital.size(); ++i) {
+    const bool held = digital[i] || analog[i];
+    if (held == sentControls_[i]) continue;
+    sentControls_[i] = held;
+    Input::SetDriveControl(static_cast<DriveControl>(i), held);
+  }
+  RefreshAmounts(layout, digital);
+}
+
+void DesktopInput::RefreshAmounts(ControlLayout layout, const std::array<bool, kDriveControlCount>& digital) {
+  std::array<float, kDriveControlCount> amounts{};
+  if (layout == ControlLayout::Driving) {
+    auto set = [&](DriveControl c, float v) {
+      const auto i = static_cast<std::size_t>(c);
+      amounts[i] = digital[i] ? 0.0f : PastDeadZone(v, kAnalogDeadZone);
+    };
+    set(DriveControl::Throttle, rightTrigger_);
+    set(DriveControl::Brake, leftTrigger_);
+    set(DriveControl::Left, -stickX_);
+    set(DriveControl::Right, stickX_);
+  }
+  for (std::size_t i = 0; i < amounts.size(); ++i) {
+    if (amounts[i] == sentAmounts_[i]) continue;
+    sentAmounts_[i] = amounts[i];
+    Input::SetDriveAmount(static_cast<DriveControl>(i), amounts[i]);
   }
 }
 

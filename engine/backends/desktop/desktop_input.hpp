@@ -7,7 +7,10 @@
 //   W / Up: throttle   S / Down: brake   A / Left, D / Right: steering   Space: handbrake
 //   Escape: the back key   F11: fullscreen
 //   Gamepad: right trigger or A throttle, left trigger or X brake, left stick or d-pad steering,
-//            B handbrake, Back or Start the back key
+//            B handbrake, Back or Start the back key; the d-pad and A also press the arrows and
+//            Return for the screens' focus. The stick and the triggers also pass how
+//            far they are pushed (Input::GetDriveAmount), so the car steers and accelerates by
+//            as much; their digital holds (past kStickDeadZone, kTriggerThreshold) serve menus.
 //
 // In the flight layout (Input::controlLayout(), asked for by a plane under the player's hands):
 //   W / S: throttle up / down   Up / Down: nose down / up   Left / Right: roll   A / D: yaw
@@ -51,6 +54,7 @@ class DesktopInput {
   static constexpr int kMouse = -1;           // pointer id of the mouse; touches use their own ids
   static constexpr float kStickDeadZone = 0.3f;
   static constexpr float kTriggerThreshold = 0.2f;
+  static constexpr float kAnalogDeadZone = 0.12f;  // below it a resting stick or trigger gives nothing
 
   std::function<void()> onToggleFullscreen;
 
@@ -93,6 +97,7 @@ class DesktopInput {
   };
 
   void RefreshControls();
+  void RefreshAmounts(ControlLayout layout, const std::array<bool, kDriveControlCount>& digital);
   void RefreshTouches();
   void DragScrollbar(Scrollbar& scrollbar, Vector2 pixel);
   void EndPress(const Press& press, Vector2 pixel);
@@ -100,6 +105,7 @@ class DesktopInput {
 
   Vector2 windowSize_{1280, 720};
   std::array<bool, kDriveControlCount> sentControls_{};  // what Input was last told, by DriveControl
+  std::array<float, kDriveControlCount> sentAmounts_{};
   std::set<KeyCode> heldKeys_;
   std::set<KeyCode> downSinceFrame_;
   std::map<int, Press> presses_;

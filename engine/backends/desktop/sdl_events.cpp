@@ -31,6 +31,7 @@ const std::pair<SDL_Scancode, KeyCode> kKeys[] = {
     {SDL_SCANCODE_F4, KeyCode::F4}, {SDL_SCANCODE_F5, KeyCode::F5}, {SDL_SCANCODE_F6, KeyCode::F6},
     {SDL_SCANCODE_F7, KeyCode::F7}, {SDL_SCANCODE_F8, KeyCode::F8}, {SDL_SCANCODE_F9, KeyCode::F9},
     {SDL_SCANCODE_F10, KeyCode::F10}, {SDL_SCANCODE_F11, KeyCode::F11}, {SDL_SCANCODE_F12, KeyCode::F12},
+    {SDL_SCANCODE_PAUSE, KeyCode::Pause},
 };
 
 Vector2 FingerPixel(const SDL_TouchFingerEvent& f, Vector2 windowSize) { return {f.x * windowSize.x, f.y * windowSize.y}; }

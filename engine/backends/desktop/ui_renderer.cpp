@@ -74,7 +74,8 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(const GpuMeshes& meshes, std::str
   return r;
 }
 
-void UiRenderer::Draw(int width, int height, const Button* hovered, const Button* pressed) {
+void UiRenderer::Draw(int width, int height, const Button* hovered, const Button* pressed, const Button* focused) {
+  focused_ = focused;
   width_ = std::max(1, width);
   height_ = std::max(1, height);
   drawn_ = 0;
@@ -143,6 +144,17 @@ void UiRenderer::DrawObject(GameObject& o, Vector2 perUnit, const Button* hovere
   if (bar && bar->enabled()) DrawScrollHandle(*bar, t);
   for (const Text* text : texts)
     if (text->enabled()) DrawText(*text, t);
+  if (button && button == focused_) DrawFocusFrame(t.rect, alpha);
+}
+
+void UiRenderer::DrawFocusFrame(const UiRect& r, float alpha) {
+  const float w = std::max(3.0f, 0.05f * std::min(r.width, r.height));
+  const Color color = WithAlpha({1, 0.85f, 0.25f, 1}, alpha);
+  const Vector2 centre = r.center();
+  Quad({r.x - w, r.y - w, r.width + 2 * w, w}, color, 0, centre);
+  Quad({r.x - w, r.y + r.height, r.width + 2 * w, w}, color, 0, centre);
+  Quad({r.x - w, r.y, w, r.height}, color, 0, centre);
+  Quad({r.x + r.width, r.y, w, r.height}, color, 0, centre);
 }
 
 void UiRenderer::DrawImage(const Image& image, const Target& t, const Color& tint) {

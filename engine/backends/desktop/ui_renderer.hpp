@@ -29,7 +29,8 @@ class UiRenderer {
   static std::unique_ptr<UiRenderer> Create(const GpuMeshes& meshes, std::string& error);
 
   // Into the bound framebuffer of `width` × `height` pixels.
-  void Draw(int width, int height, const Button* hovered, const Button* pressed);
+  // `focused`: the keyboard's focus, drawn as a bright frame around its control.
+  void Draw(int width, int height, const Button* hovered, const Button* pressed, const Button* focused = nullptr);
   void DrawAdScreen(const AdScreen& screen, int width, int height);
   void EndFrame() { texts_.EndFrame(); }
   int elementsDrawn() const { return drawn_; }
@@ -45,9 +46,11 @@ class UiRenderer {
     float textScale;  // window pixels per canvas unit for font sizes
   };
   void DrawObject(GameObject& o, Vector2 pixelsPerUnit, const Button* hovered, const Button* pressed);
+  void DrawFocusFrame(const UiRect& rect, float alpha);
   void DrawImage(const Image& image, const Target& t, const Color& tint);
   void DrawScrollHandle(const Scrollbar& bar, const Target& t);
   void DrawText(const Text& text, const Target& t);
+  const Button* focused_ = nullptr;
   void Quad(const UiRect& rect, const Color& color, float angle, Vector2 pivot, int shape = 0);
   void TextureQuad(const UiRect& rect, const TextTexture& texture, const Color& color, float angle, Vector2 pivot);
   void Label(const std::string& text, int pixelSize, bool bold, Vector2 center, const Color& color);
