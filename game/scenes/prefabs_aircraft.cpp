@@ -9,6 +9,7 @@
 #include "game/effects/transmove.hpp"
 #include "game/opponents/helcopterlanding.hpp"
 #include "game/opponents/plane_collisions.hpp"
+#include "game/scenes/prefabs_sounds.hpp"
 #include "game/scenes/prefabs_vehicles.hpp"
 #include "game/scenes/prefabs_world.hpp"
 
@@ -59,6 +60,7 @@ PlaneCollisions* PlayerPlane(const Vector3& groundPoint, float yawDegrees) {
     Block("Gear", plane, {gear.x, 0.35f, gear.z}, {0.7f, 0.3f, 0.7f}, PrimitiveMesh::Cylinder, {0.1f, 0.1f, 0.1f, 1})
         ->transform.SetLocalEulerAngles({0, 0, 90});
   plane->AddComponent<engine::AudioSource>();
+  PropellerSound(*plane, 0.8f);
   return plane->AddComponent<PlaneCollisions>();
 }
 
@@ -103,6 +105,7 @@ transmove* Helicopter(const std::string& name, const Vector3& position, const st
   Block("Rotor", heli, {0, 1.45f, 0.5f}, {0.4f, 0.08f, 11}, PrimitiveMesh::Box, {0.1f, 0.1f, 0.1f, 1});
   Block("Cable", heli, {0, -1.2f - (kHookDrop - 2.4f) * 0.5f, 0}, {0.08f, kHookDrop - 2.4f, 0.08f},
         PrimitiveMesh::Cylinder, {0.1f, 0.1f, 0.1f, 1});
+  RotorSound(*heli, 0.9f);
   auto* trigger = GameObject::Create("HeliTrigger", heli);
   trigger->tag = "helicopter";
   auto* box = trigger->AddComponent<engine::BoxCollider>();

@@ -25,6 +25,7 @@
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
 #include "game/opponents/enemy_pursuit.hpp"
+#include "game/scenes/prefabs_sounds.hpp"
 #include "game/scenes/prefabs_world.hpp"
 
 namespace game::prefabs {
@@ -149,6 +150,7 @@ GameObject* GarageVehicle(int index, const Vector3& groundPoint, float yawDegree
   auto* crash = car->AddComponent<engine::AudioSource>();
   controller->crashSound = crash;
   Wheels(*car, *controller, m.look.body);
+  EngineSounds(*car, 0.7f, true);
 
   auto* health = car->AddComponent<HealthScript>();
   health->startingHealth = 100;
@@ -192,6 +194,7 @@ HealthScript* EnemyVehicle(const std::string& name, const Vector3& groundPoint, 
   auto* controller = car->AddComponent<engine::VehicleController>();
   controller->maxSpeed = 60;
   Wheels(*car, *controller, size);
+  EngineSounds(*car, 0.45f, true);
   car->AddComponent<engine::MeshDeformation>();
   // The pursuit rules come before the driver, so that each step drives at this step's goal.
   car->AddComponent<EnemyPursuit>();
@@ -218,6 +221,7 @@ void LevelCameras(GameManagerScript& gm, const Vector3& introPosition, const Vec
   main->tag = "MainCamera";
   main->AddComponent<engine::Camera>()->farClipPlane = 600;
   main->AddComponent<engine::AudioListener>();
+  Music(*main, kLevelMusic);
   // The rig drives the camera; while a virtual camera is live (the completion view) the brain,
   // added after it, has the last word.
   gm.rccamera = main->AddComponent<engine::CameraRig>();
