@@ -42,9 +42,8 @@ const std::array<GarageEntry, prefabs::kGarageVehicles> kVehicles{{
     {"JUGGERNAUT", "6000", 0.95f, 0.70f, 0.95f},
 }};
 
-// A vehicle of blocks standing on a slowly turning disc.
+// A vehicle standing on a slowly turning disc.
 void AddVehicle(int index, GameObject* strip) {
-  const prefabs::VehicleLook& look = prefabs::GarageLook(index);
   GameObject* car = GameObject::Create("GarageCar" + std::to_string(index), strip);
   car->transform.SetLocalPosition({swipejhaz::kSlideDistance * static_cast<float>(index), 0, 0});
   GameObject* table =
@@ -56,17 +55,7 @@ void AddVehicle(int index, GameObject* strip) {
   // Children of the disc turn with it; undo its flat scale for them.
   GameObject* onTable = GameObject::Create("Vehicle", table);
   onTable->transform.SetLocalScale({1.0f / 6, 1.0f / 0.2f, 1.0f / 6});
-  const Vector3 b = look.body;
-  prefabs::Block("Body", onTable, {0, 0.35f + b.y * 0.5f, 0}, b, PrimitiveMesh::Box, look.paint);
-  prefabs::Block("Cabin", onTable, {0, 0.35f + b.y + 0.25f, -b.z * 0.1f}, {b.x * 0.85f, 0.5f, b.z * 0.4f},
-                 PrimitiveMesh::Box, look.cabin);
-  for (int w = 0; w < 4; ++w) {
-    const float x = (w % 2 == 0 ? -0.5f : 0.5f) * (b.x + 0.1f);
-    const float z = (w < 2 ? -0.32f : 0.32f) * b.z;
-    GameObject* wheel = prefabs::Block("Wheel" + std::to_string(w), onTable, {x, 0.35f, z}, {0.7f, 0.3f, 0.7f},
-                                       PrimitiveMesh::Cylinder, {0.08f, 0.08f, 0.08f, 1});
-    wheel->transform.SetLocalEulerAngles({0, 0, 90});
-  }
+  prefabs::GarageVehicleModel(index, onTable);
 }
 
 void AddStage(swipejhaz& garage, GameObject* panel) {
