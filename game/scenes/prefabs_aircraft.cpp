@@ -9,9 +9,11 @@
 #include "game/effects/transmove.hpp"
 #include "game/opponents/helcopterlanding.hpp"
 #include "game/opponents/plane_collisions.hpp"
+#include "game/scenes/aircraft_models.hpp"
 #include "game/scenes/prefabs_sounds.hpp"
 #include "game/scenes/prefabs_vehicles.hpp"
 #include "game/scenes/prefabs_world.hpp"
+#include "game/scenes/vehicle_models.hpp"
 
 namespace game::prefabs {
 
@@ -46,19 +48,10 @@ PlaneCollisions* PlayerPlane(const Vector3& groundPoint, float yawDegrees) {
   hull->center = {0, 1.6f, 0};
   hull->size = {1.4f, 1.2f, 8};
 
-  Block("Fuselage", plane, {0, 1.6f, 0}, {1.4f, 1.2f, 8}, PrimitiveMesh::Box, paint);
-  Block("Cockpit", plane, {0, 2.3f, 1.3f}, {1.0f, 0.5f, 1.8f}, PrimitiveMesh::Box, {0.5f, 0.75f, 0.95f, 1});
-  Block("Wing", plane, {0, 1.8f, 0.3f}, {10, 0.15f, 1.6f}, PrimitiveMesh::Box, paint);
-  Block("WingTipLeft", plane, {-4.9f, 1.8f, 0.3f}, {0.3f, 0.2f, 1.6f}, PrimitiveMesh::Box, trim);
-  Block("WingTipRight", plane, {4.9f, 1.8f, 0.3f}, {0.3f, 0.2f, 1.6f}, PrimitiveMesh::Box, trim);
-  Block("Tailplane", plane, {0, 1.9f, -3.6f}, {3.4f, 0.12f, 0.9f}, PrimitiveMesh::Box, paint);
-  Block("Fin", plane, {0, 2.7f, -3.6f}, {0.15f, 1.4f, 1.0f}, PrimitiveMesh::Box, trim);
-  Block("Propeller", plane, {0, 1.6f, 4.05f}, {2.2f, 0.2f, 0.08f}, PrimitiveMesh::Box, {0.15f, 0.15f, 0.15f, 1});
+  ModelPart("Airframe", plane, {0, 0, 0}, PlaneMesh(paint, trim));
+  Spin(*ModelPart("Propeller", plane, {0, 1.6f, 4.2f}, PropellerMesh()), 2, 1440);
   auto* controls = plane->AddComponent<engine::AeroplaneController>();
   controls->useInput = true;
-  for (const Vector3& gear : controls->gear)
-    Block("Gear", plane, {gear.x, 0.35f, gear.z}, {0.7f, 0.3f, 0.7f}, PrimitiveMesh::Cylinder, {0.1f, 0.1f, 0.1f, 1})
-        ->transform.SetLocalEulerAngles({0, 0, 90});
   plane->AddComponent<engine::AudioSource>();
   PropellerSound(*plane, 0.8f);
   return plane->AddComponent<PlaneCollisions>();
@@ -98,11 +91,9 @@ transmove* Helicopter(const std::string& name, const Vector3& position, const st
   auto* body = heli->AddComponent<engine::Rigidbody>();
   body->isKinematic = true;
   body->useGravity = false;
-  Block("Cabin", heli, {0, 0, 0.5f}, {2.6f, 2.4f, 4.5f}, PrimitiveMesh::Box, paint);
-  Block("Tail", heli, {0, 0.4f, -4}, {0.5f, 0.5f, 4}, PrimitiveMesh::Box, paint);
-  Block("TailRotor", heli, {0.35f, 0.6f, -5.8f}, {0.08f, 1.6f, 0.25f}, PrimitiveMesh::Box, {0.1f, 0.1f, 0.1f, 1});
-  Block("Rotor", heli, {0, 1.45f, 0.5f}, {11, 0.08f, 0.4f}, PrimitiveMesh::Box, {0.1f, 0.1f, 0.1f, 1});
-  Block("Rotor", heli, {0, 1.45f, 0.5f}, {0.4f, 0.08f, 11}, PrimitiveMesh::Box, {0.1f, 0.1f, 0.1f, 1});
+  ModelPart("Airframe", heli, {0, 0, 0}, HelicopterMesh(paint));
+  Spin(*ModelPart("Rotor", heli, {0, 1.55f, 0.3f}, RotorMesh(11, false)), 1, 900);
+  Spin(*ModelPart("TailRotor", heli, {0.3f, 1.0f, -5.7f}, RotorMesh(1.7f, true)), 0, 1800);
   Block("Cable", heli, {0, -1.2f - (kHookDrop - 2.4f) * 0.5f, 0}, {0.08f, kHookDrop - 2.4f, 0.08f},
         PrimitiveMesh::Cylinder, {0.1f, 0.1f, 0.1f, 1});
   RotorSound(*heli, 0.9f);
