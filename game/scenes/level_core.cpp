@@ -4,6 +4,7 @@
 #include "engine/core/time.hpp"
 #include "engine/media/animator.hpp"
 #include "engine/ui/text.hpp"
+#include "game/level/surface_textures.hpp"
 #include "game/level/ui_controller.hpp"
 #include "game/scenes/drift_meter.hpp"
 #include "game/scenes/prefabs_vehicles.hpp"
@@ -20,6 +21,7 @@ Level BuildLevelCore(const LevelSetup& setup) {
   prefabs::Sun();
   if (setup.flatGround) prefabs::Ground(setup.groundSize, setup.groundColor);
   prefabs::EnvObject();
+  GameObject::Create("SurfaceTextures")->AddComponent<SurfaceTextures>();
 
   Level level;
   auto* manager = GameObject::Create("GameManagerPrefab");

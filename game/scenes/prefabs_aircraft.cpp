@@ -64,7 +64,10 @@ GameObject* Runway(const std::string& name, const std::string& tag, const Vector
   runway->transform.SetPosition(groundPoint + Vector3{0, 0.03f, 0});
   runway->transform.SetEulerAngles({0, yawDegrees, 0});
   TriggerBox(*runway, {width, 8, length});
-  Unshadowed(Block("Asphalt", runway, {0, 0, 0}, {width, 1, length}, PrimitiveMesh::Plane, {0.2f, 0.2f, 0.22f, 1}));
+  auto* asphalt = Block("Asphalt", runway, {0, 0, 0}, {width, 1, length}, PrimitiveMesh::Plane, {0.2f, 0.2f, 0.22f, 1});
+  Unshadowed(asphalt);
+  asphalt->GetComponent<engine::MeshRenderer>()->mainTexture = "concrete";
+  asphalt->GetComponent<engine::MeshRenderer>()->mainTextureScale = {width / 8, length / 8};
   for (float z = -length * 0.5f + 10; z < length * 0.5f - 10; z += 24)
     Unshadowed(Block("Stripe", runway, {0, 0.01f, z + 6}, {0.8f, 1, 12}, PrimitiveMesh::Plane, {0.95f, 0.95f, 0.95f, 1}));
   for (float side : {-1.0f, 1.0f})

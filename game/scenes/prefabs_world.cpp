@@ -68,6 +68,8 @@ GameObject* Ground(float size, const Color& color) {
   renderer->mesh = PrimitiveMesh::Plane;
   renderer->color = color;
   renderer->castShadows = false;
+  renderer->mainTexture = "grass";
+  renderer->mainTextureScale = {size / 6, size / 6};
   ground->transform.SetLocalScale({size, 1, size});
   auto* box = ground->AddComponent<engine::BoxCollider>();
   box->size = {1, 2, 1};  // 2 units thick under the surface (the scale stretches only x and z)
@@ -83,8 +85,10 @@ GameObject* Road(const std::string& name, const Vector3& from, const Vector3& to
   auto* road = GameObject::Create(name);
   road->transform.SetPosition((from + to) * 0.5f + Vector3{0, 0.02f, 0});
   road->transform.SetEulerAngles({0, yaw, 0});
-  Block("Asphalt", road, {0, 0, 0}, {width, 1, length}, PrimitiveMesh::Plane, {0.22f, 0.22f, 0.24f, 1});
-  Block("CentreLine", road, {0, 0.01f, 0}, {0.3f, 1, length}, PrimitiveMesh::Plane, {0.95f, 0.9f, 0.6f, 1});
+  auto* asphalt = Block("Asphalt", road, {0, 0, 0}, {width, 1, length}, PrimitiveMesh::Plane, {0.22f, 0.22f, 0.24f, 1})
+                      ->GetComponent<engine::MeshRenderer>();
+  asphalt->mainTexture = "road";  // its own edge lines and dashed centre line
+  asphalt->mainTextureScale = {1, length / 12};
   return road;
 }
 
