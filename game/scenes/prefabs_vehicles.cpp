@@ -101,8 +101,14 @@ void Looks(GameObject& root, HealthScript& health, const BodyShape& shape) {
   auto* smoke = GameObject::Create("SmokeParticle", &root);
   smoke->transform.SetLocalPosition({0, top + 0.5f, body.z * 0.35f});
   auto* puffs = smoke->AddComponent<engine::ParticleSystem>();
-  puffs->startColor = {0.3f, 0.3f, 0.3f, 0.8f};
-  puffs->startSpeed = 2;
+  puffs->startColor = {0.45f, 0.45f, 0.45f, 0.7f};
+  puffs->colorOverLifetime = true;
+  puffs->endColor = {0.12f, 0.12f, 0.12f, 0.5f};
+  puffs->startSize = 0.6f;
+  puffs->endSize = 2.8f;
+  puffs->startSpeed = 1.2f;
+  puffs->startLifetime = 2.5f;
+  puffs->gravityModifier = -0.12f;  // it rises
   puffs->emissionRate = 25;
   smoke->SetActive(false);
   health.SmokeParticle = smoke;
