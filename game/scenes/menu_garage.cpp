@@ -9,6 +9,8 @@
 #include "engine/media/light.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/tween_rotation.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/menu/mm_controller.hpp"
@@ -131,7 +133,13 @@ void AddControls(swipejhaz& garage, MMController& menu, GameObject* panel) {
   auto* buy = prefabs::Button("coins_Button", panel, {{1, 0}, {-30, 30}, {300, 96}}, "",
                               Call(&garage, [](swipejhaz& g) { g.BuyCars(); }), menu_style::coin, 40);
   // Dark figures: white ones do not read on the coin yellow.
-  if (auto* caption = buy->gameObject().GetComponentInChildren<engine::Text>(true)) caption->color = {0.1f, 0.08f, 0.02f, 1};
+  if (auto* caption = buy->gameObject().GetComponentInChildren<engine::Text>(true)) {
+    caption->color = {0.1f, 0.08f, 0.02f, 1};
+    // The price reads as an offer: "BUY" before the figures, which move over to make room.
+    caption->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {45, 0};
+    prefabs::Label("BuyLabel", &buy->gameObject(), {{0, 0.5f}, {48, 0}, {90, 60}}, "BUY", 30,
+                   engine::TextAnchor::MiddleCenter, {0.1f, 0.08f, 0.02f, 0.8f});
+  }
   buy->gameObject().SetActive(false);
   garage.coins_Button = &buy->gameObject();
 
