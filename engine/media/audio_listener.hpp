@@ -9,6 +9,10 @@ class AudioListener : public Component {
  public:
   // Whether some enabled listener is on an active object.
   static bool AnyListening();
+
+  // The player's volumes, 0..1: `musicVolume` for the tunes, `effectsVolume` for every other sound.
+  static inline float musicVolume = 1.0f;
+  static inline float effectsVolume = 1.0f;
 };
 
 }  // namespace engine

@@ -22,6 +22,13 @@ class ParticleSystem : public Component {
   float startLifetime = 5.0f;
   float emissionRate = 10.0f;  // particles per second
   int maxParticles = 1000;
+  // Over each particle's life: its colour goes to endColor (with colorOverLifetime) and its size
+  // to endSize (a negative one keeps startSize), while it fades out; gravityModifier 1 makes it
+  // fall as a stone does, a negative one makes it rise (smoke, flames).
+  bool colorOverLifetime = false;
+  Color endColor = Color::white;
+  float endSize = -1.0f;
+  float gravityModifier = 0.0f;
 
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true);

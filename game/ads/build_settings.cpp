@@ -120,7 +120,7 @@ void ReportUnknownKeys(const json& section, std::initializer_list<const char*> k
   for (const auto& [key, value] : section.items()) {
     bool isKnown = false;
     for (const char* k : known) isKnown = isKnown || key == k;
-    if (!isKnown) problems.push_back(where + "." + key + ": unknown field; ignored");
+    if (!isKnown) problems.push_back(where + "." + engine::EscapeControls(key) + ": unknown field; ignored");
   }
 }
 
@@ -193,7 +193,7 @@ BuildSettings ParseBuildSettings(const std::string& text, const std::string& sou
   else problems.push_back(source + ": no \"ads\" section; no ads are served");
   if (doc.contains("links")) ReadLinks(doc["links"], source, s, problems);
   for (const auto& [key, value] : doc.items())
-    if (key != "ads" && key != "links") problems.push_back(source + ": " + key + ": unknown section; ignored");
+    if (key != "ads" && key != "links") problems.push_back(source + ": " + engine::EscapeControls(key) + ": unknown section; ignored");
   return s;
 }
 

@@ -9,6 +9,8 @@
 #include "engine/media/light.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/tween_rotation.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/menu/mm_controller.hpp"
@@ -42,9 +44,8 @@ const std::array<GarageEntry, prefabs::kGarageVehicles> kVehicles{{
     {"JUGGERNAUT", "6000", 0.95f, 0.70f, 0.95f},
 }};
 
-// A vehicle of blocks standing on a slowly turning disc.
+// A vehicle standing on a slowly turning disc.
 void AddVehicle(int index, GameObject* strip) {
-  const prefabs::VehicleLook& look = prefabs::GarageLook(index);
   GameObject* car = GameObject::Create("GarageCar" + std::to_string(index), strip);
   car->transform.SetLocalPosition({swipejhaz::kSlideDistance * static_cast<float>(index), 0, 0});
   GameObject* table =
@@ -56,17 +57,7 @@ void AddVehicle(int index, GameObject* strip) {
   // Children of the disc turn with it; undo its flat scale for them.
   GameObject* onTable = GameObject::Create("Vehicle", table);
   onTable->transform.SetLocalScale({1.0f / 6, 1.0f / 0.2f, 1.0f / 6});
-  const Vector3 b = look.body;
-  prefabs::Block("Body", onTable, {0, 0.35f + b.y * 0.5f, 0}, b, PrimitiveMesh::Box, look.paint);
-  prefabs::Block("Cabin", onTable, {0, 0.35f + b.y + 0.25f, -b.z * 0.1f}, {b.x * 0.85f, 0.5f, b.z * 0.4f},
-                 PrimitiveMesh::Box, look.cabin);
-  for (int w = 0; w < 4; ++w) {
-    const float x = (w % 2 == 0 ? -0.5f : 0.5f) * (b.x + 0.1f);
-    const float z = (w < 2 ? -0.32f : 0.32f) * b.z;
-    GameObject* wheel = prefabs::Block("Wheel" + std::to_string(w), onTable, {x, 0.35f, z}, {0.7f, 0.3f, 0.7f},
-                                       PrimitiveMesh::Cylinder, {0.08f, 0.08f, 0.08f, 1});
-    wheel->transform.SetLocalEulerAngles({0, 0, 90});
-  }
+  prefabs::GarageVehicleModel(index, onTable);
 }
 
 void AddStage(swipejhaz& garage, GameObject* panel) {
@@ -142,7 +133,13 @@ void AddControls(swipejhaz& garage, MMController& menu, GameObject* panel) {
   auto* buy = prefabs::Button("coins_Button", panel, {{1, 0}, {-30, 30}, {300, 96}}, "",
                               Call(&garage, [](swipejhaz& g) { g.BuyCars(); }), menu_style::coin, 40);
   // Dark figures: white ones do not read on the coin yellow.
-  if (auto* caption = buy->gameObject().GetComponentInChildren<engine::Text>(true)) caption->color = {0.1f, 0.08f, 0.02f, 1};
+  if (auto* caption = buy->gameObject().GetComponentInChildren<engine::Text>(true)) {
+    caption->color = {0.1f, 0.08f, 0.02f, 1};
+    // The price reads as an offer: "BUY" before the figures, which move over to make room.
+    caption->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {45, 0};
+    prefabs::Label("BuyLabel", &buy->gameObject(), {{0, 0.5f}, {48, 0}, {90, 60}}, "BUY", 30,
+                   engine::TextAnchor::MiddleCenter, {0.1f, 0.08f, 0.02f, 0.8f});
+  }
   buy->gameObject().SetActive(false);
   garage.coins_Button = &buy->gameObject();
 

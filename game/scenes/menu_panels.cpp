@@ -11,6 +11,7 @@
 #include "game/rating/pop_up_counter.hpp"
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/menu_style.hpp"
+#include "game/scenes/prefabs_sounds.hpp"
 #include "game/scenes/prefabs_ui.hpp"
 #include "game/scenes/stunt_scene.hpp"
 
@@ -93,6 +94,7 @@ void AddMenuCamera() {
   cam->clearFlags = engine::Camera::ClearFlags::SolidColor;
   cam->backgroundColor = menu_style::background;
   camera->AddComponent<engine::AudioListener>();
+  prefabs::Music(*camera, prefabs::kMenuMusic);
 }
 
 MMController* AddMenu() {

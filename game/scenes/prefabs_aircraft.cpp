@@ -9,8 +9,11 @@
 #include "game/effects/transmove.hpp"
 #include "game/opponents/helcopterlanding.hpp"
 #include "game/opponents/plane_collisions.hpp"
+#include "game/scenes/aircraft_models.hpp"
+#include "game/scenes/prefabs_sounds.hpp"
 #include "game/scenes/prefabs_vehicles.hpp"
 #include "game/scenes/prefabs_world.hpp"
+#include "game/scenes/vehicle_models.hpp"
 
 namespace game::prefabs {
 
@@ -45,20 +48,12 @@ PlaneCollisions* PlayerPlane(const Vector3& groundPoint, float yawDegrees) {
   hull->center = {0, 1.6f, 0};
   hull->size = {1.4f, 1.2f, 8};
 
-  Block("Fuselage", plane, {0, 1.6f, 0}, {1.4f, 1.2f, 8}, PrimitiveMesh::Box, paint);
-  Block("Cockpit", plane, {0, 2.3f, 1.3f}, {1.0f, 0.5f, 1.8f}, PrimitiveMesh::Box, {0.5f, 0.75f, 0.95f, 1});
-  Block("Wing", plane, {0, 1.8f, 0.3f}, {10, 0.15f, 1.6f}, PrimitiveMesh::Box, paint);
-  Block("WingTipLeft", plane, {-4.9f, 1.8f, 0.3f}, {0.3f, 0.2f, 1.6f}, PrimitiveMesh::Box, trim);
-  Block("WingTipRight", plane, {4.9f, 1.8f, 0.3f}, {0.3f, 0.2f, 1.6f}, PrimitiveMesh::Box, trim);
-  Block("Tailplane", plane, {0, 1.9f, -3.6f}, {3.4f, 0.12f, 0.9f}, PrimitiveMesh::Box, paint);
-  Block("Fin", plane, {0, 2.7f, -3.6f}, {0.15f, 1.4f, 1.0f}, PrimitiveMesh::Box, trim);
-  Block("Propeller", plane, {0, 1.6f, 4.05f}, {2.2f, 0.2f, 0.08f}, PrimitiveMesh::Box, {0.15f, 0.15f, 0.15f, 1});
+  ModelPart("Airframe", plane, {0, 0, 0}, PlaneMesh(paint, trim));
+  Spin(*ModelPart("Propeller", plane, {0, 1.6f, 4.2f}, PropellerMesh()), 2, 1440);
   auto* controls = plane->AddComponent<engine::AeroplaneController>();
   controls->useInput = true;
-  for (const Vector3& gear : controls->gear)
-    Block("Gear", plane, {gear.x, 0.35f, gear.z}, {0.7f, 0.3f, 0.7f}, PrimitiveMesh::Cylinder, {0.1f, 0.1f, 0.1f, 1})
-        ->transform.SetLocalEulerAngles({0, 0, 90});
   plane->AddComponent<engine::AudioSource>();
+  PropellerSound(*plane, 0.8f);
   return plane->AddComponent<PlaneCollisions>();
 }
 
@@ -69,7 +64,10 @@ GameObject* Runway(const std::string& name, const std::string& tag, const Vector
   runway->transform.SetPosition(groundPoint + Vector3{0, 0.03f, 0});
   runway->transform.SetEulerAngles({0, yawDegrees, 0});
   TriggerBox(*runway, {width, 8, length});
-  Unshadowed(Block("Asphalt", runway, {0, 0, 0}, {width, 1, length}, PrimitiveMesh::Plane, {0.2f, 0.2f, 0.22f, 1}));
+  auto* asphalt = Block("Asphalt", runway, {0, 0, 0}, {width, 1, length}, PrimitiveMesh::Plane, {0.2f, 0.2f, 0.22f, 1});
+  Unshadowed(asphalt);
+  asphalt->GetComponent<engine::MeshRenderer>()->mainTexture = "concrete";
+  asphalt->GetComponent<engine::MeshRenderer>()->mainTextureScale = {width / 8, length / 8};
   for (float z = -length * 0.5f + 10; z < length * 0.5f - 10; z += 24)
     Unshadowed(Block("Stripe", runway, {0, 0.01f, z + 6}, {0.8f, 1, 12}, PrimitiveMesh::Plane, {0.95f, 0.95f, 0.95f, 1}));
   for (float side : {-1.0f, 1.0f})
@@ -96,13 +94,12 @@ transmove* Helicopter(const std::string& name, const Vector3& position, const st
   auto* body = heli->AddComponent<engine::Rigidbody>();
   body->isKinematic = true;
   body->useGravity = false;
-  Block("Cabin", heli, {0, 0, 0.5f}, {2.6f, 2.4f, 4.5f}, PrimitiveMesh::Box, paint);
-  Block("Tail", heli, {0, 0.4f, -4}, {0.5f, 0.5f, 4}, PrimitiveMesh::Box, paint);
-  Block("TailRotor", heli, {0.35f, 0.6f, -5.8f}, {0.08f, 1.6f, 0.25f}, PrimitiveMesh::Box, {0.1f, 0.1f, 0.1f, 1});
-  Block("Rotor", heli, {0, 1.45f, 0.5f}, {11, 0.08f, 0.4f}, PrimitiveMesh::Box, {0.1f, 0.1f, 0.1f, 1});
-  Block("Rotor", heli, {0, 1.45f, 0.5f}, {0.4f, 0.08f, 11}, PrimitiveMesh::Box, {0.1f, 0.1f, 0.1f, 1});
+  ModelPart("Airframe", heli, {0, 0, 0}, HelicopterMesh(paint));
+  Spin(*ModelPart("Rotor", heli, {0, 1.55f, 0.3f}, RotorMesh(11, false)), 1, 900);
+  Spin(*ModelPart("TailRotor", heli, {0.3f, 1.0f, -5.7f}, RotorMesh(1.7f, true)), 0, 1800);
   Block("Cable", heli, {0, -1.2f - (kHookDrop - 2.4f) * 0.5f, 0}, {0.08f, kHookDrop - 2.4f, 0.08f},
         PrimitiveMesh::Cylinder, {0.1f, 0.1f, 0.1f, 1});
+  RotorSound(*heli, 0.9f);
   auto* trigger = GameObject::Create("HeliTrigger", heli);
   trigger->tag = "helicopter";
   auto* box = trigger->AddComponent<engine::BoxCollider>();

@@ -1,3 +1,4 @@
+#include "game/scenes/prefabs_effects.hpp"
 #include "game/scenes/prefabs_opponents.hpp"
 
 #include <algorithm>
@@ -35,12 +36,7 @@ constexpr float kRadarCameraHeight = 60;
 const Color kFireColor{1, 0.45f, 0.08f, 1};
 
 void Flames(GameObject& parent, float size) {
-  auto* flames = parent.AddComponent<engine::ParticleSystem>();
-  flames->startColor = kFireColor;
-  flames->startSize = size * 0.6f;
-  flames->startSpeed = 2;
-  flames->startLifetime = 1;
-  flames->emissionRate = 30;
+  FlameEffect(parent, size);
 }
 
 // A trigger tagged "Explosive" of `size` standing on its object's origin.
@@ -132,7 +128,9 @@ bombexplosionscript* TimedBomb(const std::string& name, const Vector3& groundPoi
   Block("Fuse", bomb, {0, 0.6f, 0}, {0.15f, 0.4f, 0.15f}, PrimitiveMesh::Cylinder, {1, 0.8f, 0.2f, 1});
   auto* blast = GameObject::Create("Blast", site);
   ExplosiveVolume(*blast, {7, 5, 7});
-  Block("Fireball", blast, {0, 2, 0}, {7, 7, 7}, PrimitiveMesh::Sphere, {1, 0.45f, 0.1f, 0.7f});
+  auto* burst = GameObject::Create("Burst", blast);
+  burst->transform.SetLocalPosition({0, 1.5f, 0});
+  ExplosionEffect(*burst, 1.2f);
   Flames(*blast, 4);
   auto* boom = blast->AddComponent<engine::AudioSource>();
   boom->clip = "explosion";

@@ -25,7 +25,9 @@
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
 #include "game/opponents/enemy_pursuit.hpp"
+#include "game/scenes/prefabs_sounds.hpp"
 #include "game/scenes/prefabs_world.hpp"
+#include "game/scenes/vehicle_models.hpp"
 
 namespace game::prefabs {
 
@@ -43,18 +45,22 @@ struct Model {
   float mass;
   float acceleration;
   float maxSpeed;
+  BodyStyle style;
+  Color rim;
 };
 
 // The garage, in its order and with its looks: ROVER, HAULER, INTERCEPTOR, JUGGERNAUT.
 constexpr std::array<Model, kGarageVehicles> kGarage{{
-    {"Rover", {{0.2f, 0.7f, 0.35f, 1}, {0.15f, 0.2f, 0.25f, 1}, {1.8f, 0.6f, 3.8f}}, 1.6f, 1300, 6.5f, 120},
-    {"Hauler", {{0.95f, 0.55f, 0.1f, 1}, {0.9f, 0.9f, 0.85f, 1}, {2.0f, 0.8f, 4.6f}}, 1.7f, 2000, 7.5f, 130},
-    {"Interceptor", {{0.15f, 0.35f, 0.9f, 1}, {0.1f, 0.1f, 0.15f, 1}, {1.9f, 0.5f, 4.2f}}, 1.8f, 1400, 9.0f, 180},
-    {"Juggernaut", {{0.8f, 0.12f, 0.12f, 1}, {0.25f, 0.25f, 0.28f, 1}, {2.3f, 0.9f, 4.8f}}, 2.0f, 2600, 9.5f, 160},
+    {"Rover", {{0.2f, 0.7f, 0.35f, 1}, {0.15f, 0.2f, 0.25f, 1}, {1.8f, 0.6f, 3.8f}}, 1.6f, 1300, 6.5f, 120,
+     BodyStyle::Rover, {0.75f, 0.76f, 0.78f, 1}},
+    {"Hauler", {{0.95f, 0.55f, 0.1f, 1}, {0.9f, 0.9f, 0.85f, 1}, {2.0f, 0.8f, 4.6f}}, 1.7f, 2000, 7.5f, 130,
+     BodyStyle::Hauler, {0.85f, 0.85f, 0.8f, 1}},
+    {"Interceptor", {{0.15f, 0.35f, 0.9f, 1}, {0.95f, 0.95f, 0.97f, 1}, {1.9f, 0.5f, 4.2f}}, 1.8f, 1400, 9.0f, 180,
+     BodyStyle::Interceptor, {0.9f, 0.75f, 0.25f, 1}},
+    {"Juggernaut", {{0.8f, 0.12f, 0.12f, 1}, {0.25f, 0.25f, 0.28f, 1}, {2.3f, 0.9f, 4.8f}}, 2.0f, 2600, 9.5f, 160,
+     BodyStyle::Juggernaut, {0.35f, 0.35f, 0.38f, 1}},
 }};
 
-constexpr Color kWheelColor{0.1f, 0.1f, 0.1f, 1};
-constexpr Color kWreckColor{0.15f, 0.13f, 0.12f, 1};
 constexpr float kBodyLift = 0.45f;  // the chassis' bottom above the vehicle's origin
 
 // The chassis collider on its own child, so that hiding the body visuals keeps the vehicle solid.
@@ -65,14 +71,13 @@ GameObject* Chassis(GameObject& root, const Vector3& size, const std::string& na
   return chassis;
 }
 
-void Wheels(GameObject& root, engine::VehicleController& controller, const Vector3& body) {
+void Wheels(GameObject& root, engine::VehicleController& controller, const Vector3& body, const Color& rim) {
   auto* wheels = GameObject::Create("Wheel", &root);
   const char* names[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+  const auto mesh = WheelMesh(controller.wheelRadius, 0.35f, rim);
   for (int i = 0; i < 4; ++i) {
     auto* wheel = GameObject::Create(names[i], wheels);
-    const float d = controller.wheelRadius * 2;
-    Block("Tyre", wheel, {0, 0, 0}, {d, 0.35f, d}, PrimitiveMesh::Cylinder, kWheelColor)
-        ->transform.SetLocalEulerAngles({0, 0, 90});
+    ModelPart("Tyre", wheel, {0, 0, 0}, mesh);
     controller.wheelModels[static_cast<std::size_t>(i)] = wheel;
   }
   controller.trackWidth = body.x - 0.1f;
@@ -80,27 +85,30 @@ void Wheels(GameObject& root, engine::VehicleController& controller, const Vecto
 }
 
 // Intact and wrecked looks, smoke, the revival sparkle: the visuals HealthScript switches.
-void Looks(GameObject& root, HealthScript& health, const Vector3& body, float cabinLength, const Color& paint,
-           const Color& cabin) {
+void Looks(GameObject& root, HealthScript& health, const BodyShape& shape) {
+  const Vector3 body = shape.body;
   const float top = kBodyLift + body.y;
   auto* intact = GameObject::Create("NotDestroyedObjects", &root);
-  Block("Hull", intact, {0, kBodyLift + body.y * 0.5f, 0}, body, PrimitiveMesh::Box, paint);
-  Block("Cabin", intact, {0, top + 0.35f, -body.z * 0.1f}, {body.x * 0.85f, 0.7f, cabinLength}, PrimitiveMesh::Box, cabin);
-  Block("Windscreen", intact, {0, top + 0.4f, -body.z * 0.1f + cabinLength * 0.5f}, {body.x * 0.8f, 0.5f, 0.05f},
-        PrimitiveMesh::Box, {0.6f, 0.8f, 0.95f, 1});
+  ModelPart("Hull", intact, {0, 0, 0}, BodyMesh(shape, false));
   health.NotDestroyedObjects = intact;
 
+  // The wreck sits lower, on its rims, charred.
   auto* wreck = GameObject::Create("destroyedObjects", &root);
-  Block("Burnt", wreck, {0, kBodyLift + body.y * 0.4f, 0}, {body.x, body.y * 0.8f, body.z}, PrimitiveMesh::Box,
-        kWreckColor);
+  ModelPart("Burnt", wreck, {0, -0.12f, 0}, BodyMesh(shape, true));
   wreck->SetActive(false);
   health.destroyedObjects = wreck;
 
   auto* smoke = GameObject::Create("SmokeParticle", &root);
   smoke->transform.SetLocalPosition({0, top + 0.5f, body.z * 0.35f});
   auto* puffs = smoke->AddComponent<engine::ParticleSystem>();
-  puffs->startColor = {0.3f, 0.3f, 0.3f, 0.8f};
-  puffs->startSpeed = 2;
+  puffs->startColor = {0.45f, 0.45f, 0.45f, 0.7f};
+  puffs->colorOverLifetime = true;
+  puffs->endColor = {0.12f, 0.12f, 0.12f, 0.5f};
+  puffs->startSize = 0.6f;
+  puffs->endSize = 2.8f;
+  puffs->startSpeed = 1.2f;
+  puffs->startLifetime = 2.5f;
+  puffs->gravityModifier = -0.12f;  // it rises
   puffs->emissionRate = 25;
   smoke->SetActive(false);
   health.SmokeParticle = smoke;
@@ -118,6 +126,19 @@ void Looks(GameObject& root, HealthScript& health, const Vector3& body, float ca
 }  // namespace
 
 const VehicleLook& GarageLook(int index) { return kGarage[static_cast<std::size_t>(index)].look; }
+
+void GarageVehicleModel(int index, GameObject* parent) {
+  const Model& m = kGarage[static_cast<std::size_t>(index)];
+  const Vector3 b = m.look.body;
+  constexpr float radius = 0.36f;
+  ModelPart("Body", parent, {0, 0, 0}, BodyMesh({m.style, b, m.cabinLength, m.look.paint, m.look.cabin, kBodyLift}, false));
+  const auto wheel = WheelMesh(radius, 0.35f, m.rim);
+  for (int w = 0; w < 4; ++w) {
+    const float x = (w % 2 == 0 ? -0.5f : 0.5f) * (b.x - 0.1f);
+    const float z = (w < 2 ? 0.31f : -0.31f) * b.z;
+    ModelPart(("Wheel" + std::to_string(w)).c_str(), parent, {x, radius, z}, wheel);
+  }
+}
 
 void SetUpVehicleLayers() {
   engine::LayerMask::Define(kVehicleLayer, "Vehicle");
@@ -148,12 +169,13 @@ GameObject* GarageVehicle(int index, const Vector3& groundPoint, float yawDegree
   controller->crashClips = {"crash1", "crash2"};
   auto* crash = car->AddComponent<engine::AudioSource>();
   controller->crashSound = crash;
-  Wheels(*car, *controller, m.look.body);
+  Wheels(*car, *controller, m.look.body, m.rim);
+  EngineSounds(*car, 0.7f, true);
 
   auto* health = car->AddComponent<HealthScript>();
   health->startingHealth = 100;
   health->fuelbar = healthBar;
-  Looks(*car, *health, m.look.body, m.cabinLength, m.look.paint, m.look.cabin);
+  Looks(*car, *health, {m.style, m.look.body, m.cabinLength, m.look.paint, m.look.cabin, kBodyLift});
   health->Wheel = controller->wheelModels[0]->transform.parent()->gameObject();
 
   auto* mirror = GameObject::Create("BackCameraObject", car);
@@ -191,7 +213,8 @@ HealthScript* EnemyVehicle(const std::string& name, const Vector3& groundPoint, 
 
   auto* controller = car->AddComponent<engine::VehicleController>();
   controller->maxSpeed = 60;
-  Wheels(*car, *controller, size);
+  Wheels(*car, *controller, size, {0.3f, 0.3f, 0.3f, 1});
+  EngineSounds(*car, 0.45f, true);
   car->AddComponent<engine::MeshDeformation>();
   // The pursuit rules come before the driver, so that each step drives at this step's goal.
   car->AddComponent<EnemyPursuit>();
@@ -203,7 +226,7 @@ HealthScript* EnemyVehicle(const std::string& name, const Vector3& groundPoint, 
   auto* health = car->AddComponent<HealthScript>();
   health->startingHealth = 100;
   health->ActionAfterHit = EnemyAi::Attack;
-  Looks(*car, *health, size, 1.8f, {0.3f, 0.3f, 0.32f, 1}, {0.12f, 0.12f, 0.12f, 1});
+  Looks(*car, *health, {BodyStyle::Enemy, size, 1.8f, {0.3f, 0.3f, 0.32f, 1}, {0.7f, 0.1f, 0.08f, 1}, kBodyLift});
   health->Wheel = controller->wheelModels[0]->transform.parent()->gameObject();
 
   auto* bar = GameObject::Create("HealthBar", car);
@@ -218,6 +241,7 @@ void LevelCameras(GameManagerScript& gm, const Vector3& introPosition, const Vec
   main->tag = "MainCamera";
   main->AddComponent<engine::Camera>()->farClipPlane = 600;
   main->AddComponent<engine::AudioListener>();
+  Music(*main, kLevelMusic);
   // The rig drives the camera; while a virtual camera is live (the completion view) the brain,
   // added after it, has the last word.
   gm.rccamera = main->AddComponent<engine::CameraRig>();

@@ -32,6 +32,9 @@ struct VehicleLook {
 // The look of garage vehicle `index` (0..3).
 const VehicleLook& GarageLook(int index);
 
+// Garage vehicle `index`'s body and wheels as a still model standing on `parent`'s origin.
+void GarageVehicleModel(int index, engine::GameObject* parent);
+
 // Names the vehicle layers and keeps destroyed enemies out of live vehicles' way.
 void SetUpVehicleLayers();
 

@@ -1,3 +1,4 @@
+#include "game/scenes/prefabs_effects.hpp"
 #include "game/scenes/prefabs_world.hpp"
 
 #include <cmath>
@@ -68,6 +69,8 @@ GameObject* Ground(float size, const Color& color) {
   renderer->mesh = PrimitiveMesh::Plane;
   renderer->color = color;
   renderer->castShadows = false;
+  renderer->mainTexture = "grass";
+  renderer->mainTextureScale = {size / 6, size / 6};
   ground->transform.SetLocalScale({size, 1, size});
   auto* box = ground->AddComponent<engine::BoxCollider>();
   box->size = {1, 2, 1};  // 2 units thick under the surface (the scale stretches only x and z)
@@ -187,14 +190,7 @@ GameObject* Prop(const std::string& name, const Vector3& groundPoint, const Colo
 GameObject* Explosion(const Vector3& groundPoint) {
   auto* blast = GameObject::Create("explosion");
   blast->transform.SetPosition(groundPoint + Vector3{0, 2, 0});
-  auto* fire = blast->AddComponent<engine::ParticleSystem>();
-  fire->loop = false;
-  fire->duration = 3;
-  fire->startColor = {1, 0.5f, 0.1f, 1};
-  fire->startSize = 3;
-  fire->startSpeed = 8;
-  fire->emissionRate = 200;
-  Block("Fireball", blast, {0, 0, 0}, {8, 8, 8}, PrimitiveMesh::Sphere, {1, 0.45f, 0.1f, 0.7f});
+  ExplosionEffect(*blast, 1.4f);
   auto* boom = blast->AddComponent<engine::AudioSource>();
   boom->clip = "explosion";
   boom->playOnAwake = true;

@@ -62,3 +62,24 @@ TEST_F(ParticleRun, StoppedOrSwitchedOffEffectsShowNothingAndDrawnCountsAreCappe
   p->gameObject().SetActive(false);
   EXPECT_TRUE(Points(*p).empty());
 }
+
+TEST_F(ParticleRun, ParticlesChangeColourAndSizeOverTheirLifeAndFallWithGravity) {
+  ParticleSystem* p = Effect(false);
+  p->colorOverLifetime = true;
+  p->endColor = Color::black;
+  p->startSize = 1;
+  p->endSize = 3;
+  p->startSpeed = 0;
+  p->gravityModifier = 1;
+  Wait(1.0);
+  const auto points = Points(*p);
+  ASSERT_FALSE(points.empty());
+  // The oldest (about 1 s of its 2 s) is half way: half red, size 2, and has fallen about 4.9 m.
+  const ParticlePoint& oldest = points.front();
+  EXPECT_NEAR(oldest.color.r, 0.5f, 0.05f);
+  EXPECT_NEAR(oldest.size, 2.0f, 0.1f);
+  EXPECT_NEAR(oldest.position.y, -4.9f, 0.5f);
+  for (const ParticlePoint& q : points) EXPECT_LE(q.position.y, 1e-4f) << "nothing rises under gravity alone";
+  p->gravityModifier = -0.2f;  // smoke
+  for (const ParticlePoint& q : Points(*p)) EXPECT_GE(q.position.y, -1e-4f);
+}

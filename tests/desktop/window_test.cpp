@@ -193,10 +193,16 @@ TEST_F(TestSceneWindow, SoundsPlayWhileAListenerIsOnAndTheGameIsInFront) {
   Frame();
   EXPECT_FALSE(frontend().soundAudible()) << "no listener: silence";
   auto* ears = GameObject::Find("Main Camera")->AddComponent<AudioListener>();
-  source->PlayOneShot("ButtonClick");
+  source->PlayOneShot("Explosion");  // long enough to be still sounding on a busy machine
   Frame();
   EXPECT_TRUE(frontend().soundAudible());
-  EXPECT_GE(frontend().soundVoices(), 1) << "the click sounds";
+  EXPECT_GE(frontend().soundVoices(), 1) << "the blast sounds";
+  auto* engineNote = GameObject::Find("Main Camera")->AddComponent<AudioSource>();
+  engineNote->clip = "engine";
+  engineNote->loop = true;
+  engineNote->Play();
+  Frame();
+  EXPECT_GE(frontend().soundVoices(), 2) << "a loop is followed while it plays";
   ears->SetEnabled(false);  // the game's sound switch
   Frame();
   EXPECT_FALSE(frontend().soundAudible());

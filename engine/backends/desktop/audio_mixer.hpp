@@ -1,9 +1,12 @@
 #pragma once
 // The game's audio on the desktop's sound device. Every frame it picks up the sounds the game
 // started (AudioClips' record) and the looping sources that are playing, and mixes synthesised
-// clips for them (audio_synth.hpp). An engine note follows the speed of the rigid body it rides
-// on. All of it is silent while no enabled AudioListener is active, and while the game is in the
-// background. Without a sound device it stays quiet and says so once.
+// clips for them (audio_synth.hpp). An engine note follows the revs of the car it rides on (or the
+// speed of its rigid body), tyres squeal as hard as their car slides (live_sounds.hpp), and the
+// music loops (music_synth.hpp) at AudioListener::musicVolume; every other sound is at
+// AudioListener::effectsVolume. While the time scale is 0 the game's own loops fall silent; the
+// music goes on. All of it is silent while no enabled AudioListener is active, and while the game
+// is in the background. Without a sound device it stays quiet and says so once.
 #include <memory>
 
 namespace engine {

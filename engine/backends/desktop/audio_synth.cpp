@@ -1,5 +1,7 @@
 #include "engine/backends/desktop/audio_synth.hpp"
 
+#include "engine/backends/desktop/music_synth.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -58,12 +60,15 @@ void Mix(std::vector<float>& into, const std::vector<float>& add) {
 SoundKind SoundForClip(const std::string& clip) {
   std::string name;
   for (char c : clip) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (HasAny(name, {"music", "theme", "tune"})) return SoundKind::Music;
+  if (HasAny(name, {"skid", "tyre", "tire", "squeal"})) return SoundKind::Skid;
+  if (HasAny(name, {"rotor", "heli"})) return SoundKind::Rotor;
   if (HasAny(name, {"explo", "blast", "bomb", "boom"})) return SoundKind::Explosion;
   if (HasAny(name, {"crash", "hit", "collision", "impact"})) return SoundKind::Crash;
   if (HasAny(name, {"tick", "clock", "timer"})) return SoundKind::Tick;
   if (HasAny(name, {"click", "button", "tap"})) return SoundKind::Click;
   if (HasAny(name, {"coin", "reward", "pickup", "collect", "win", "complete"})) return SoundKind::Coin;
-  if (HasAny(name, {"engine", "motor", "car"})) return SoundKind::Engine;
+  if (HasAny(name, {"engine", "motor", "car", "propeller"})) return SoundKind::Engine;
   return SoundKind::Blip;
 }
 
@@ -93,7 +98,10 @@ std::vector<float> RenderSound(SoundKind kind) {
       Mix(out, shifted);
       return out;
     }
+    case SoundKind::Music: return RenderMusic(false);
     case SoundKind::Engine:
+    case SoundKind::Skid:
+    case SoundKind::Rotor:
     case SoundKind::Blip: return Tone(0.15, 660, 25, 0.25f);
   }
   return {};
@@ -103,10 +111,12 @@ float EngineFrequency(float pitch) { return 55.0f * std::clamp(pitch, 0.3f, 4.0f
 
 float EngineSample(double phase) {
   const double p = phase - std::floor(phase);
-  // A saw with its second and third harmonics softened: a low hum rather than a buzz.
-  const double saw = 2 * p - 1;
-  const double body = std::sin(kTau * p) * 0.6 + std::sin(2 * kTau * p) * 0.25 + saw * 0.15;
-  return static_cast<float>(body * 0.35);
+  // Each cycle is one cylinder firing: a sharp pulse over a low hum, with a rumble at half the
+  // note from the engine's uneven beat.
+  const double pulse = std::exp(-5 * p) - 0.1987;  // less its mean, so it adds no offset
+  const double body = std::sin(kTau * p) * 0.5 + std::sin(2 * kTau * p + 0.6) * 0.22 + pulse * 0.4 +
+                      std::sin(kTau * 0.5 * phase) * 0.2;
+  return static_cast<float>(body * 0.38);
 }
 
 }  // namespace engine::desktop

@@ -14,16 +14,22 @@ enum class SoundKind {
   Coin,       // a pickup or a reward
   Engine,     // the engine's note, played live so it can follow the car's speed
   Blip,       // any other clip: a short soft tone
+  Skid,       // tyres squealing, played live as loud as the car slides
+  Rotor,      // a helicopter's blades, played live
+  Music,      // a tune that loops: the menu's or the level's
 };
+inline constexpr int kSoundKinds = 10;
 
 inline constexpr int kSampleRate = 44100;
 
 // By the words in the clip's name (any case): "click"/"button"/"tap", "tick"/"clock"/"timer",
 // "crash"/"hit"/"collision"/"impact", "explo"/"blast"/"bomb"/"boom", "coin"/"reward"/"pickup"/
-// "collect"/"win"/"complete", "engine"/"motor"/"car"; everything else is a blip.
+// "collect"/"win"/"complete", "engine"/"motor"/"car"/"propeller", "skid"/"tyre"/"tire"/"squeal",
+// "rotor"/"heli", "music"/"theme"/"tune"; everything else is a blip.
 SoundKind SoundForClip(const std::string& clip);
 
-// The samples of a sound that is not played live (not Engine), at kSampleRate.
+// The samples of a sound that is not played live (not Engine, Skid or Rotor), at kSampleRate.
+// Music is the level's tune; RenderMusic (music_synth.hpp) makes the menu's.
 std::vector<float> RenderSound(SoundKind kind);
 
 // The engine note's base frequency in Hz for a pitch (1 = idle) — a rougher and higher note as the

@@ -46,10 +46,12 @@ void AppendParticlePoints(const ParticleSystem& effect, std::vector<ParticlePoin
     const double age = elapsed - static_cast<double>(i) / rate;
     if (age < 0 || age > effect.startLifetime) continue;
     const float life = static_cast<float>(age / effect.startLifetime);
-    Color c = effect.startColor;
+    Color c = effect.colorOverLifetime ? LerpColor(effect.startColor, effect.endColor, life) : effect.startColor;
     c.a *= 1 - life;
-    out.push_back({origin + Direction(i, up, right, forward) * (effect.startSpeed * static_cast<float>(age)), c,
-                   effect.startSize});
+    const float size = effect.endSize < 0 ? effect.startSize : effect.startSize + (effect.endSize - effect.startSize) * life;
+    const auto t = static_cast<float>(age);
+    const Vector3 fall{0, -4.905f * effect.gravityModifier * t * t, 0};
+    out.push_back({origin + Direction(i, up, right, forward) * (effect.startSpeed * t) + fall, c, size});
   }
 }
 

@@ -2,8 +2,10 @@
 // Meshes whose material has a main texture: the flat pass's light and fog, with the picture laid
 // on each face from the object's own coordinates (across the two axes of the face's main
 // direction), repeated mainTextureScale times and shifted by mainTextureOffset, tinted by the
-// colour. The pictures are made in code on first use: "water", "conveyor", "clouds", "stripes";
-// any other name draws as the plain colour.
+// colour and the mesh's vertex colours. The pictures are made in code on first use: "water",
+// "conveyor", "clouds", "stripes", "asphalt", "road" (asphalt with edge lines and a dashed centre
+// line along the picture's v), "grass", "dirt", "concrete", "metal"; any other name draws as the
+// plain colour.
 #include <map>
 #include <memory>
 #include <string>
