@@ -128,6 +128,7 @@ class VehicleController : public Component {
   void PlayCrash(const Collision& collision, float relativeSpeed);
 
   ResetOnCopy<std::unique_ptr<vehicles_internal::WheelSet>> wheels_;
+  mutable ResetOnCopy<Handle<Rigidbody>> body_;
   float steerAngle_ = 0;
   float rearGripScale_ = 1;
   int crashCount_ = 0;
