@@ -1,17 +1,49 @@
 #pragma once
-// The headless benchmark runs behind `missiondrive-bench vehicles` and `missiondrive-bench frame`.
+// The headless benchmark runs behind `missiondrive-bench vehicles`, `frame` and `level`.
+#include <cmath>
+#include <string>
 
 namespace bench {
+
+// --- vehicles: the same cars through the engine and on Bullet alone -----------------------------
 
 struct VehicleRunOptions {
   int cars = 20;
   double seconds = 60;
 };
 
-// Simulated seconds per wall second for `cars` cars with full throttle and changing steering on
-// flat ground, stepped at the fixed step: through the engine, or on Bullet alone.
-double VehiclesThroughEngine(const VehicleRunOptions& options);
-double VehiclesOnBulletAlone(const VehicleRunOptions& options);
+// What both runs share: a 2 km ground slab (top at y = 0), 1400 kg cars with the default tuning of
+// VehicleController, ten to a row 12 m apart and rows 25 m apart, stepped at 0.02 s in 2 sub-steps.
+// Every car gets the same inputs: full throttle and steering that sweeps between a half and a full
+// right turn, so the cars drive the same curving path side by side, never meet and stay well
+// within the slab.
+constexpr float kStep = 0.02f;
+constexpr int kSubsteps = 2;
+constexpr float kCarMass = 1400;
+constexpr float kGroundHalf = 1000;
+inline float CarX(int i) { return static_cast<float>(i % 10) * 12.0f - 54.0f; }
+inline float CarZ(int i) { return static_cast<float>(i / 10) * 25.0f; }
+inline float SteerAt(float fixedTime) { return 0.75f + 0.25f * std::sin(0.5f * fixedTime); }
+
+// How the cars stand at the end of a run.
+struct VehicleDiag {
+  int cars = 0;
+  int grounded = 0;  // with a wheel on the ground
+  int upright = 0;   // roof up (up.y > 0.7)
+  double meanKmh = 0;
+  double farthest = 0;  // largest distance from the slab's middle (m)
+  bool ok() const { return grounded == cars && upright == cars && farthest < kGroundHalf - 10; }
+};
+
+struct VehicleRun {
+  double simPerWall = 0;  // simulated seconds per wall second
+  VehicleDiag diag;
+};
+
+VehicleRun VehiclesThroughEngine(const VehicleRunOptions& options);
+VehicleRun VehiclesOnBulletAlone(const VehicleRunOptions& options);
+
+// --- frame: many objects ---------------------------------------------------------------------
 
 struct FrameRunOptions {
   int objects = 10000;
@@ -22,10 +54,36 @@ struct FrameTimes {
   double meanMs = 0;
   double medianMs = 0;
   double worstMs = 0;
+  double setupMs = 0;     // creating the objects and their first frame
+  double teardownMs = 0;  // unloading them all
 };
 
-// Wall time per frame for `objects` objects, each with a component that updates every frame and
-// a routine that resumes every frame.
+// Each object spins (a rotation about y by 90 degrees per second of game time) and counts its
+// frames. `Frames` does it with a component's Update and a routine that resumes every frame;
+// `ComponentFrames` with the Update alone, which is exactly the work of `NativeFrames`, a plain
+// loop over an array of the same transforms.
 FrameTimes Frames(const FrameRunOptions& options);
+FrameTimes ComponentFrames(const FrameRunOptions& options);
+FrameTimes NativeFrames(const FrameRunOptions& options);
+
+// --- level: a level of the game, headless ------------------------------------------------------
+
+struct LevelRunOptions {
+  std::string level = "2";
+  double seconds = 60;    // game time to play at most (the bot may finish sooner)
+  bool throttle = false;  // hold the throttle instead of letting the bot drive
+  int extraAi = 0;        // more AI cars, started on the level's own AI route
+};
+
+struct LevelRun {
+  bool loaded = false;
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  long peakKb = 0;  // the process's peak resident memory
+  int aiCars = 0;
+  std::string outcome;  // the bot's line, when it finished
+};
+
+LevelRun PlayLevel(const LevelRunOptions& options);
 
 }  // namespace bench

@@ -1,43 +1,87 @@
-// missiondrive-bench: `vehicles` and `frame` are headless simulation runs; any other arguments go
-// to the Google Benchmark cases linked in (e.g. --benchmark_filter=...).
+// missiondrive-bench: `vehicles`, `frame` and `level` are headless runs that print their figures;
+// any other arguments go to the Google Benchmark cases linked in (e.g. --benchmark_filter=...).
 #include <benchmark/benchmark.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench/bench_runs.hpp"
 
 namespace {
 
+void PrintDiag(const char* who, const bench::VehicleRun& run) {
+  const bench::VehicleDiag& d = run.diag;
+  std::printf("DIAG %s: %d of %d cars with wheels on the ground, %d upright, mean speed %.1f km/h, farthest %.0f m "
+              "from the middle%s\n",
+              who, d.grounded, d.cars, d.upright, d.meanKmh, d.farthest, d.ok() ? "" : " -- LEFT THE GROUND");
+}
+
 int RunVehicles(const bench::VehicleRunOptions& options, bool raw, bool compare) {
-  std::printf("%d cars, %.0f s of game time at 0.02 s steps\n", options.cars, options.seconds);
+  std::printf("%d cars of %.0f kg, %.0f s of game time at %.2f s steps in %d sub-steps, on a %.0f m slab\n", options.cars,
+              bench::kCarMass, options.seconds, bench::kStep, bench::kSubsteps, 2 * bench::kGroundHalf);
   if (compare) {
-    const double bullet = bench::VehiclesOnBulletAlone(options);
-    const double ours = bench::VehiclesThroughEngine(options);
-    std::printf("bullet alone: %.1f simulated seconds per wall second\n", bullet);
-    std::printf("engine / bullet alone: %.2f\n", ours / bullet);
-    std::printf("simulated seconds per wall second: %.1f\n", ours);
-    return 0;
+    const bench::VehicleRun bullet = bench::VehiclesOnBulletAlone(options);
+    const bench::VehicleRun ours = bench::VehiclesThroughEngine(options);
+    std::printf("bullet alone: %.1f simulated seconds per wall second\n", bullet.simPerWall);
+    std::printf("engine: %.1f simulated seconds per wall second\n", ours.simPerWall);
+    std::printf("engine / bullet alone: %.3f\n", ours.simPerWall / bullet.simPerWall);
+    PrintDiag("bullet alone", bullet);
+    PrintDiag("engine", ours);
+    return bullet.diag.ok() && ours.diag.ok() ? 0 : 1;
   }
-  const double figure = raw ? bench::VehiclesOnBulletAlone(options) : bench::VehiclesThroughEngine(options);
-  std::printf("simulated seconds per wall second: %.1f\n", figure);
+  const bench::VehicleRun run = raw ? bench::VehiclesOnBulletAlone(options) : bench::VehiclesThroughEngine(options);
+  std::printf("simulated seconds per wall second: %.1f\n", run.simPerWall);
+  PrintDiag(raw ? "bullet alone" : "engine", run);
+  return run.diag.ok() ? 0 : 1;
+}
+
+void PrintFrames(const char* what, const bench::FrameTimes& t, int objects) {
+  std::printf("%-28s mean %8.3f ms  median %8.3f ms  worst %8.3f ms  %6.1f ns/object  setup %8.1f ms  teardown %8.1f ms\n",
+              what, t.meanMs, t.medianMs, t.worstMs, 1e6 * t.meanMs / objects, t.setupMs, t.teardownMs);
+}
+
+int RunFrames(const bench::FrameRunOptions& options, bool all) {
+  std::vector<int> counts{options.objects};
+  if (all) counts = {1000, 10000, 100000};
+  for (int objects : counts) {
+    bench::FrameRunOptions o = options;
+    o.objects = objects;
+    std::printf("%d objects, %d frames\n", objects, o.frames);
+    const bench::FrameTimes native = bench::NativeFrames(o);
+    const bench::FrameTimes components = bench::ComponentFrames(o);
+    const bench::FrameTimes routines = bench::Frames(o);
+    PrintFrames("native loop", native, objects);
+    PrintFrames("components (same work)", components, objects);
+    PrintFrames("components + routines", routines, objects);
+    std::printf("components / native: %.2f (median %.2f)\n", components.meanMs / native.meanMs,
+                components.medianMs / native.medianMs);
+    std::printf("setup + teardown with routines: %.1f frames\n",
+                (routines.setupMs + routines.teardownMs) / std::max(routines.meanMs, 1e-9));
+  }
   return 0;
 }
 
-int RunFrames(const bench::FrameRunOptions& options) {
-  std::printf("%d objects, each with an updating component and a running routine; %d frames\n", options.objects,
-              options.frames);
-  const bench::FrameTimes t = bench::Frames(options);
-  std::printf("median %.3f ms, worst %.3f ms\n", t.medianMs, t.worstMs);
-  std::printf("wall time per frame: %.3f ms\n", t.meanMs);
+int RunLevel(const bench::LevelRunOptions& options) {
+  const bench::LevelRun run = bench::PlayLevel(options);
+  if (!run.loaded) {
+    std::fprintf(stderr, "missiondrive-bench: no level \"%s\"\n", options.level.c_str());
+    return 2;
+  }
+  std::printf("level %s, %s, %d AI cars: %.1f s of game time in %.2f s\n", options.level.c_str(),
+              options.throttle ? "throttle held" : "the autoplay bot driving", run.aiCars, run.gameSeconds,
+              run.wallSeconds);
+  if (!run.outcome.empty()) std::printf("%s\n", run.outcome.c_str());
+  std::printf("game seconds per wall second: %.1f\n", run.gameSeconds / run.wallSeconds);
+  std::printf("peak memory: %.1f MB\n", static_cast<double>(run.peakKb) / 1024.0);
   return 0;
 }
 
 bool IsRun(int argc, char** argv) {
   if (argc < 2) return false;
   const std::string first = argv[1];
-  return first == "vehicles" || first == "frame";
+  return first == "vehicles" || first == "frame" || first == "level";
 }
 
 }  // namespace
@@ -60,10 +104,19 @@ int main(int argc, char** argv) {
   v->add_flag("--raw", raw, "the same cars on Bullet alone, without the engine");
   v->add_flag("--compare", compare, "both, one after the other, and their ratio");
   bench::FrameRunOptions frames;
-  CLI::App* f = app.add_subcommand("frame", "the frame with many updating objects");
+  bool allCounts = false;
+  CLI::App* f = app.add_subcommand("frame", "the frame with many updating objects, beside a native loop");
   f->add_option("--objects", frames.objects, "number of objects")->check(CLI::Range(1, 1000000));
   f->add_option("--frames", frames.frames, "frames to time")->check(CLI::Range(1, 1000000));
+  f->add_flag("--all", allCounts, "1,000, 10,000 and 100,000 objects, one after the other");
+  bench::LevelRunOptions level;
+  CLI::App* l = app.add_subcommand("level", "a level of the game played headless");
+  l->add_option("level", level.level, "the level's name (1 to 10, ...)")->required();
+  l->add_option("--seconds", level.seconds, "game time to play at most")->check(CLI::Range(1.0, 36000.0));
+  l->add_flag("--throttle", level.throttle, "hold the throttle instead of letting the autoplay bot drive");
+  l->add_option("--extra-ai", level.extraAi, "more AI cars on the level's AI route")->check(CLI::Range(0, 1000));
   CLI11_PARSE(app, argc, argv);
   if (v->parsed()) return RunVehicles(vehicles, raw, compare);
-  return RunFrames(frames);
+  if (l->parsed()) return RunLevel(level);
+  return RunFrames(frames, allCounts);
 }

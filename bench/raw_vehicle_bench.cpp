@@ -1,8 +1,10 @@
-// The same cars on Bullet alone: a dynamics world, a ground plane, a chassis compound and a
-// btRaycastVehicle per car, with the engine's driving arithmetic written out by hand. The tuning
-// is read from a default VehicleController so both runs drive the same cars.
+// The same cars on Bullet alone: a dynamics world, the same ground slab, a chassis compound and a
+// btRaycastVehicle per car, stepped the way the engine steps (the driving arithmetic once per
+// fixed step, the wheels at the start of each sub-step) with the same wheel rays (exact tests of
+// boxes, as Bullet's own convex ray test misses spots of a 2 km slab). The tuning is read from a
+// default VehicleController, so both runs drive the same cars and engine / raw measures only the
+// engine's layer.
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,31 +20,113 @@ namespace {
 
 constexpr float kCom = 0.45f;  // centre of mass above the car's origin
 
-// Wheel rays that skip their own chassis and use Bullet's exact GJK ray cast.
+// Ray from `a` to `b` (fraction 0..1) against a box of half extents `h` around `pose`.
+bool RayBox(const btVector3& a, const btVector3& b, const btTransform& pose, const btVector3& h, btScalar& fraction,
+            btVector3& normal) {
+  const btTransform inv = pose.inverse();
+  const btVector3 o = inv * a, d = inv.getBasis() * (b - a);
+  btScalar enter = 0, exit = 1;
+  int axis = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(d[i]) < 1e-12f) {
+      if (o[i] < -h[i] || o[i] > h[i]) return false;
+      continue;
+    }
+    btScalar t0 = (-h[i] - o[i]) / d[i], t1 = (h[i] - o[i]) / d[i];
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      axis = i;
+    }
+    exit = std::min(exit, t1);
+    if (enter > exit) return false;
+  }
+  if (axis < 0) return false;
+  btVector3 n(0, 0, 0);
+  n[axis] = d[axis] > 0 ? -1 : 1;
+  fraction = enter;
+  normal = pose.getBasis() * n;
+  return true;
+}
+
+// The nearest box along a ray, through the broadphase, skipping one object.
+class NearestBox : public btBroadphaseRayCallback {
+ public:
+  NearestBox(const btVector3& from, const btVector3& to, const btCollisionObject* self)
+      : from_(from), to_(to), self_(self) {
+    const btVector3 d = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = d[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / d[i];
+      m_signs[static_cast<std::size_t>(i)] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = d.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object == self_) return true;
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        Test(object, compound->getChildShape(i), object->getWorldTransform() * compound->getChildTransform(i));
+    } else {
+      Test(object, shape, object->getWorldTransform());
+    }
+    return true;
+  }
+  const btCollisionObject* hit = nullptr;
+  btScalar fraction = 1;
+  btVector3 normal{0, 1, 0};
+
+ private:
+  void Test(const btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose) {
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return;
+    btScalar f;
+    btVector3 n;
+    if (!RayBox(from_, to_, pose, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), f, n)) return;
+    if (hit && fraction <= f) return;
+    hit = object;
+    fraction = f;
+    normal = n;
+    m_lambda_max = (to_ - from_).length() * f;
+  }
+  btVector3 from_, to_;
+  const btCollisionObject* self_;
+};
+
 class WheelRays : public btVehicleRaycaster {
  public:
-  WheelRays(btDynamicsWorld& world, const btCollisionObject* self) : world_(world), self_(self) {}
+  WheelRays(btBroadphaseInterface& broadphase, const btCollisionObject* self) : broadphase_(broadphase), self_(self) {}
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
-    struct Callback : btCollisionWorld::ClosestRayResultCallback {
-      Callback(const btVector3& a, const btVector3& b, const btCollisionObject* s) : ClosestRayResultCallback(a, b), self(s) {
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-      }
-      bool needsCollision(btBroadphaseProxy* p) const override {
-        return p->m_clientObject != self && ClosestRayResultCallback::needsCollision(p);
-      }
-      const btCollisionObject* self;
-    } ray(from, to, self_);
-    world_.rayTest(from, to, ray);
-    if (!ray.hasHit()) return nullptr;
-    result.m_hitPointInWorld = ray.m_hitPointWorld;
-    result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
-    result.m_distFraction = ray.m_closestHitFraction;
-    return const_cast<btCollisionObject*>(ray.m_collisionObject);
+    NearestBox ray(from, to, self_);
+    broadphase_.rayTest(from, to, ray);
+    if (!ray.hit) return nullptr;
+    result.m_hitPointInWorld = from.lerp(to, ray.fraction);
+    result.m_hitNormalInWorld = ray.normal.safeNormalize();
+    result.m_distFraction = ray.fraction;
+    return const_cast<btCollisionObject*>(ray.hit);
   }
 
  private:
-  btDynamicsWorld& world_;
+  btBroadphaseInterface& broadphase_;
   const btCollisionObject* self_;
+};
+
+// Steps exactly as asked, with the wheels run at the start of each sub-step (as the engine does).
+class ExactWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  std::vector<btActionInterface*> wheels;
+  void StepExact(btScalar substep, int count) {
+    saveKinematicState(substep * static_cast<btScalar>(count));
+    applyGravity();
+    for (int i = 0; i < count; ++i) {
+      for (btActionInterface* w : wheels) w->updateAction(this, substep);
+      internalSingleStepSimulation(substep);
+      synchronizeMotionStates();
+    }
+    clearForces();
+  }
 };
 
 struct Car {
@@ -52,7 +136,6 @@ struct Car {
   std::unique_ptr<WheelRays> rays;
   std::unique_ptr<btRaycastVehicle> vehicle;
   float steer = 0;
-  float phase = 0;
 };
 
 struct World {
@@ -60,33 +143,35 @@ struct World {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
-  // Bullet's own convex ray casts miss spots of a 2 km box; its plane shape is exact.
-  btStaticPlaneShape groundShape{btVector3(0, 1, 0), 0};
+  ExactWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  btBoxShape groundShape{btVector3(kGroundHalf, 0.5f, kGroundHalf)};
   btCollisionObject ground;
   std::vector<std::unique_ptr<Car>> cars;
 };
 
 void AddCar(World& w, int i, const engine::VehicleController& tune) {
   auto car = std::make_unique<Car>();
-  car->phase = static_cast<float>(i);
   car->box = std::make_unique<btBoxShape>(btVector3(0.9f, 0.35f, 2.1f));
   car->chassis = std::make_unique<btCompoundShape>(false, 1);
   car->chassis->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.75f - kCom, 0)), car->box.get());
-  const float mass = 1400;
   btVector3 inertia;
-  car->chassis->calculateLocalInertia(mass, inertia);
-  car->body = std::make_unique<btRigidBody>(mass, nullptr, car->chassis.get(), inertia);
-  const btVector3 origin(static_cast<float>(i % 10) * 12.0f - 54.0f, 0.2f + kCom, static_cast<float>(i / 10) * 25.0f);
+  car->chassis->calculateLocalInertia(kCarMass, inertia);
+  car->body = std::make_unique<btRigidBody>(kCarMass, nullptr, car->chassis.get(), inertia);
+  const btVector3 origin(CarX(i), 0.2f + kCom, CarZ(i));
   car->body->setWorldTransform(btTransform(btQuaternion::getIdentity(), origin));
+  car->body->setInterpolationWorldTransform(car->body->getWorldTransform());
   car->body->setFriction(0.6f);
   car->body->setDamping(0, 1 - std::exp(-0.05f));
   car->body->setSleepingThresholds(0.1f, 0.1f);
-  car->body->setCcdMotionThreshold(0.35f);
-  car->body->setCcdSweptSphereRadius(0.175f);
+  btVector3 lo, hi;  // sweeps past half the thinnest side, as the engine sets it
+  car->chassis->getAabb(btTransform::getIdentity(), lo, hi);
+  const btVector3 half = (hi - lo) * 0.5f;
+  const float thin = std::max(0.01f, std::min({half.x(), half.y(), half.z()}));
+  car->body->setCcdMotionThreshold(thin);
+  car->body->setCcdSweptSphereRadius(0.5f * thin);
   car->body->setActivationState(DISABLE_DEACTIVATION);
-  w.dynamics.addRigidBody(car->body.get());
-  car->rays = std::make_unique<WheelRays>(w.dynamics, car->body.get());
+  w.dynamics.addRigidBody(car->body.get(), 1, -1);
+  car->rays = std::make_unique<WheelRays>(w.broadphase, car->body.get());
   btRaycastVehicle::btVehicleTuning tuning;
   car->vehicle = std::make_unique<btRaycastVehicle>(tuning, car->body.get(), car->rays.get());
   car->vehicle->setCoordinateSystem(0, 1, 2);
@@ -101,10 +186,16 @@ void AddCar(World& w, int i, const engine::VehicleController& tune) {
     info.m_frictionSlip = k < 2 ? tune.frontGrip : tune.rearGrip;
     info.m_rollInfluence = tune.rollInfluence;
     info.m_maxSuspensionTravelCm = tune.suspensionRestLength * 100;
-    info.m_maxSuspensionForce = mass * 9.81f * 6;
+    info.m_maxSuspensionForce = kCarMass * 9.81f * 6;
   }
-  w.dynamics.addAction(car->vehicle.get());
+  w.dynamics.wheels.push_back(car->vehicle.get());
   w.cars.push_back(std::move(car));
+}
+
+bool Grounded(const Car& car) {
+  for (int k = 0; k < 4; ++k)
+    if (car.vehicle->getWheelInfo(k).m_raycastInfo.m_isInContact) return true;
+  return false;
 }
 
 // What the engine's controller does before each step for full throttle and a steering input.
@@ -115,10 +206,11 @@ void Drive(Car& car, const engine::VehicleController& tune, float input, float d
   const float v = body.getLinearVelocity().dot(forward), kmh = v * 3.6f;
   const float top = tune.maxSpeed;
   const float fade = std::clamp((top - kmh) / (0.15f * top), 0.0f, 1.0f);
-  const float drive = 1400 * tune.acceleration * fade / 2;
+  const float drive = kCarMass * tune.acceleration * fade / 2;
   for (int k = 0; k < 4; ++k) {
     car.vehicle->applyEngineForce(k < 2 ? 0 : drive, k);
     car.vehicle->setBrake(0, k);
+    if (k >= 2) car.vehicle->getWheelInfo(k).m_frictionSlip = tune.rearGrip;
   }
   const float speed = std::abs(v);
   const float range = std::min(tune.maxSteerAngle,
@@ -127,35 +219,41 @@ void Drive(Car& car, const engine::VehicleController& tune, float input, float d
   car.steer = std::abs(target - car.steer) <= step ? target : car.steer + (target > car.steer ? step : -step);
   car.vehicle->setSteeringValue(btRadians(car.steer), 0);
   car.vehicle->setSteeringValue(btRadians(car.steer), 1);
-  bool grounded = false;
-  for (int k = 0; k < 4; ++k) grounded |= car.vehicle->getWheelInfo(k).m_raycastInfo.m_isInContact;
-  if (grounded) body.applyCentralForce(-up * (tune.downforce * v * v * 1400));
+  if (Grounded(car) && tune.downforce > 0) body.applyCentralForce(-up * (tune.downforce * speed * speed * kCarMass));
 }
 
 }  // namespace
 
-double VehiclesOnBulletAlone(const VehicleRunOptions& options) {
+VehicleRun VehiclesOnBulletAlone(const VehicleRunOptions& options) {
   const engine::VehicleController tune;  // default settings, not on any object
   World w;
   w.dynamics.setGravity(btVector3(0, -9.81f, 0));
   w.ground.setCollisionShape(&w.groundShape);
-  w.ground.setWorldTransform(btTransform::getIdentity());
+  w.ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+  w.ground.setFriction(0.6f);
   w.dynamics.addCollisionObject(&w.ground);
   for (int i = 0; i < options.cars; ++i) AddCar(w, i, tune);
-  const int steps = static_cast<int>(std::lround(options.seconds / 0.02));
+  const int steps = static_cast<int>(std::lround(options.seconds / kStep));
   const auto start = std::chrono::steady_clock::now();
   for (int s = 0; s < steps; ++s) {
-    const float t = 0.02f * static_cast<float>(s + 1);
-    for (auto& car : w.cars) Drive(*car, tune, std::sin(0.5f * t + car->phase), 0.02f);
-    w.dynamics.stepSimulation(0.02f, 2, 0.01f);
+    const float t = kStep * static_cast<float>(s + 1);
+    for (auto& car : w.cars) Drive(*car, tune, SteerAt(t), kStep);
+    w.dynamics.StepExact(kStep / kSubsteps, kSubsteps);
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  VehicleRun run;
+  run.simPerWall = static_cast<double>(steps) * kStep / wall;
+  run.diag.cars = options.cars;
   for (auto& car : w.cars) {
-    w.dynamics.removeAction(car->vehicle.get());
-    w.dynamics.removeRigidBody(car->body.get());
+    const btTransform& pose = car->body->getWorldTransform();
+    run.diag.grounded += Grounded(*car) ? 1 : 0;
+    run.diag.upright += pose.getBasis().getColumn(1).y() > 0.7f ? 1 : 0;
+    run.diag.meanKmh += car->body->getLinearVelocity().length() * 3.6 / options.cars;
+    run.diag.farthest = std::max(run.diag.farthest, static_cast<double>(std::hypot(pose.getOrigin().x(), pose.getOrigin().z())));
   }
+  for (auto& car : w.cars) w.dynamics.removeRigidBody(car->body.get());
   w.dynamics.removeCollisionObject(&w.ground);
-  return static_cast<double>(steps) * 0.02 / wall;
+  return run;
 }
 
 }  // namespace bench

@@ -2,12 +2,14 @@
 // driven by a component that holds the throttle and sweeps the steering.
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "bench/bench_runs.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
 
@@ -17,40 +19,53 @@ namespace {
 using namespace engine;
 
 struct SweepingDriver : Component {
-  float phase = 0;
+  VehicleController* car = nullptr;
   void FixedUpdate() override {
-    auto* car = GetComponent<VehicleController>();
     car->throttleInput = 1;
-    car->steerInput = std::sin(0.5f * static_cast<float>(Time::fixedTime) + phase);
+    car->steerInput = SteerAt(static_cast<float>(Time::fixedTime));
   }
 };
 
-void BuildCar(int i) {
+VehicleController* BuildCar(int i) {
   GameObject* o = GameObject::Create("Car" + std::to_string(i));
-  o->transform.SetPosition({static_cast<float>(i % 10) * 12.0f - 54.0f, 0.2f, static_cast<float>(i / 10) * 25.0f});
+  o->transform.SetPosition({CarX(i), 0.2f, CarZ(i)});
   auto* box = o->AddComponent<BoxCollider>();
   box->center = {0, 0.75f, 0};
   box->size = {1.8f, 0.7f, 4.2f};
   auto* body = o->AddComponent<Rigidbody>();
-  body->mass = 1400;
+  body->mass = kCarMass;
   body->centerOfMass = {0, 0.45f, 0};
-  o->AddComponent<VehicleController>();
-  o->AddComponent<SweepingDriver>()->phase = static_cast<float>(i);
+  auto* car = o->AddComponent<VehicleController>();
+  o->AddComponent<SweepingDriver>()->car = car;
+  return car;
 }
 
 }  // namespace
 
-double VehiclesThroughEngine(const VehicleRunOptions& options) {
+VehicleRun VehiclesThroughEngine(const VehicleRunOptions& options) {
   Engine engine(EngineOptions{});
+  Time::fixedDeltaTime = kStep;
+  PhysicsWorld::Current().SetSubsteps(kSubsteps);
   GameObject* ground = GameObject::Create("Ground");
   ground->transform.SetPosition({0, -0.5f, 0});
-  ground->AddComponent<BoxCollider>()->size = {2000, 1, 2000};
-  for (int i = 0; i < options.cars; ++i) BuildCar(i);
-  const int steps = static_cast<int>(std::lround(options.seconds / 0.02));
+  ground->AddComponent<BoxCollider>()->size = {2 * kGroundHalf, 1, 2 * kGroundHalf};
+  std::vector<VehicleController*> cars;
+  for (int i = 0; i < options.cars; ++i) cars.push_back(BuildCar(i));
+  const int steps = static_cast<int>(std::lround(options.seconds / kStep));
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < steps; ++i) engine.Step(0.02);  // one fixed step per frame
+  for (int i = 0; i < steps; ++i) engine.Step(kStep);  // one fixed step per frame
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return static_cast<double>(steps) * 0.02 / wall;
+  VehicleRun run;
+  run.simPerWall = static_cast<double>(steps) * kStep / wall;
+  run.diag.cars = options.cars;
+  for (VehicleController* car : cars) {
+    const Transform& t = car->transform();
+    run.diag.grounded += car->anyWheelGrounded() ? 1 : 0;
+    run.diag.upright += t.up().y > 0.7f ? 1 : 0;
+    run.diag.meanKmh += car->speed() / options.cars;
+    run.diag.farthest = std::max(run.diag.farthest, static_cast<double>(std::hypot(t.position().x, t.position().z)));
+  }
+  return run;
 }
 
 }  // namespace bench

@@ -8,6 +8,8 @@
 //   OnDestroy         when it is removed (only if it was ever awake)
 //   OnApplicationQuit at program end
 // Physics callbacks come from the physics world; the types are declared there.
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -74,6 +76,11 @@ class Component : public Object {
   friend class GameObject;
   friend class Engine;
 
+  // The per-frame callbacks a component's class has (bits of Engine's phase lists), so that each
+  // phase calls only the components that do something in it. A copy keeps its original's.
+  std::uint8_t callbacks_ = 0xff;
+  std::size_t phaseIndex_[3] = {0, 0, 0};
+
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   // Lifecycle bookkeeping, owned by the engine.
@@ -84,5 +91,26 @@ class Component : public Object {
   std::uint64_t serial_ = 0;         // creation order across the run
   std::size_t registryIndex_ = 0;
 };
+
+// Which of FixedUpdate, Update and LateUpdate a component class overrides (bits 0, 1, 2). An
+// override that cannot be seen from here (a private one) counts as present.
+namespace component_callbacks {
+template <class T>
+concept KeepsFixedUpdate = requires {
+  { &T::FixedUpdate } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept KeepsUpdate = requires {
+  { &T::Update } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept KeepsLateUpdate = requires {
+  { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+constexpr std::uint8_t Of() {
+  return static_cast<std::uint8_t>((KeepsFixedUpdate<T> ? 0 : 1) | (KeepsUpdate<T> ? 0 : 2) | (KeepsLateUpdate<T> ? 0 : 4));
+}
+}  // namespace component_callbacks
 
 }  // namespace engine

@@ -11,13 +11,15 @@
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
+std::uint64_t g_runs = 0;
 }
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
       active_(std::make_unique<Scene>("", -1)),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
-      routines_(std::make_unique<RoutineScheduler>()) {
+      routines_(std::make_unique<RoutineScheduler>()),
+      runId_(++g_runs) {
   g_current = this;
   Time::Reset();
   g_fixedStepCount = 0;
@@ -31,6 +33,7 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
   Shutdown();
   systems_.clear();
+  ++systemsVersion_;
   active_.reset();
   persistent_.reset();
   routines_->Clear();
@@ -97,8 +100,16 @@ bool Engine::LoadSceneNow(const std::string& name) {
 void Engine::UnloadActiveScene() {
   if (!active_) return;
   EachSystem([&](EngineSystem& s) { s.SceneUnloading(*active_); });
-  while (!active_->roots_.empty()) DestroyNow(*active_->roots_.front());
-  while (!active_->prefabs_.empty()) DestroyNow(*active_->prefabs_.front());
+  DestroyAll(*active_);
+}
+
+void Engine::DestroyAll(Scene& scene) {
+  // Front to back, as objects made meanwhile join the end; removed ones leave empty slots.
+  for (std::size_t i = 0; i < scene.roots_.size(); ++i)
+    if (GameObject* o = scene.roots_[i].get()) DestroyNow(*o);
+  for (std::size_t i = 0; i < scene.prefabs_.size(); ++i)
+    if (GameObject* o = scene.prefabs_[i].get()) DestroyNow(*o);
+  scene.Compact();
 }
 
 void Engine::ActivateScene(Scene& scene) {
@@ -119,11 +130,35 @@ void Engine::Register(Component& c) {
   c.serial_ = nextSerial_++;
   c.registryIndex_ = registry_.size();
   registry_.push_back(&c);
+  for (int p = 0; p < 3; ++p)
+    if (c.callbacks_ & (1u << p)) {
+      c.phaseIndex_[p] = phases_[p].size();
+      phases_[p].push_back(&c);
+    }
 }
 
 void Engine::Unregister(Component& c) {
-  if (c.registryIndex_ < registry_.size() && registry_[c.registryIndex_] == &c) registry_[c.registryIndex_] = nullptr;
+  auto clear = [&](std::vector<Component*>& list, std::size_t index) {
+    if (index < list.size() && list[index] == &c) {
+      list[index] = nullptr;
+      ++removedComponents_;
+    }
+  };
+  clear(registry_, c.registryIndex_);
+  for (int p = 0; p < 3; ++p)
+    if (c.callbacks_ & (1u << p)) clear(phases_[p], c.phaseIndex_[p]);
   routines_->StopAll(c);
+}
+
+void Engine::CompactComponentLists() {
+  if (removedComponents_ == 0) return;
+  removedComponents_ = 0;
+  std::erase(registry_, nullptr);
+  for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+  for (int p = 0; p < 3; ++p) {
+    std::erase(phases_[p], nullptr);
+    for (std::size_t i = 0; i < phases_[p].size(); ++i) phases_[p][i]->phaseIndex_[p] = i;
+  }
 }
 
 void Engine::QueueStart(Component& c) { startQueue_.emplace_back(&c); }
@@ -189,11 +224,10 @@ void Engine::MoveToPersistent(GameObject& object) {
   GameObject* root = &object;
   while (root->parent_) root = root->parent_;
   Scene* from = root->scene_;
-  if (from == persistent_.get() || !from) return;
-  auto it = std::find_if(from->roots_.begin(), from->roots_.end(), [&](auto& p) { return p.get() == root; });
-  if (it == from->roots_.end()) return;
-  persistent_->roots_.push_back(std::move(*it));
-  from->roots_.erase(it);
+  if (from == persistent_.get() || !from || root->prefab_) return;
+  std::unique_ptr<GameObject> owned = from->TakeRoot(*root);
+  if (!owned) return;
+  persistent_->AddRoot(std::move(owned));
   std::function<void(GameObject&)> setScene = [&](GameObject& o) {
     o.scene_ = persistent_.get();
     for (auto& c : o.children_) setScene(*c);
@@ -241,18 +275,15 @@ void Engine::DestroyNow(GameObject& object) {
       c->OnDestroy();
     }
   if (!guard) return;
-  auto removeFrom = [&](std::vector<std::unique_ptr<GameObject>>& list) {
+  if (object.parent_) {
+    auto& list = object.parent_->children_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
-    if (it == list.end()) return false;
+    if (it == list.end()) return;
     auto owned = std::move(*it);
     list.erase(it);
-    return true;  // `owned` frees the tree here
-  };
-  if (object.parent_) {
-    removeFrom(object.parent_->children_);
-  } else if (object.scene_) {
-    if (!removeFrom(object.scene_->roots_)) removeFrom(object.scene_->prefabs_);
+    return;  // `owned` frees the tree here
   }
+  if (object.scene_) object.scene_->TakeRoot(object).reset();  // frees the tree
 }
 
 // --- the frame ------------------------------------------------------------------------------
@@ -273,9 +304,9 @@ void Engine::Step(double realSeconds) {
   RunStarts();
   FixedSteps(gameDelta);
   EachSystem([&](EngineSystem& s) { s.BeforeUpdate(); });
-  EachLive(&Component::Update);
+  EachLive(kUpdate, &Component::Update);
   routines_->ResumeFrame();
-  EachLive(&Component::LateUpdate);
+  EachLive(kLateUpdate, &Component::LateUpdate);
   EachSystem([&](EngineSystem& s) { s.AfterLateUpdate(); });
   EndFrame();
 }
@@ -302,7 +333,7 @@ void Engine::FixedSteps(float gameDelta) {
     Time::fixedTime += step;
     Time::inFixedTimeStep = true;
     Time::deltaTime = step;
-    EachLive(&Component::FixedUpdate);
+    EachLive(kFixedUpdate, &Component::FixedUpdate);
     EachSystem([&](EngineSystem& s) { s.FixedStep(step); });
     ++g_fixedStepCount;
     routines_->ResumeFixed();
@@ -311,10 +342,12 @@ void Engine::FixedSteps(float gameDelta) {
   }
 }
 
-void Engine::EachLive(void (Component::*fn)()) {
-  const std::size_t count = registry_.size();
+void Engine::EachLive(Phase phase, void (Component::*fn)()) {
+  // By index: a callback may add components, which wait for the next frame.
+  const std::vector<Component*>& list = phases_[phase];
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = registry_[i];
+    Component* c = list[i];
     if (c && c->started_ && c->live_ && !c->destroyPending_) (c->*fn)();
   }
 }
@@ -340,8 +373,9 @@ void Engine::EndFrame() {
     hasPendingScene_ = false;
     LoadSceneNow(pendingScene_);
   }
-  std::erase(registry_, nullptr);
-  for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+  CompactComponentLists();
+  if (active_) active_->Compact();
+  persistent_->Compact();
   EachSystem([&](EngineSystem& s) { s.EndOfFrame(); });
 }
 
@@ -352,8 +386,7 @@ void Engine::Shutdown() {
     if (c.awoken_) c.OnApplicationQuit();
   });
   UnloadActiveScene();
-  while (!persistent_->roots_.empty()) DestroyNow(*persistent_->roots_.front());
-  while (!persistent_->prefabs_.empty()) DestroyNow(*persistent_->prefabs_.front());
+  DestroyAll(*persistent_);
   routines_->Clear();
   EachSystem([&](EngineSystem& s) { s.Quit(); });
 }

@@ -64,13 +64,20 @@ class Engine {
     auto system = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = system.get();
     systems_.push_back(std::move(system));
+    ++systemsVersion_;
     return raw;
   }
+  // The first system of type T, or nullptr. Each type remembers its answer for this run until a
+  // system is added, so services reached every step cost no search.
   template <class T>
   T* GetSystem() const {
+    static SystemCache cache;
+    if (cache.run == runId_ && cache.version == systemsVersion_) return static_cast<T*>(cache.system);
+    T* found = nullptr;
     for (const auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(s.get()))) break;
+    cache = {runId_, systemsVersion_, found};
+    return found;
   }
 
   // Every live component not on a prefab, in creation order.
@@ -101,6 +108,11 @@ class Engine {
     double at;
     Handle<GameObject> object;
   };
+  struct SystemCache {
+    std::uint64_t run = 0, version = 0;
+    EngineSystem* system = nullptr;
+  };
+  enum Phase { kFixedUpdate, kUpdate, kLateUpdate };
 
   // By index: a system may install another one (a facade's first use) while the systems run.
   template <class Fn>
@@ -109,11 +121,13 @@ class Engine {
   }
   void RunStarts();
   void FixedSteps(float gameDelta);
-  void EachLive(void (Component::*fn)());
+  void EachLive(Phase phase, void (Component::*fn)());
+  void CompactComponentLists();
   void EndFrame();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void UnloadActiveScene();
+  void DestroyAll(Scene& scene);
   void ActivateScene(Scene& scene);
   void Refresh(GameObject& object, bool parentActive);
   const SceneEntry* FindScene(const std::string& name) const;
@@ -127,12 +141,16 @@ class Engine {
   bool hasPendingScene_ = false;
 
   std::vector<Component*> registry_;  // creation order; nullptr where a component was removed
+  std::vector<Component*> phases_[3];  // the components with that callback, in creation order
+  std::size_t removedComponents_ = 0;  // nullptr slots in the lists above
   std::vector<Handle<Component>> startQueue_;
   std::vector<Handle<GameObject>> destroyQueue_;
   std::vector<Handle<Component>> componentDestroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::uint64_t runId_;
+  std::uint64_t systemsVersion_ = 0;
   std::uint64_t nextSerial_ = 1;
   double fixedAccumulator_ = 0;
   bool background_ = false;

@@ -24,7 +24,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(object));
   } else {
-    scene.roots_.push_back(std::move(object));
+    scene.AddRoot(std::move(object));
   }
   return raw;
 }
@@ -32,9 +32,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
 GameObject* GameObject::CreatePrefab(const std::string& name) {
   GameObject* raw = Create(name);
   Scene& scene = *raw->scene_;
-  auto it = std::find_if(scene.roots_.begin(), scene.roots_.end(), [&](auto& p) { return p.get() == raw; });
-  scene.prefabs_.push_back(std::move(*it));
-  scene.roots_.erase(it);
+  scene.AddPrefab(scene.TakeRoot(*raw));
   raw->prefab_ = true;
   return raw;
 }
@@ -72,17 +70,24 @@ void GameObject::Reparent(GameObject* newParent) {
   if (newParent == parent_) return;
   for (GameObject* p = newParent; p; p = p->parent_)
     if (p == this) return;  // refusing to make an object its own ancestor
-  std::vector<std::unique_ptr<GameObject>>& from = parent_ ? parent_->children_ : scene_->roots_;
-  auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
-  if (it == from.end()) return;
-  std::unique_ptr<GameObject> self = std::move(*it);
-  from.erase(it);
+  std::unique_ptr<GameObject> self;
+  if (parent_) {
+    auto& from = parent_->children_;
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
+    if (it == from.end()) return;
+    self = std::move(*it);
+    from.erase(it);
+  } else {
+    if (prefab_) return;  // a prefab stays a prefab
+    self = scene_->TakeRoot(*this);
+    if (!self) return;
+  }
   parent_ = newParent;
   Scene* target = newParent ? newParent->scene_ : scene_;
   if (newParent) {
     newParent->children_.push_back(std::move(self));
   } else {
-    target->roots_.push_back(std::move(self));
+    target->AddRoot(std::move(self));
   }
   std::vector<GameObject*> stack{this};
   while (!stack.empty()) {

@@ -78,6 +78,7 @@ class GameObject final : public Object {
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::uint64_t serial_ = 0;
+  std::size_t slot_ = 0;  // in its scene's roots or prefabs (see Scene::TakeRoot)
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Cloner> cloners_;  // parallel to components_; nullptr for a component that cannot be copied

@@ -13,7 +13,9 @@ T* GameObject::AddComponent(Args&&... args) {
       return std::make_unique<T>(static_cast<const T&>(c));
     };
   }
-  return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), cloner));
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->callbacks_ = component_callbacks::Of<T>();
+  return static_cast<T*>(Attach(std::move(component), cloner));
 }
 
 template <class T>

@@ -40,7 +40,7 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrameWait) {
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForFixedUpdateWait) {
   Wait w = Began(WaitKind::FixedStep);
   w.fixedStep = g_fixedStepCount;
-  return {*this, std::move(w)};
+  return {*this, w};
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
   return {*this, Began(WaitKind::GameTime, Time::time + w.seconds)};
@@ -48,10 +48,8 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
   return {*this, Began(WaitKind::RealTime, Time::unscaledTime + w.seconds)};
 }
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
-  Wait wait = Began(WaitKind::Until);
-  wait.predicate = std::move(w.predicate);
-  return {*this, std::move(wait)};
+Routine::UntilAwaiter Routine::promise_type::await_transform(WaitUntil w) {
+  return {*this, Began(WaitKind::Until), std::move(w.predicate)};
 }
 
 }  // namespace engine

@@ -44,12 +44,13 @@ class Routine {
 
   enum class WaitKind { None, NextFrame, GameTime, RealTime, FixedStep, Until };
 
+  // Plain data, so that the many short waits cost no allocation; WaitUntil's predicate is kept
+  // in the promise beside it.
   struct Wait {
     WaitKind kind = WaitKind::None;
     double until = 0;           // GameTime / RealTime
     int frame = 0;              // frame in which the wait began
     std::uint64_t fixedStep = 0;  // fixed step in which the wait began
-    std::function<bool()> predicate;
   };
 
   struct FinalAwaiter {
@@ -62,8 +63,17 @@ class Routine {
     promise_type& promise;
     Wait wait;
     bool await_ready() noexcept { return false; }
-    void await_suspend(Handle) noexcept { promise.wait = std::move(wait); }
+    void await_suspend(Handle) noexcept { promise.wait = wait; }
     void await_resume() noexcept { promise.wait = {}; }
+  };
+
+  struct UntilAwaiter {
+    promise_type& promise;
+    Wait wait;
+    std::function<bool()> predicate;
+    bool await_ready() noexcept { return false; }
+    void await_suspend(Handle) noexcept;
+    void await_resume() noexcept;
   };
 
   // Owns the nested routine's frame until the waiting routine goes on.
@@ -82,6 +92,7 @@ class Routine {
 
   struct promise_type {
     Wait wait;
+    std::function<bool()> predicate;  // while waiting with WaitUntil
     Handle parent{};
     Handle child{};  // set while this routine waits for a nested one
 
@@ -95,7 +106,7 @@ class Routine {
     WaitAwaiter await_transform(WaitForFixedUpdateWait);
     WaitAwaiter await_transform(WaitForSeconds w);
     WaitAwaiter await_transform(WaitForSecondsRealtime w);
-    WaitAwaiter await_transform(WaitUntil w);
+    UntilAwaiter await_transform(WaitUntil w);
     ChildAwaiter await_transform(Routine&& child);
   };
 
@@ -123,6 +134,15 @@ class Routine {
   }
   Handle handle_{};
 };
+
+inline void Routine::UntilAwaiter::await_suspend(Handle) noexcept {
+  promise.wait = wait;
+  promise.predicate = std::move(predicate);
+}
+inline void Routine::UntilAwaiter::await_resume() noexcept {
+  promise.wait = {};
+  promise.predicate = nullptr;
+}
 
 inline Routine::ChildAwaiter Routine::promise_type::await_transform(Routine&& child) {
   return ChildAwaiter(child.Release());

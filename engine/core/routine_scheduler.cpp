@@ -13,6 +13,10 @@ void RoutineScheduler::Clear() {
   for (auto& t : tasks_)
     if (t->root) t->root.destroy();
   tasks_.clear();
+  byId_.clear();
+  byOwner_.clear();
+  doomed_.clear();
+  freedInList_ = 0;
 }
 
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine, bool isInvoke) {
@@ -22,32 +26,48 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine, bool isInvo
   Task& ref = *task;
   const RoutineId id = ref.id;
   tasks_.push_back(std::move(task));
+  byId_.emplace(id, &ref);
+  byOwner_[&owner].push_back(&ref);
   Resume(ref);
+  if (ref.cancelled || ref.root.done()) Retire(ref);
   Collect();
   return id;
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-  for (auto& t : tasks_)
-    if (t->id == id) t->cancelled = true;
+  auto it = byId_.find(id);
+  if (it != byId_.end() && !it->second->cancelled) {
+    it->second->cancelled = true;
+    Retire(*it->second);
+  }
   Collect();
 }
 
+void RoutineScheduler::Cancel(const Component& owner, bool invokes) {
+  auto it = byOwner_.find(&owner);
+  if (it == byOwner_.end()) return;
+  const std::vector<Task*> tasks = it->second;  // Retire edits the index
+  for (Task* t : tasks)
+    if (t->isInvoke == invokes && !t->cancelled) {
+      t->cancelled = true;
+      Retire(*t);
+    }
+}
+
 void RoutineScheduler::StopAll(const Component& owner) {
-  for (auto& t : tasks_)
-    if (t->owner == &owner && !t->isInvoke) t->cancelled = true;
+  Cancel(owner, false);
   CancelInvokes(owner);
 }
 
 void RoutineScheduler::CancelInvokes(const Component& owner) {
-  for (auto& t : tasks_)
-    if (t->owner == &owner && t->isInvoke) t->cancelled = true;
+  Cancel(owner, true);
   Collect();
 }
 
 bool RoutineScheduler::HasInvokes(const Component& owner) const {
-  return std::any_of(tasks_.begin(), tasks_.end(),
-                     [&](const auto& t) { return t->owner == &owner && t->isInvoke && !t->cancelled; });
+  auto it = byOwner_.find(&owner);
+  if (it == byOwner_.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(), [](const Task* t) { return t->isInvoke && !t->cancelled; });
 }
 
 std::size_t RoutineScheduler::Count() const {
@@ -56,8 +76,9 @@ std::size_t RoutineScheduler::Count() const {
   }));
 }
 
-bool RoutineScheduler::Ready(const Routine::Wait& w, bool fixedPhase) {
+bool RoutineScheduler::Ready(const Routine::promise_type& leaf, bool fixedPhase) {
   using K = Routine::WaitKind;
+  const Routine::Wait& w = leaf.wait;
   if (w.kind == K::FixedStep) return fixedPhase && g_fixedStepCount > w.fixedStep;
   if (fixedPhase || Time::frameCount <= w.frame) return false;
   switch (w.kind) {
@@ -65,7 +86,7 @@ bool RoutineScheduler::Ready(const Routine::Wait& w, bool fixedPhase) {
     case K::NextFrame: return true;
     case K::GameTime: return Time::time >= w.until - 1e-9;
     case K::RealTime: return Time::unscaledTime >= w.until - 1e-9;
-    case K::Until: return !w.predicate || w.predicate();
+    case K::Until: return !leaf.predicate || leaf.predicate();
     case K::FixedStep: return false;
   }
   return false;
@@ -87,32 +108,73 @@ void RoutineScheduler::Resume(Task& task) {
 
 void RoutineScheduler::Resume(bool fixedPhase) {
   // Routines started while this runs are not looked at until the next phase.
+  ++phases_;
   const std::size_t count = tasks_.size();
   for (std::size_t i = 0; i < count && i < tasks_.size(); ++i) {
     Task& task = *tasks_[i];
-    if (task.cancelled || task.root.done()) continue;
+    if (task.freed || task.cancelled || task.root.done()) continue;
     if (!task.ownerLife->alive) {
       task.cancelled = true;
+      Retire(task);
       continue;
     }
     Routine::Handle leaf = task.root;
     while (leaf.promise().child) leaf = leaf.promise().child;
-    if (Ready(leaf.promise().wait, fixedPhase)) Resume(task);
+    if (!Ready(leaf.promise(), fixedPhase)) continue;
+    Resume(task);
+    if (task.cancelled || task.root.done()) Retire(task);
   }
+  --phases_;
   Collect();
 }
 
 void RoutineScheduler::ResumeFixed() { Resume(true); }
 void RoutineScheduler::ResumeFrame() { Resume(false); }
 
+void RoutineScheduler::Retire(Task& task) {
+  if (task.freed || task.doomed) return;
+  if (depth_ == 0 && !task.running) {
+    Free(task);
+    return;
+  }
+  task.doomed = true;  // a routine is running; its frame must not be destroyed under it
+  doomed_.push_back(&task);
+}
+
+void RoutineScheduler::Free(Task& task) {
+  task.freed = true;
+  task.doomed = false;
+  byId_.erase(task.id);
+  auto it = byOwner_.find(task.owner);
+  if (it != byOwner_.end()) {
+    std::erase(it->second, &task);
+    if (it->second.empty()) byOwner_.erase(it);
+  }
+  ++freedInList_;
+  // Last, as the frame's locals may stop or start routines as they go.
+  Routine::Handle root = std::exchange(task.root, {});
+  if (root) root.destroy();
+}
+
 void RoutineScheduler::Collect() {
-  if (depth_ > 0) return;  // a routine is running; its frame must not be destroyed under it
-  std::erase_if(tasks_, [](std::unique_ptr<Task>& t) {
-    if (t->running) return false;
-    if (!t->cancelled && !t->root.done()) return false;
-    t->root.destroy();
-    return true;
-  });
+  if (depth_ > 0) return;
+  while (!doomed_.empty()) {
+    std::vector<Task*> doomed = std::move(doomed_);
+    doomed_.clear();
+    for (Task* t : doomed) {
+      t->doomed = false;
+      Retire(*t);
+    }
+  }
+  Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+  // Freed tasks leave the list once they are as many as the rest, so each start pays for its
+  // removal once and the list stays within twice the live routines.
+  if (phases_ > 0 || freedInList_ == 0 || 2 * freedInList_ < tasks_.size()) return;
+  std::erase_if(tasks_, [](const std::unique_ptr<Task>& t) { return t->freed; });
+  freedInList_ = 0;
 }
 
 }  // namespace engine

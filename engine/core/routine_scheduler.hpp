@@ -1,6 +1,9 @@
 #pragma once
-// Holds the routines of the run and resumes each when its wait has ended.
+// Holds the routines of the run and resumes each when its wait has ended. Starting, stopping
+// and finishing a routine cost the same however many others run: routines are found by id and
+// by owner through indexes, and finished ones leave the list in one sweep per phase.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/handle.hpp"
@@ -35,15 +38,27 @@ class RoutineScheduler {
     bool isInvoke;
     bool cancelled = false;
     bool running = false;
+    bool doomed = false;  // waits in doomed_ to be freed
+    bool freed = false;   // frame destroyed; leaves tasks_ at the next sweep
   };
   void Resume(Task& task);
-  void Collect();
   void Resume(bool fixedPhase);
-  static bool Ready(const Routine::Wait& wait, bool fixedPhase);
+  void Cancel(const Component& owner, bool invokes);
+  // A cancelled or finished task: freed at once, or once no routine runs.
+  void Retire(Task& task);
+  void Free(Task& task);
+  void Collect();
+  void Sweep();
+  static bool Ready(const Routine::promise_type& leaf, bool fixedPhase);
 
-  std::vector<std::unique_ptr<Task>> tasks_;
+  std::vector<std::unique_ptr<Task>> tasks_;  // in order of starting
+  std::unordered_map<RoutineId, Task*> byId_;
+  std::unordered_map<const Component*, std::vector<Task*>> byOwner_;
+  std::vector<Task*> doomed_;
+  std::size_t freedInList_ = 0;
   RoutineId nextId_ = 1;
-  int depth_ = 0;  // > 0 while a routine runs: removal waits until it returns
+  int depth_ = 0;   // > 0 while a routine runs: freeing waits until it returns
+  int phases_ = 0;  // > 0 while a phase walks tasks_ by index: no sweep
 };
 
 }  // namespace engine

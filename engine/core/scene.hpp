@@ -25,11 +25,19 @@ class Scene {
  private:
   friend class Engine;
   friend class GameObject;
+  // Roots and prefabs know their slot, so leaving the scene costs the same for any number of
+  // objects: the slot is emptied, and empty slots are dropped by Compact at the end of a frame.
+  void AddRoot(std::unique_ptr<GameObject> object);
+  void AddPrefab(std::unique_ptr<GameObject> object);
+  std::unique_ptr<GameObject> TakeRoot(GameObject& object);  // from the roots or the prefabs
+  void Compact();
+
   std::string name_;
   int buildIndex_;
   bool activated_ = false;  // false while its builder runs: Awake waits for the whole scene
-  std::vector<std::unique_ptr<GameObject>> roots_;
-  std::vector<std::unique_ptr<GameObject>> prefabs_;
+  std::vector<std::unique_ptr<GameObject>> roots_;    // nullptr in emptied slots
+  std::vector<std::unique_ptr<GameObject>> prefabs_;  // likewise
+  std::size_t emptySlots_ = 0;
 };
 
 using SceneBuilder = std::function<void(Scene&)>;

@@ -64,14 +64,25 @@ float AiDriver::Probe(float yawOffset, float length) const {
   const VehicleController* car = vehicle();
   const Rigidbody* own = car->rigidbody();
   const float way = car->direction < 0 ? -1.0f : 1.0f;
-  const Vector3 dir = EulerToQuaternion({0, yawOffset, 0}) * (transform().forward() * way);
-  const Vector3 from = transform().position() + transform().up() * 0.8f;
-  for (const RaycastHit& hit : Physics::RaycastAll(from, dir, length, probeLayers)) {
-    if ((own && hit.rigidbody == own) || Within(&hit.gameObject(), &gameObject())) continue;
-    if (target && Within(&hit.gameObject(), target.get())) continue;
-    if (hit.normal.y > 0.7f) continue;  // ground and gentle slopes are not in the way
-    return hit.distance;
+  const Vector3 dir = glm::normalize(EulerToQuaternion({0, yawOffset, 0}) * (transform().forward() * way));
+  const Vector3 start = transform().position() + transform().up() * 0.8f;
+  auto inTheWay = [&](const RaycastHit& hit) {
+    if ((own && hit.rigidbody == own) || Within(&hit.gameObject(), &gameObject())) return false;
+    if (target && Within(&hit.gameObject(), target.get())) return false;
+    return hit.normal.y <= 0.7f;  // ground and gentle slopes are not in the way
+  };
+  // The nearest hit, stepping past the ones that do not count: usually one query and no list.
+  constexpr float kPast = 1e-3f;
+  float travelled = 0;
+  for (int tries = 0; tries < 4; ++tries) {
+    RaycastHit hit;
+    if (!Physics::Raycast(start + dir * travelled, dir, hit, length - travelled, probeLayers)) return -1;
+    if (inTheWay(hit)) return travelled + hit.distance;
+    travelled += hit.distance + kPast;
+    if (travelled >= length) return -1;
   }
+  for (const RaycastHit& hit : Physics::RaycastAll(start, dir, length, probeLayers))
+    if (inTheWay(hit)) return hit.distance;
   return -1;
 }
 

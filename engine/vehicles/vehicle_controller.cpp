@@ -33,7 +33,11 @@ VehicleController::VehicleController() = default;
 VehicleController::VehicleController(const VehicleController&) = default;
 VehicleController::~VehicleController() = default;
 
-Rigidbody* VehicleController::rigidbody() const { return GetComponent<Rigidbody>(); }
+Rigidbody* VehicleController::rigidbody() const {
+  // Asked several times a step; looked up again only once the body it had is gone.
+  if (!*body_) *body_ = GetComponent<Rigidbody>();
+  return body_->get();
+}
 
 void VehicleController::Awake() {
   if (rigidbody()) return;
@@ -182,8 +186,10 @@ void VehicleController::LateUpdate() {
   for (int i = 0; i < 4; ++i) {
     if (!wheelModels[static_cast<std::size_t>(i)]) continue;
     Transform& model = wheelModels[static_cast<std::size_t>(i)]->transform;
-    model.SetPosition(wheels.WheelPosition(i));
-    model.SetRotation(wheels.WheelRotation(i));
+    Vector3 position;
+    Quaternion rotation;
+    wheels.WheelPose(i, position, rotation);
+    model.SetPositionAndRotation(position, rotation);
   }
 }
 

@@ -134,6 +134,7 @@ class VehicleController : public Component {
   void PlayCrash(const Collision& collision, float relativeSpeed);
 
   ResetOnCopy<std::unique_ptr<vehicles_internal::WheelSet>> wheels_;
+  mutable ResetOnCopy<Handle<Rigidbody>> body_;
   float steerAngle_ = 0;
   bool keySteer_ = false;  // this step's steering came from keys: their narrower range applies
   float rearGripScale_ = 1;

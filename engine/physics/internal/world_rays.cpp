@@ -129,14 +129,16 @@ class RayWalk : public btBroadphaseRayCallback {
     return true;
   }
 
-  std::vector<RayHit> hits;
+  std::vector<RayHit> hits;  // every hit (all), else empty
+  RayHit nearest;            // the nearest hit (not all)
+  bool hasNearest = false;
 
  private:
   void Test(const btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose, ColliderRecord* c) {
     if (((query_.layerMask >> c->layer) & 1u) == 0) return;
     ShapeHit h;
     if (!RayShape(from_, to_, object, shape, pose, h)) return;
-    if (!all_ && !hits.empty() && hits.front().fraction <= h.fraction) return;
+    if (!all_ && hasNearest && nearest.fraction <= h.fraction) return;
     RayHit hit;
     hit.collider = c;
     hit.fraction = h.fraction;
@@ -145,7 +147,8 @@ class RayWalk : public btBroadphaseRayCallback {
     if (all_) {
       hits.push_back(hit);
     } else {
-      hits.assign(1, hit);
+      nearest = hit;
+      hasNearest = true;
       m_lambda_max = (to_ - from_).length() * h.fraction;  // nothing further can be nearer
     }
   }
@@ -160,8 +163,8 @@ class RayWalk : public btBroadphaseRayCallback {
 bool WorldImpl::RayCast(const btVector3& from, const btVector3& to, const RayQuery& query, RayHit& hit) const {
   RayWalk walk(from, to, query, false);
   broadphase_->rayTest(from, to, walk);
-  if (walk.hits.empty()) return false;
-  hit = walk.hits.front();
+  if (!walk.hasNearest) return false;
+  hit = walk.nearest;
   return true;
 }
 

@@ -131,16 +131,16 @@ static void UpdateWheelTransformKeepingContact(btRaycastVehicle& vehicle, int wh
   contact = inContact;
 }
 
-Vector3 WheelSet::WheelPosition(int wheel) const {
-  if (wheel >= count()) return Vector3(0);
+void WheelSet::WheelPose(int wheel, Vector3& position, Quaternion& rotation) const {
+  if (wheel >= count()) {
+    position = Vector3(0);
+    rotation = QuaternionIdentity();
+    return;
+  }
   UpdateWheelTransformKeepingContact(*vehicle_, wheel);
-  return FromBt(vehicle_->getWheelInfo(wheel).m_worldTransform.getOrigin());
-}
-
-Quaternion WheelSet::WheelRotation(int wheel) const {
-  if (wheel >= count()) return QuaternionIdentity();
-  UpdateWheelTransformKeepingContact(*vehicle_, wheel);
-  return FromBt(vehicle_->getWheelInfo(wheel).m_worldTransform.getRotation());
+  const btTransform& pose = vehicle_->getWheelInfo(wheel).m_worldTransform;
+  position = FromBt(pose.getOrigin());
+  rotation = FromBt(pose.getRotation());
 }
 
 }  // namespace engine::vehicles_internal

@@ -50,9 +50,9 @@ class WheelSet : public physics_internal::BodyAttachment {
   Vector3 ContactNormal(int wheel) const;
   float SuspensionLength(int wheel) const;
   float Skid(int wheel) const;  // 1 = rolling, toward 0 = sliding
-  // The wheel's world pose (turned by steering and rolling), for its model.
-  Vector3 WheelPosition(int wheel) const;
-  Quaternion WheelRotation(int wheel) const;
+  // The wheel's world pose (turned by steering and rolling), for its model: one transform
+  // update for both halves.
+  void WheelPose(int wheel, Vector3& position, Quaternion& rotation) const;
 
   void BeforeStep(float dt) override;
   void DetachFromBody() override;

@@ -1,0 +1,93 @@
+// A level of the game played headless on the deterministic clock, as fast as it goes: by the
+// autoplay bot (as `missiondrive --autoplay` plays it) or by holding the throttle.
+#include <sys/resource.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+
+#include "bench/bench_runs.hpp"
+#include "engine/backends/headless/headless_loop.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/services/input.hpp"
+#include "engine/vehicles/ai_driver.hpp"
+#include "app/run_setup.hpp"
+#include "game/autoplay/autoplay_bot.hpp"
+#include "game/scenes/prefabs_vehicles.hpp"
+
+namespace bench {
+namespace {
+
+constexpr int kFps = 60;
+
+long PeakKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;  // kilobytes on Linux
+}
+
+// More enemy cars on the route of the level's first AI car, spread along it and side by side.
+void AddAi(int count) {
+  const auto drivers = engine::FindObjectsOfType<engine::AiDriver>();
+  if (drivers.empty() || drivers.front()->waypoints.empty()) return;
+  const std::vector<engine::Vector3> route = drivers.front()->waypoints;
+  for (int i = 0; i < count; ++i) {
+    const std::size_t at = static_cast<std::size_t>(i) % route.size();
+    const engine::Vector3 next = route[(at + 1) % route.size()];
+    const engine::Vector3 here = route[at];
+    const engine::Vector3 along = glm::length(next - here) > 0.1f ? glm::normalize(next - here) : engine::Vector3(0, 0, 1);
+    const engine::Vector3 side(along.z, 0, -along.x);
+    const float lane = 5.0f * static_cast<float>(static_cast<std::size_t>(i) / route.size() + 1);
+    const float yaw = glm::degrees(std::atan2(along.x, along.z));
+    game::prefabs::EnemyVehicle("BenchEnemy" + std::to_string(i), here + side * lane + engine::Vector3(0, 0.5f, 0), yaw, route);
+  }
+}
+
+}  // namespace
+
+LevelRun PlayLevel(const LevelRunOptions& options) {
+  engine::RunConfig config;
+  config.dataDir = std::filesystem::temp_directory_path() / ("missiondrive-bench-" + std::to_string(::getpid()));
+  config.fps = kFps;
+  LevelRun run;
+  {
+    auto engine = engine::StartRun(config);
+    if (!engine->HasScene(options.level)) return run;
+    run.loaded = true;
+    game::AutoplayBot* bot = nullptr;
+    if (options.throttle) {
+      engine->LoadSceneNow(options.level);
+    } else {
+      engine->LoadSceneNow(engine->SceneNameAt(0));
+      bot = engine::GameObject::Create("AutoplayBot")->AddComponent<game::AutoplayBot>();
+      bot->levels = {options.level};
+      bot->quitWhenDone = false;
+      bot->onResult = [&run](const game::autoplay::LevelResult& result) { run.outcome = result.Line(); };
+    }
+    engine::HeadlessLoop loop(*engine, kFps);
+    const std::int64_t frames = loop.FramesFor(options.seconds);
+    bool added = options.extraAi == 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (loop.framesRun() < frames && !(bot && bot->done()) && !engine->quitRequested()) {
+      if (options.throttle) engine::Input::SetDriveControl(engine::DriveControl::Throttle, true);
+      loop.Frame();
+      if (!added && engine->activeScene()->name() == options.level) {
+        AddAi(options.extraAi);
+        added = true;
+      }
+    }
+    run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.gameSeconds = static_cast<double>(loop.framesRun()) / kFps;
+    run.aiCars = static_cast<int>(engine::FindObjectsOfType<engine::AiDriver>().size());
+    engine->Shutdown();
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(config.dataDir, ignored);
+  run.peakKb = PeakKb();
+  return run;
+}
+
+}  // namespace bench
