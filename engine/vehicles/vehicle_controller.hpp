@@ -29,10 +29,7 @@ namespace engine {
 class AudioSource;
 class ParticleSystem;
 class Rigidbody;
-
-namespace vehicles_internal {
 class WheelSet;
-}
 
 class VehicleController : public Component {
  public:
@@ -127,7 +124,7 @@ class VehicleController : public Component {
   void TrackReset();
   void PlayCrash(const Collision& collision, float relativeSpeed);
 
-  ResetOnCopy<std::unique_ptr<vehicles_internal::WheelSet>> wheels_;
+  ResetOnCopy<std::unique_ptr<WheelSet>> wheels_;
   float steerAngle_ = 0;
   float rearGripScale_ = 1;
   int crashCount_ = 0;
