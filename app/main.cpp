@@ -91,9 +91,8 @@ int RunHeadless(const Options& o, const engine::RunConfig& config) {
     return kUsageError;
   }
   // A settings file the game cannot read at all would run the scenario without ads or links.
-  const std::filesystem::path settings =
-      o.buildSettingsFile.empty() ? game::ShippedBuildSettingsFile() : std::filesystem::path(o.buildSettingsFile);
-  if (std::vector<std::string> problems; !settings.empty() && game::ReadBuildSettings(settings, problems).rejected) {
+  if (std::vector<std::string> problems;
+      !o.buildSettingsFile.empty() && game::ReadBuildSettings(o.buildSettingsFile, problems).rejected) {
     std::cerr << "missiondrive: " << problems.front() << std::endl;
     return kUsageError;
   }

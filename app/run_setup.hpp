@@ -13,7 +13,7 @@ namespace engine {
 struct RunConfig {
   std::filesystem::path dataDir;            // the settings store and the analytics log live here
   std::filesystem::path adsFile;            // simulated ad networks' settings; empty: defaults
-  std::filesystem::path buildSettingsFile;  // the game's build settings; empty: the shipped file
+  std::filesystem::path buildSettingsFile;  // the game's build settings; empty: the shipped ones
   std::filesystem::path levelsDir;          // level files over the built-in ones; empty: none
   int fps = 60;
   std::uint64_t seed = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "game/ads/ads_install.hpp"
+#include "game/scenes/damage_command.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/session_state.hpp"
 
@@ -11,6 +12,7 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
   ResetSessionState();
   InstallAds(engine, config.buildSettingsFile);
   RegisterScenes(engine, config.levelsDir);
+  ConnectDamageCommand(engine);
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ class Engine;
 namespace game {
 
 struct GameConfig {
-  // The game's build settings (placement table, ad-unit ids, outside links); empty: the shipped file.
+  // The game's build settings (placement table, ad-unit ids, outside links); empty: the shipped ones, built in.
   std::filesystem::path buildSettingsFile;
   // A folder of level files that replace or join the built-in ones; empty: the built-in levels.
   std::filesystem::path levelsDir;

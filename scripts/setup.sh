@@ -13,6 +13,8 @@ packages=(
   libpng-dev
   # clang with libFuzzer builds the fuzz targets (tests/fuzz); without them those tests skip.
   clang libclang-rt-dev
+  # scripts/format.sh checks the house style of .clang-format with it.
+  clang-format
 )
 
 missing=()

@@ -38,7 +38,8 @@ std::variant<std::map<std::string, int>, std::string> Parse(const std::string& t
   if (!json.is_object()) return std::string("not a JSON object");
   std::map<std::string, int> values;
   for (const auto& [key, value] : json.items()) {
-    const std::string name = "\"" + EscapeControls(key) + "\"";
+    // Appended rather than "\"" + ...: GCC 12 at -O3 sees a false overlap (-Wrestrict) in that form.
+    const std::string name = std::string("\"").append(EscapeControls(key)).append("\"");
     if (!value.is_number_integer()) return "the value of " + name + " is not an integer";
     constexpr auto lo = std::numeric_limits<std::int32_t>::min();
     constexpr auto hi = std::numeric_limits<std::int32_t>::max();

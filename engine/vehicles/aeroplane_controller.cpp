@@ -6,13 +6,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/physics/wheel_set.hpp"
 #include "engine/services/input.hpp"
-#include "engine/vehicles/internal/wheel_set.hpp"
 
 namespace engine {
-
-using vehicles_internal::WheelSet;
-using vehicles_internal::WheelSetup;
 
 namespace {
 constexpr float kGravity = 9.81f;

@@ -27,10 +27,7 @@
 namespace engine {
 
 class Rigidbody;
-
-namespace vehicles_internal {
 class WheelSet;
-}
 
 class AeroplaneController : public Component {
  public:
@@ -91,7 +88,7 @@ class AeroplaneController : public Component {
   void ReadInput(float dt);
   void Turn(float dt, float authority, bool grounded);
 
-  ResetOnCopy<std::unique_ptr<vehicles_internal::WheelSet>> gear_;
+  ResetOnCopy<std::unique_ptr<WheelSet>> gear_;
   float throttle_ = 0;
 };
 

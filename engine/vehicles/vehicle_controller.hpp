@@ -30,10 +30,7 @@ namespace engine {
 class AudioSource;
 class ParticleSystem;
 class Rigidbody;
-
-namespace vehicles_internal {
 class WheelSet;
-}
 
 class VehicleController : public Component {
  public:
@@ -133,7 +130,7 @@ class VehicleController : public Component {
   void TrackReset();
   void PlayCrash(const Collision& collision, float relativeSpeed);
 
-  ResetOnCopy<std::unique_ptr<vehicles_internal::WheelSet>> wheels_;
+  ResetOnCopy<std::unique_ptr<WheelSet>> wheels_;
   mutable ResetOnCopy<Handle<Rigidbody>> body_;
   float steerAngle_ = 0;
   bool keySteer_ = false;  // this step's steering came from keys: their narrower range applies

@@ -5,6 +5,7 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/build_settings.hpp"
 #include "game/ads/reward_grants.hpp"
+#include "game/ads/shipped_build_settings.hpp"
 #include "game/state/session_state.hpp"
 
 namespace game {
@@ -29,14 +30,8 @@ void InstallAds(engine::Engine& /*engine*/, const std::filesystem::path& buildSe
   AdsManager::uniqueUserId.clear();
   RewardGrants::Reset();
 
-  std::filesystem::path file = buildSettingsFile;
-  if (file.empty()) file = ShippedBuildSettingsFile();
   std::vector<std::string> problems;
-  BuildSettings settings;
-  if (file.empty())
-    problems.push_back("no build settings file (data/build_settings.json) was found; no ads are served");
-  else
-    settings = ReadBuildSettings(file, problems);
+  BuildSettings settings = LoadBuildSettings(buildSettingsFile, problems);
   for (const auto& line : problems) ReportSettingsProblem(line);
 
   AdsManager::uniqueUserId = settings.IronSourceUserId;

@@ -211,22 +211,6 @@ BuildSettings ReadBuildSettings(const std::filesystem::path& file, std::vector<s
   return ParseBuildSettings(*text, source, problems);
 }
 
-std::filesystem::path ShippedBuildSettingsFile() {
-  namespace fs = std::filesystem;
-  std::vector<fs::path> candidates;
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    candidates.push_back(exe.parent_path() / "data" / "build_settings.json");
-    candidates.push_back(exe.parent_path().parent_path() / "share" / "missiondrive" / "build_settings.json");
-  }
-  // This file sits at game/ads/ in the source tree; the shipped file at data/.
-  candidates.push_back(fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "build_settings.json");
-  for (const auto& c : candidates)
-    if (fs::is_regular_file(c, ec)) return c;
-  return {};
-}
-
 const BuildSettings& CurrentBuildSettings() { return Current(); }
 void SetCurrentBuildSettings(BuildSettings settings) { Current() = std::move(settings); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The game's build settings: the ad placement table, the networks' ids and keys, the fixed
-// IronSource user id and the outside links. They come from a JSON file shipped with the game
-// (data/build_settings.json, placeholder ids only) or one given on the command line.
+// IronSource user id and the outside links. They come from the JSON file shipped with the game
+// (data/build_settings.json, placeholder ids only, built into the executable) or one given on
+// the command line.
 //
 //   {
 //     "ads": {
@@ -56,11 +57,7 @@ struct BuildSettings {
 BuildSettings ReadBuildSettings(const std::filesystem::path& file, std::vector<std::string>& problems);
 BuildSettings ParseBuildSettings(const std::string& json, const std::string& source, std::vector<std::string>& problems);
 
-// The shipped file: data/build_settings.json beside the executable, else in
-// <executable>/../share/missiondrive/, else in the source tree the game was built from.
-// Empty when none exists.
-std::filesystem::path ShippedBuildSettingsFile();
-
+// The shipped settings, built into the game, are in shipped_build_settings.hpp.
 
 // The settings of this program run (set when the game is installed).
 const BuildSettings& CurrentBuildSettings();

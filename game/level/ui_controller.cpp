@@ -126,7 +126,8 @@ engine::Routine UIController::cf() {
 
 void UIController::UpdateDriftPoints() {
   ++score_temp;
-  if (DriftText) DriftText->text = "+" + std::to_string(score_temp);
+  // Appended rather than "+" + ...: GCC 12 at -O3 sees a false overlap (-Wrestrict) in that form.
+  if (DriftText) DriftText->text = std::string("+").append(std::to_string(score_temp));
   if (score_temp == kDriftPayout) {
     progress::AddCoins(kDriftPayout);
     UpdateCoins();

@@ -6,15 +6,15 @@
 
 namespace game {
 
-void ConnectDamageCommand() {
+void ConnectDamageCommand(engine::Engine& engine) {
   // The health of the vehicle the named object belongs to.
-  engine::ScriptHooks::damage = [](engine::GameObject& target, float amount) {
+  engine::ScriptHooks::SetDamage(engine, [](engine::GameObject& target, float amount) {
     auto* health = target.GetComponentInParent<HealthScript>();
     if (!health) health = target.GetComponentInChildren<HealthScript>(true);
     if (!health) return false;
     health->Damage(amount);
     return true;
-  };
+  });
 }
 
 }  // namespace game

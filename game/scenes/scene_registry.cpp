@@ -1,7 +1,6 @@
 #include "game/scenes/scene_registry.hpp"
 
 #include "engine/core/engine.hpp"
-#include "game/scenes/damage_command.hpp"
 #include "game/scenes/level_file/level_catalog.hpp"
 #include "game/scenes/menu_scene.hpp"
 #include "game/scenes/start_scene.hpp"
@@ -13,7 +12,6 @@ void RegisterScenes(engine::Engine& engine, const std::filesystem::path& levelsD
   engine.RegisterScene(kStartSceneName, BuildStartScene, 90);
   RegisterMenuScene(engine);
   level_file::RegisterLevels(engine, level_file::LoadLevels(levelsDir));
-  ConnectDamageCommand();
 }
 
 }  // namespace game

@@ -44,10 +44,11 @@ TEST_F(Lifecycle, CallsHooksInOrderAndDestroysAtEndOfFrame) {
 TEST_F(Lifecycle, SceneObjectsWakeInCreationOrderAfterTheWholeSceneIsBuilt) {
   engine().RegisterScene("S", [](Scene&) {
     GameObject* a = GameObject::Create("A");
-    a->AddComponent<Recorder>()->id = "a";
+    // Whole strings moved in: GCC 12 at -O3 sees a false overlap (-Wrestrict) in `= "a"` here.
+    a->AddComponent<Recorder>()->id = std::string("a");
     EXPECT_TRUE(g_calls.empty()) << "no Awake while the scene is being built";
     GameObject* b = GameObject::Create("B", a);
-    b->AddComponent<Recorder>()->id = "b";
+    b->AddComponent<Recorder>()->id = std::string("b");
   });
   ASSERT_TRUE(engine().LoadSceneNow("S"));
   EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));

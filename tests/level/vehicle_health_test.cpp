@@ -334,7 +334,7 @@ TEST_F(VehicleHealth, SlidingSidewaysAtSpeedEarnsDriftPoints) {
   body->SetVelocity({9, 0, 3});  // facing +z, moving mostly sideways at about 34 km/h
   Frames(6);
   EXPECT_GT(Interface().driftCount(), 0);
-  EXPECT_EQ(TextOf("DriftText"), "+" + std::to_string(Interface().driftCount()));
+  EXPECT_EQ(TextOf("DriftText"), std::string("+").append(std::to_string(Interface().driftCount())));
 }
 
 TEST_F(VehicleHealth, TiltTurnsTheVehicleOnlyInTheAirWhileItsControlIsHeld) {

@@ -4,8 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/debug.hpp"
+#include "engine/services/shipped_files.hpp"
 
 namespace engine::desktop {
 
@@ -17,18 +20,30 @@ TextCache::~TextCache() {
     if (font) TTF_CloseFont(static_cast<TTF_Font*>(font));
 }
 
+namespace {
+
+// The shipped copy of a face, else the system's.
+std::string FontFile(const char* systemFile) {
+  const std::filesystem::path shipped =
+      files::ShippedFile(std::filesystem::path("fonts") / std::filesystem::path(systemFile).filename());
+  return shipped.empty() ? std::string(systemFile) : shipped.string();
+}
+
+}  // namespace
+
 void* TextCache::Font(int pixelSize, bool bold) {
   const auto key = std::make_pair(pixelSize, bold);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
+  const std::string regular = FontFile(kRegularFont);
+  TTF_Font* font = TTF_OpenFont(bold ? FontFile(kBoldFont).c_str() : regular.c_str(), pixelSize);
   if (!font && bold) {
-    font = TTF_OpenFont(kRegularFont, pixelSize);
+    font = TTF_OpenFont(regular.c_str(), pixelSize);
     if (font) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   }
   if (!font && !warned_) {
     warned_ = true;
-    Debug::LogWarning(std::string("No font for the UI's texts (") + kRegularFont + "): " + TTF_GetError());
+    Debug::LogWarning("No font for the UI's texts (" + regular + "): " + TTF_GetError());
   }
   fonts_.emplace(key, font);
   return font;

@@ -22,6 +22,7 @@ struct TextTexture {
 
 class TextCache {
  public:
+  // The shipped copies (fonts/ of the shipped files) are used first; these are the system's.
   static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   static constexpr std::uint64_t kKeepFrames = 300;

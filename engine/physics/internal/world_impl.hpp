@@ -1,6 +1,7 @@
 #pragma once
-// The Bullet side of the physics world. Private to engine/physics and engine/vehicles: only
-// their sources include this (Bullet's headers are not visible to the rest of the program).
+// The Bullet side of the physics world. Private to engine/physics: only its sources include this
+// (Bullet's headers are not visible to the rest of the program; the vehicles' wheels go through
+// engine/physics/wheel_set.hpp).
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>

@@ -1,11 +1,14 @@
-#include "engine/vehicles/internal/wheel_set.hpp"
+#include "engine/physics/wheel_set.hpp"
+
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 
+#include "engine/physics/internal/world_impl.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 
-namespace engine::vehicles_internal {
+namespace engine {
 
 using physics_internal::BodyRecord;
 using physics_internal::FromBt;
@@ -39,9 +42,34 @@ class FilteredWheelRays : public btVehicleRaycaster {
 
 }  // namespace
 
+struct WheelSet::Impl : physics_internal::BodyAttachment {
+  std::unique_ptr<btVehicleRaycaster> raycaster_;
+  std::unique_ptr<btRaycastVehicle> vehicle_;
+  btRaycastVehicle::btVehicleTuning tuning_;
+  WorldImpl* world_ = nullptr;
+  BodyRecord* body_ = nullptr;
+  std::function<void(float)> beforeStep_;
+
+  int count() const { return vehicle_ ? vehicle_->getNumWheels() : 0; }
+  bool Attach(Rigidbody& body, const std::vector<WheelSetup>& wheels, std::function<void(float)> beforeStep);
+  void Detach();
+  void BeforeStep(float dt) override {
+    if (beforeStep_) beforeStep_(dt);
+  }
+  void DetachFromBody() override { Detach(); }
+};
+
+WheelSet::WheelSet() : impl_(std::make_unique<Impl>()) {}
 WheelSet::~WheelSet() { Detach(); }
 
+bool WheelSet::attached() const { return impl_->vehicle_ != nullptr; }
+
 bool WheelSet::Attach(Rigidbody& body, const std::vector<WheelSetup>& wheels, std::function<void(float)> beforeStep) {
+  return impl_->Attach(body, wheels, std::move(beforeStep));
+}
+
+bool WheelSet::Impl::Attach(Rigidbody& body, const std::vector<WheelSetup>& wheels,
+                            std::function<void(float)> beforeStep) {
   if (vehicle_) return true;
   WorldImpl& world = PhysicsWorld::Current().impl();
   world.Flush();
@@ -72,7 +100,9 @@ bool WheelSet::Attach(Rigidbody& body, const std::vector<WheelSetup>& wheels, st
   return true;
 }
 
-void WheelSet::Detach() {
+void WheelSet::Detach() { impl_->Detach(); }
+
+void WheelSet::Impl::Detach() {
   if (!vehicle_) return;
   // The world outlives every attached wheel set: it detaches them before it goes.
   world_->RemoveSubstepAction(vehicle_.get());
@@ -83,45 +113,39 @@ void WheelSet::Detach() {
   body_ = nullptr;
 }
 
-void WheelSet::DetachFromBody() { Detach(); }
-
-void WheelSet::BeforeStep(float dt) {
-  if (beforeStep_) beforeStep_(dt);
-}
-
-int WheelSet::count() const { return vehicle_ ? vehicle_->getNumWheels() : 0; }
+int WheelSet::count() const { return impl_->count(); }
 
 void WheelSet::SetDrive(int wheel, float engineForce, float brakeImpulse) {
   if (wheel >= count()) return;
-  vehicle_->applyEngineForce(engineForce, wheel);
-  vehicle_->setBrake(brakeImpulse, wheel);
+  impl_->vehicle_->applyEngineForce(engineForce, wheel);
+  impl_->vehicle_->setBrake(brakeImpulse, wheel);
 }
 
 void WheelSet::SetSteering(int wheel, float radians) {
-  if (wheel < count()) vehicle_->setSteeringValue(radians, wheel);
+  if (wheel < count()) impl_->vehicle_->setSteeringValue(radians, wheel);
 }
 
 void WheelSet::SetGrip(int wheel, float grip) {
-  if (wheel < count()) vehicle_->getWheelInfo(wheel).m_frictionSlip = grip;
+  if (wheel < count()) impl_->vehicle_->getWheelInfo(wheel).m_frictionSlip = grip;
 }
 
 bool WheelSet::Grounded(int wheel) const {
-  return wheel < count() && vehicle_->getWheelInfo(wheel).m_raycastInfo.m_isInContact;
+  return wheel < count() && impl_->vehicle_->getWheelInfo(wheel).m_raycastInfo.m_isInContact;
 }
 
 Vector3 WheelSet::ContactPoint(int wheel) const {
-  return wheel < count() ? FromBt(vehicle_->getWheelInfo(wheel).m_raycastInfo.m_contactPointWS) : Vector3(0);
+  return wheel < count() ? FromBt(impl_->vehicle_->getWheelInfo(wheel).m_raycastInfo.m_contactPointWS) : Vector3(0);
 }
 
 Vector3 WheelSet::ContactNormal(int wheel) const {
-  return wheel < count() ? FromBt(vehicle_->getWheelInfo(wheel).m_raycastInfo.m_contactNormalWS) : vec3::up;
+  return wheel < count() ? FromBt(impl_->vehicle_->getWheelInfo(wheel).m_raycastInfo.m_contactNormalWS) : vec3::up;
 }
 
 float WheelSet::SuspensionLength(int wheel) const {
-  return wheel < count() ? vehicle_->getWheelInfo(wheel).m_raycastInfo.m_suspensionLength : 0.0f;
+  return wheel < count() ? impl_->vehicle_->getWheelInfo(wheel).m_raycastInfo.m_suspensionLength : 0.0f;
 }
 
-float WheelSet::Skid(int wheel) const { return wheel < count() ? vehicle_->getWheelInfo(wheel).m_skidInfo : 1.0f; }
+float WheelSet::Skid(int wheel) const { return wheel < count() ? impl_->vehicle_->getWheelInfo(wheel).m_skidInfo : 1.0f; }
 
 // Bullet's wheel transform update clears the wheel's contact flag; keep what the last step found.
 static void UpdateWheelTransformKeepingContact(btRaycastVehicle& vehicle, int wheel) {
@@ -137,10 +161,10 @@ void WheelSet::WheelPose(int wheel, Vector3& position, Quaternion& rotation) con
     rotation = QuaternionIdentity();
     return;
   }
-  UpdateWheelTransformKeepingContact(*vehicle_, wheel);
-  const btTransform& pose = vehicle_->getWheelInfo(wheel).m_worldTransform;
+  UpdateWheelTransformKeepingContact(*impl_->vehicle_, wheel);
+  const btTransform& pose = impl_->vehicle_->getWheelInfo(wheel).m_worldTransform;
   position = FromBt(pose.getOrigin());
   rotation = FromBt(pose.getRotation());
 }
 
-}  // namespace engine::vehicles_internal
+}  // namespace engine

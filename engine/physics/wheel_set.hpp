@@ -1,19 +1,15 @@
 #pragma once
-// Ray-cast wheels on a Rigidbody (Bullet's btRaycastVehicle). Private to engine/vehicles.
-#include <btBulletDynamicsCommon.h>
-
+// Ray-cast wheels on a Rigidbody, for the vehicles: physics' one door to them, so that Bullet and
+// the physics world's insides stay inside engine/physics.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/math.hpp"
-#include "engine/physics/internal/world_impl.hpp"
 
 namespace engine {
-class Rigidbody;
-}
 
-namespace engine::vehicles_internal {
+class Rigidbody;
 
 struct WheelSetup {
   Vector3 connection{0, 0, 0};  // top of the suspension, in the object's frame
@@ -28,17 +24,19 @@ struct WheelSetup {
   bool front = false;
 };
 
-class WheelSet : public physics_internal::BodyAttachment {
+class WheelSet {
  public:
-  WheelSet() = default;
-  ~WheelSet() override;
+  WheelSet();
+  ~WheelSet();
   WheelSet(const WheelSet&) = delete;
   WheelSet& operator=(const WheelSet&) = delete;
 
   // Puts the wheels on the body (building it first if needed); false while it has none.
+  // `beforeStep` runs before each physics step, after every FixedUpdate: the last word on the
+  // body's forces.
   bool Attach(Rigidbody& body, const std::vector<WheelSetup>& wheels, std::function<void(float)> beforeStep);
   void Detach();
-  bool attached() const { return vehicle_ != nullptr; }
+  bool attached() const;
   int count() const;
 
   void SetDrive(int wheel, float engineForce, float brakeImpulse);
@@ -54,16 +52,10 @@ class WheelSet : public physics_internal::BodyAttachment {
   // update for both halves.
   void WheelPose(int wheel, Vector3& position, Quaternion& rotation) const;
 
-  void BeforeStep(float dt) override;
-  void DetachFromBody() override;
 
  private:
-  std::unique_ptr<btVehicleRaycaster> raycaster_;
-  std::unique_ptr<btRaycastVehicle> vehicle_;
-  btRaycastVehicle::btVehicleTuning tuning_;
-  physics_internal::WorldImpl* world_ = nullptr;
-  physics_internal::BodyRecord* body_ = nullptr;
-  std::function<void(float)> beforeStep_;
+  struct Impl;  // Bullet's raycast vehicle on the world's body
+  std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace engine::vehicles_internal
+}  // namespace engine
