@@ -7,11 +7,14 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scrollbar.hpp"
+#include "engine/ui/ui_sprites.hpp"
 #include "game/level/purchase_coins.hpp"
+#include "game/menu/lock_badge.hpp"
 #include "game/menu/mm_controller.hpp"
 #include "game/menu/slider_menu.hpp"
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/menu_style.hpp"
+#include "game/scenes/prefabs_icons.hpp"
 #include "game/scenes/prefabs_ui.hpp"
 
 namespace game::menu_parts {
@@ -28,6 +31,10 @@ void AddLevelButtons(MMController& menu, SliderMenu& slider, GameObject* content
                                    std::to_string(level), Call(&menu, [level](MMController& m) { m.LoadLevel(level); }),
                                    prefabs::colors::button, 72);
     button->interactable = false;  // the menu unlocks the stored number of levels
+    auto* badge = button->gameObject().AddComponent<LockBadge>();
+    badge->control = button;
+    badge->lock = prefabs::Icon("LockIcon", &button->gameObject(), {{1, 1}, {-14, -14}, {56, 56}},
+                                engine::sprites::kLock, {0.95f, 0.95f, 0.97f, 1});
     // A level still to come keeps its place on the strip; the tag tells the player why it waits.
     if (!engine::Engine::Current().HasScene(std::to_string(level)))
       prefabs::Label("ComingSoon", &button->gameObject(), {{0.5f, 0}, {0, 28}, {200, 36}}, "COMING SOON", 20);

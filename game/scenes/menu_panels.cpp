@@ -6,12 +6,14 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/panel_tween.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_sprites.hpp"
 #include "game/effects/play_ui_anim.hpp"
 #include "game/menu/mm_controller.hpp"
 #include "game/rating/pop_up_counter.hpp"
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/menu_style.hpp"
 #include "game/scenes/prefabs_sounds.hpp"
+#include "game/scenes/prefabs_icons.hpp"
 #include "game/scenes/prefabs_ui.hpp"
 #include "game/scenes/stunt_scene.hpp"
 
@@ -111,9 +113,10 @@ void AddMenuOverlays(MMController& menu) {
   GameObject* root = &menu.gameObject();
 
   GameObject* bar = prefabs::Panel("CoinsBar", root, {{1, 1}, {-20, -20}, {250, 64}}, prefabs::colors::panel);
-  prefabs::Panel("CoinIcon", bar, {{0, 0.5f}, {12, 0}, {40, 40}}, menu_style::coin);
+  prefabs::Icon("CoinIcon", bar, {{0, 0.5f}, {12, 0}, {44, 44}}, engine::sprites::kCoin, menu_style::coin);
   menu.coinstext = prefabs::Label("coinstext", bar, {{1, 0.5f}, {-16, 0}, {180, 50}}, "0", 30,
                                   engine::TextAnchor::MiddleRight, menu_style::coin);
+  menu.coinstext->bold = true;
 
   GameObject* settings = prefabs::Panel("SettingsPanel", root, {{0.5f, 0.5f}, {0, 0}, {580, 360}});
   settings->AddComponent<engine::PanelTween>();

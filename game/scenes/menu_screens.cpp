@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/panel_tween.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_sprites.hpp"
 #include "game/effects/play_ui_anim.hpp"
 #include "game/menu/mm_controller.hpp"
 #include "game/rating/rating.hpp"
@@ -56,14 +57,15 @@ Rating* AddRatingPanels() {
   for (int star = 1; star <= 5; ++star) {
     auto* button = prefabs::Button("Star" + std::to_string(star), enjoying,
                                    {{0.5f, 0.5f}, {-240.0f + 120.0f * static_cast<float>(star - 1), 0}, {96, 96}},
-                                   std::to_string(star), Call(rating, [star](Rating& r) { r.Star_Rate_Work(star); }),
+                                   "", Call(rating, [star](Rating& r) { r.Star_Rate_Work(star); }),
                                    menu_style::starOff, 36);
-    // The lit star covers its control without catching the pointer.
+    // The control is a grey star; the lit star covers it without catching the pointer.
+    button->gameObject().GetComponent<engine::Image>()->sprite = engine::sprites::kStar;
     GameObject* lit = prefabs::FullPanel("star_Img" + std::to_string(star - 1), &button->gameObject(), menu_style::coin);
-    lit->GetComponent<engine::Image>()->raycastTarget = false;
+    auto* litImage = lit->GetComponent<engine::Image>();
+    litImage->raycastTarget = false;
+    litImage->sprite = engine::sprites::kStar;
     lit->SetActive(false);
-    // Its number stays in view over the lit star.
-    if (auto* caption = button->gameObject().transform.Find("Text")) caption->SetAsLastSibling();
     rating->star_Img.emplace_back(lit);
   }
   prefabs::Button("notNowRatingStars", enjoying, {{0.5f, 0}, {0, 30}, {220, 64}}, "NOT NOW",

@@ -10,6 +10,7 @@
 #include "engine/ui/hold_button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_sprites.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/fail_reason.hpp"
 #include "game/level/goal_marker.hpp"
@@ -20,6 +21,7 @@
 #include "game/level/ui_controller.hpp"
 #include "game/scenes/notice_timeout.hpp"
 #include "game/scenes/prefabs_flight_ui.hpp"
+#include "game/scenes/prefabs_icons.hpp"
 #include "game/scenes/prefabs_ui.hpp"
 #include "game/state/progress.hpp"
 
@@ -109,6 +111,7 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
 
   auto* clock = Panel("ClockBack", hud, {{0.5f, 1}, {0, -12}, {190, 60}}, colors::panel);
   out.timerText = Label("timerText", clock, {{0.5f, 0.5f}, {0, 0}, {180, 56}}, "00:00", 40);
+  out.timerText->bold = true;
   c.DriftText = Label("DriftText", hud, {{0.5f, 1}, {0, -78}, {220, 36}}, "", 26, TextAnchor::MiddleCenter,
                       {1, 0.85f, 0.3f, 1});
 
@@ -116,21 +119,26 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
   out.healthBar = FillBar("fuelbar", hud, {{0, 1}, {20, -42}, {260, 26}}, colors::good);
 
   auto* coins = Panel("CoinsBack", hud, {{1, 1}, {-120, -20}, {180, 56}}, colors::panel);
+  Icon("CoinIcon", coins, {{0, 0.5f}, {10, 0}, {40, 40}}, engine::sprites::kCoin, {1, 0.85f, 0.2f, 1});
   // Drawn with the stored balance: the interface redraws it only when the balance changes.
   c.coinstext = Label("coinstext", coins, {{0.5f, 0.5f}, {0, 0}, {150, 50}}, std::to_string(progress::Coins()), 30,
                       TextAnchor::MiddleRight,
                       {1, 0.85f, 0.2f, 1});
+  c.coinstext->bold = true;  // the score reads at a glance in the bold face
 
-  c.PauseButton = &Button("PauseButton", hud, {{1, 1}, {-20, -20}, {84, 84}}, "II", Call(b.ui, &UIController::PauseGame),
-                          colors::buttonDark, 34)
-                       ->gameObject();
-  out.resetButton = &Button("ResetB", hud, {{1, 1}, {-20, -114}, {84, 84}}, "RESET",
-                            Call(b.gm, &GameManagerScript::RCar), colors::buttonDark, 18)
-                         ->gameObject();
-  Button("OnBackCamera", hud, {{1, 1}, {-20, -208}, {84, 84}}, "MIRROR", Call(b.gm, [](GameManagerScript& gm) {
-           if (auto* health = gm.Vehicle ? gm.Vehicle->GetComponent<HealthScript>() : nullptr) health->OnBackCamera();
-         }),
-         colors::buttonDark, 16);
+  auto* pause = Button("PauseButton", hud, {{1, 1}, {-20, -20}, {84, 84}}, "II", Call(b.ui, &UIController::PauseGame),
+                       colors::buttonDark, 34);
+  IconFace(*pause, engine::sprites::kPause);
+  c.PauseButton = &pause->gameObject();
+  auto* reset = Button("ResetB", hud, {{1, 1}, {-20, -114}, {84, 84}}, "RESET", Call(b.gm, &GameManagerScript::RCar),
+                       colors::buttonDark, 18);
+  IconFace(*reset, engine::sprites::kReset, 14);
+  out.resetButton = &reset->gameObject();
+  auto* mirror = Button("OnBackCamera", hud, {{1, 1}, {-20, -208}, {84, 84}}, "MIRROR", Call(b.gm, [](GameManagerScript& gm) {
+    if (auto* health = gm.Vehicle ? gm.Vehicle->GetComponent<HealthScript>() : nullptr) health->OnBackCamera();
+  }),
+                        colors::buttonDark, 16);
+  IconFace(*mirror, engine::sprites::kMirror, 14);
   Button("WatchVideoShowPopup", hud, {{0, 1}, {20, -84}, {200, 48}}, "FREE COINS",
          Call(b.ui, [](UIController& ui) { ui.WatchVideo("showpopup"); }), colors::buttonDark, 20);
 

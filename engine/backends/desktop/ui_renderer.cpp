@@ -5,6 +5,7 @@
 
 #include "engine/backends/desktop/ad_overlay.hpp"
 #include "engine/backends/desktop/gpu_meshes.hpp"
+#include "engine/backends/desktop/ui_icons.hpp"
 #include "engine/backends/desktop/ui_shaders.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
@@ -19,12 +20,6 @@ namespace engine::desktop {
 namespace {
 
 enum Mode { kPlain = 0, kTexture = 1, kRadial = 2 };
-
-bool RoundSprite(const std::string& sprite) {
-  for (const char* word : {"circle", "round", "knob", "dot", "ring"})
-    if (sprite.find(word) != std::string::npos) return true;
-  return false;
-}
 
 UiRect Intersect(const UiRect& a, const UiRect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -161,7 +156,7 @@ void UiRenderer::DrawImage(const Image& image, const Target& t, const Color& tin
   const Color color = WithAlpha(image.color * tint, t.alpha);
   if (color.a <= 0) return;
   const Vector2 centre = t.rect.center();
-  const int shape = RoundSprite(image.sprite) ? 1 : 0;
+  const int shape = static_cast<int>(ShapeOfSprite(image.sprite));
   if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Radial360) {
     const float amount = image.fillAmount;
     if (amount <= 0) return;
