@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/debug.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/services/quality_settings.hpp"
 #include "engine/ui/panel_tween.hpp"
 #include "engine/ui/text.hpp"
@@ -235,6 +236,25 @@ TEST_F(Menu, RewardCompleteUnlocksOneMoreLevelUpToTheLast) {
     EXPECT_EQ(Stored("LevelsUnlocked"), expected);
     EXPECT_EQ(UsableLevels(), expected);
   }
+}
+
+// A locked tile carries a lock, which goes as soon as the tile unlocks (here by a reward video).
+TEST_F(Menu, ALockShowsOnEveryLevelTileUntilItUnlocks) {
+  Store("LevelsUnlocked", 3);
+  OpenMainMenu();
+  Named("TransportMissionPanel")->SetActive(true);  // the level selection on screen
+  Frames(1);
+  const auto locked = [](int level) {
+    engine::GameObject* tile = Named("LoadLevel" + std::to_string(level));
+    engine::Transform* lock = tile ? tile->transform.Find("LockIcon") : nullptr;
+    const engine::Image* image = lock ? lock->gameObject().GetComponent<engine::Image>() : nullptr;
+    return image && image->enabled();
+  };
+  for (int level = 1; level <= 10; ++level) EXPECT_EQ(locked(level), level > 3) << level;
+  game::RewardGrants::Deliver({game::RewardKind::LevelUnlocked, 1});
+  Frames(1);
+  EXPECT_FALSE(locked(4));
+  EXPECT_TRUE(locked(5));
 }
 
 // The menu as the game ships it: a button whose level this build lacks stays locked, and the
