@@ -12,11 +12,13 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/tween_rotation.hpp"
+#include "engine/ui/ui_sprites.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/menu/mm_controller.hpp"
 #include "game/menu/swipejhaz.hpp"
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/menu_style.hpp"
+#include "game/scenes/prefabs_icons.hpp"
 #include "game/scenes/prefabs_ui.hpp"
 #include "game/scenes/prefabs_vehicles.hpp"
 #include "game/scenes/prefabs_world.hpp"
@@ -110,7 +112,8 @@ void AddNamesAndBadges(swipejhaz& garage, GameObject* panel) {
     garage.CarNames.emplace_back(&name->gameObject());
     GameObject* badge = prefabs::Panel("CoinsBuyImages" + n, panel, {{0.5f, 1}, {0, -115}, {300, 44}},
                                        prefabs::colors::bad);
-    prefabs::Label("Text", badge, {{0.5f, 0.5f}, {0, 0}, {300, 44}},
+    prefabs::Icon("LockIcon", badge, {{0, 0.5f}, {8, 0}, {30, 30}}, engine::sprites::kLock);
+    prefabs::Label("Text", badge, {{0.5f, 0.5f}, {16, 0}, {268, 44}},
                    std::string("LOCKED - ") + kVehicles[i].price + " COINS", 22);
     badge->SetActive(false);
     garage.CoinsBuyImages.emplace_back(badge);
