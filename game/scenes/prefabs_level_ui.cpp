@@ -134,10 +134,11 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
                        colors::buttonDark, 18);
   IconFace(*reset, engine::sprites::kReset, 14);
   out.resetButton = &reset->gameObject();
-  auto* mirror = Button("OnBackCamera", hud, {{1, 1}, {-20, -208}, {84, 84}}, "MIRROR", Call(b.gm, [](GameManagerScript& gm) {
+  const auto backCamera = Call(b.gm, [](GameManagerScript& gm) {
     if (auto* health = gm.Vehicle ? gm.Vehicle->GetComponent<HealthScript>() : nullptr) health->OnBackCamera();
-  }),
-                        colors::buttonDark, 16);
+  });
+  auto* mirror =
+      Button("OnBackCamera", hud, {{1, 1}, {-20, -208}, {84, 84}}, "MIRROR", backCamera, colors::buttonDark, 16);
   IconFace(*mirror, engine::sprites::kMirror, 14);
   Button("WatchVideoShowPopup", hud, {{0, 1}, {20, -84}, {200, 48}}, "FREE COINS",
          Call(b.ui, [](UIController& ui) { ui.WatchVideo("showpopup"); }), colors::buttonDark, 20);

@@ -25,11 +25,11 @@ struct PictureCase {
 TEST_F(UiPictures, EachIsDrawnAsItsShapeInTheImagesColour) {
   StartBareRun();
   const std::vector<PictureCase> cases = {
-      {sprites::kCoin, {0.7f, 0}, {0.85f, 0.85f}},     // the coin's face; the square's corner
-      {sprites::kStar, {0, 0}, {0, -0.8f}},            // the middle; between the two lower points
-      {sprites::kLock, {0.5f, -0.6f}, {0, 0.4f}},      // the body; inside the shackle
-      {sprites::kPause, {0.34f, 0}, {0, 0}},           // a bar; between the bars
-      {sprites::kReset, {-0.6f, 0}, {0, 0}},           // the ring; its middle
+      {sprites::kCoin, {0.7f, 0}, {0.85f, 0.85f}},       // the coin's face; the square's corner
+      {sprites::kStar, {0, 0}, {0, -0.8f}},              // the middle; between the two lower points
+      {sprites::kLock, {0.5f, -0.6f}, {0, 0.4f}},        // the body; inside the shackle
+      {sprites::kPause, {0.34f, 0}, {0, 0}},             // a bar; between the bars
+      {sprites::kReset, {-0.6f, 0}, {0, 0}},             // the ring; its middle
       {sprites::kMirror, {0.9f, -0.14f}, {0.8f, 0.8f}},  // the frame's side; beside the stalk
   };
   constexpr Color kBright{0.9f, 0.9f, 0.9f, 1};
