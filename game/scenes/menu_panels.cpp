@@ -8,6 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "game/effects/play_ui_anim.hpp"
 #include "game/menu/mm_controller.hpp"
+#include "game/menu/player_settings.hpp"
 #include "game/rating/pop_up_counter.hpp"
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/menu_style.hpp"
@@ -85,6 +86,60 @@ void AddLevelTypePanel(MMController& menu, GameObject* root) {
   panel->SetActive(false);
 }
 
+// One row of the settings panel: its name on the left, its controls placed by the caller.
+void RowLabel(GameObject* panel, const std::string& name, float y, const std::string& caption) {
+  prefabs::Label(name + "Label", panel, {{0, 1}, {50, y}, {280, 52}}, caption, 28, engine::TextAnchor::MiddleLeft);
+}
+
+void AddVolumeRow(PlayerSettings& settings, GameObject* panel, const std::string& name, float y,
+                  const std::string& caption, PlayerSettings::Volume which,
+                  engine::Handle<engine::Text> PlayerSettings::*value) {
+  RowLabel(panel, name, y, caption);
+  prefabs::Button(name + "Down", panel, {{0.5f, 1}, {40, y}, {70, 52}}, "-",
+                  Call(&settings, [which](PlayerSettings& s) { s.Quieter(which); }), prefabs::colors::buttonDark, 32);
+  settings.*value = prefabs::Label(name + "Value", panel, {{0.5f, 1}, {150, y}, {130, 52}}, "", 28);
+  prefabs::Button(name + "Up", panel, {{0.5f, 1}, {260, y}, {70, 52}}, "+",
+                  Call(&settings, [which](PlayerSettings& s) { s.Louder(which); }), prefabs::colors::buttonDark, 32);
+}
+
+engine::Text* ToggleRow(PlayerSettings& settings, GameObject* panel, const std::string& name, float y,
+                        const std::string& caption, void (PlayerSettings::*toggle)()) {
+  RowLabel(panel, name, y, caption);
+  engine::Button* button = prefabs::Button(name + "Toggle", panel, {{0.5f, 1}, {150, y}, {200, 52}}, "",
+                                           Call(&settings, toggle), prefabs::colors::buttonDark, 26);
+  return button->gameObject().GetComponentInChildren<engine::Text>();
+}
+
+// Graphics quality, the three volumes and the window's two switches; every choice applies at once.
+void AddSettingsPanel(MMController& menu, GameObject* root) {
+  GameObject* settings = prefabs::Panel("SettingsPanel", root, {{0.5f, 0.5f}, {0, 0}, {780, 660}});
+  settings->AddComponent<engine::PanelTween>();
+  menu.SettingsPanel = settings;
+  auto* choices = settings->AddComponent<PlayerSettings>();
+  prefabs::Label("SettingsTitle", settings, {{0.5f, 1}, {0, -20}, {500, 60}}, "SETTINGS", 40);
+
+  RowLabel(settings, "Graphics", -100, "GRAPHICS");
+  menu.lowQ = prefabs::Button("lowQ", settings, {{0.5f, 1}, {40, -100}, {180, 56}}, "LOW",
+                              Call(&menu, [](MMController& m) { m.LowQ(); }));
+  menu.highQ = prefabs::Button("highQ", settings, {{0.5f, 1}, {240, -100}, {180, 56}}, "HIGH",
+                               Call(&menu, [](MMController& m) { m.HighQ(); }));
+  menu.lowQMark = prefabs::Label("lowQMark", settings, {{0.5f, 1}, {40, -158}, {180, 26}}, "IN USE", 20,
+                                 engine::TextAnchor::MiddleCenter, menu_style::accent)->gameObject();
+  menu.highQMark = prefabs::Label("highQMark", settings, {{0.5f, 1}, {240, -158}, {180, 26}}, "IN USE", 20,
+                                  engine::TextAnchor::MiddleCenter, menu_style::accent)->gameObject();
+
+  AddVolumeRow(*choices, settings, "Master", -200, "VOLUME", PlayerSettings::Volume::Master, &PlayerSettings::masterText);
+  AddVolumeRow(*choices, settings, "Music", -264, "MUSIC", PlayerSettings::Volume::Music, &PlayerSettings::musicText);
+  AddVolumeRow(*choices, settings, "Effects", -328, "EFFECTS", PlayerSettings::Volume::Effects,
+               &PlayerSettings::effectsText);
+  choices->fullscreenText = ToggleRow(*choices, settings, "FullScreen", -404, "FULL SCREEN",
+                                      &PlayerSettings::ToggleFullscreen);
+  choices->vsyncText = ToggleRow(*choices, settings, "VSync", -468, "VERTICAL SYNC", &PlayerSettings::ToggleVsync);
+
+  prefabs::Button("SettingsClose", settings, {{0.5f, 0}, {0, 30}, {200, 64}}, "CLOSE",
+                  Call(&menu, [](MMController& m) { m.Settings(); }), prefabs::colors::buttonDark);
+}
+
 }  // namespace
 
 void AddMenuCamera() {
@@ -115,16 +170,7 @@ void AddMenuOverlays(MMController& menu) {
   menu.coinstext = prefabs::Label("coinstext", bar, {{1, 0.5f}, {-16, 0}, {180, 50}}, "0", 30,
                                   engine::TextAnchor::MiddleRight, menu_style::coin);
 
-  GameObject* settings = prefabs::Panel("SettingsPanel", root, {{0.5f, 0.5f}, {0, 0}, {580, 360}});
-  settings->AddComponent<engine::PanelTween>();
-  menu.SettingsPanel = settings;
-  prefabs::Label("SettingsTitle", settings, {{0.5f, 1}, {0, -30}, {500, 60}}, "GRAPHICS", 40);
-  menu.lowQ = prefabs::Button("lowQ", settings, {{0.5f, 0.5f}, {-130, 10}, {220, 80}}, "LOW",
-                              Call(&menu, [](MMController& m) { m.LowQ(); }));
-  menu.highQ = prefabs::Button("highQ", settings, {{0.5f, 0.5f}, {130, 10}, {220, 80}}, "HIGH",
-                               Call(&menu, [](MMController& m) { m.HighQ(); }));
-  prefabs::Button("SettingsClose", settings, {{0.5f, 0}, {0, 30}, {200, 64}}, "CLOSE",
-                  Call(&menu, [](MMController& m) { m.Settings(); }), prefabs::colors::buttonDark);
+  AddSettingsPanel(menu, root);
 
   GameObject* reward = prefabs::Panel("ClaimReawardPanel", root, {{0.5f, 0.5f}, {0, -20}, {620, 380}});  // clear of the title's line
   reward->AddComponent<engine::PanelTween>();
