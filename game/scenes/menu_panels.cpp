@@ -7,6 +7,7 @@
 #include "engine/ui/panel_tween.hpp"
 #include "engine/ui/text.hpp"
 #include "game/effects/play_ui_anim.hpp"
+#include "game/menu/controls_panel.hpp"
 #include "game/menu/mm_controller.hpp"
 #include "game/menu/player_settings.hpp"
 #include "game/rating/pop_up_counter.hpp"
@@ -110,6 +111,42 @@ engine::Text* ToggleRow(PlayerSettings& settings, GameObject* panel, const std::
   return button->gameObject().GetComponentInChildren<engine::Text>();
 }
 
+// Over the settings: the key of each car control, chosen by pressing it.
+ControlsPanel* AddControlsPanel(GameObject* root) {
+  GameObject* cover = prefabs::FullPanel("ControlsPanel", root, {0, 0, 0, 0.6f});
+  auto* controls = cover->AddComponent<ControlsPanel>();
+  GameObject* box = prefabs::Panel("ControlsBox", cover, {{0.5f, 0.5f}, {0, 0}, {740, 620}});
+  prefabs::Label("ControlsTitle", box, {{0.5f, 1}, {0, -20}, {600, 60}}, "CONTROLS", 40);
+  struct Line {
+    const char* name;
+    const char* caption;
+    engine::DriveControl control;
+  };
+  const Line lines[] = {
+      {"Throttle", "THROTTLE", engine::DriveControl::Throttle}, {"Brake", "BRAKE, REVERSE", engine::DriveControl::Brake},
+      {"Left", "STEER LEFT", engine::DriveControl::Left},       {"Right", "STEER RIGHT", engine::DriveControl::Right},
+      {"Handbrake", "HANDBRAKE", engine::DriveControl::Handbrake},
+  };
+  float y = -100;
+  for (const Line& line : lines) {
+    RowLabel(box, line.name, y, line.caption);
+    engine::Button* key = prefabs::Button(std::string(line.name) + "Key", box, {{0.5f, 1}, {150, y}, {240, 52}}, "",
+                                          Call(controls, [c = line.control](ControlsPanel& p) { p.Choose(c); }),
+                                          prefabs::colors::buttonDark, 24);
+    controls->rows.push_back({line.control, key->gameObject().GetComponentInChildren<engine::Text>()});
+    y -= 64;
+  }
+  prefabs::Label("ControlsNote", box, {{0.5f, 0}, {0, 110}, {680, 40}},
+                 "Press a key's button, then the new key (Esc keeps the old one). The arrows always drive.", 20,
+                 engine::TextAnchor::MiddleCenter, menu_style::muted);
+  prefabs::Button("ControlsReset", box, {{0.5f, 0}, {-130, 30}, {240, 64}}, "DEFAULTS",
+                  Call(controls, &ControlsPanel::ResetToDefaults), prefabs::colors::buttonDark);
+  prefabs::Button("ControlsClose", box, {{0.5f, 0}, {130, 30}, {200, 64}}, "BACK", Call(controls, &ControlsPanel::Close),
+                  prefabs::colors::buttonDark);
+  cover->SetActive(false);
+  return controls;
+}
+
 // Graphics quality, the three volumes and the window's two switches; every choice applies at once.
 void AddSettingsPanel(MMController& menu, GameObject* root) {
   GameObject* settings = prefabs::Panel("SettingsPanel", root, {{0.5f, 0.5f}, {0, 0}, {780, 660}});
@@ -136,7 +173,10 @@ void AddSettingsPanel(MMController& menu, GameObject* root) {
                                       &PlayerSettings::ToggleFullscreen);
   choices->vsyncText = ToggleRow(*choices, settings, "VSync", -468, "VERTICAL SYNC", &PlayerSettings::ToggleVsync);
 
-  prefabs::Button("SettingsClose", settings, {{0.5f, 0}, {0, 30}, {200, 64}}, "CLOSE",
+  ControlsPanel* controls = AddControlsPanel(root);
+  prefabs::Button("ControlsOpen", settings, {{0.5f, 0}, {-120, 30}, {220, 64}}, "CONTROLS",
+                  Call(controls, &ControlsPanel::Open), prefabs::colors::buttonDark);
+  prefabs::Button("SettingsClose", settings, {{0.5f, 0}, {120, 30}, {200, 64}}, "CLOSE",
                   Call(&menu, [](MMController& m) { m.Settings(); }), prefabs::colors::buttonDark);
 }
 
