@@ -50,7 +50,7 @@ void ControlsPanel::ResetToDefaults() {
   Refresh();
 }
 
-void ControlsPanel::Update() {
+void ControlsPanel::LateUpdate() {
   if (!waiting_) return;
   if (!armed_) {
     armed_ = true;

@@ -27,7 +27,9 @@ class ControlsPanel : public engine::Component {
   void ResetToDefaults();
   bool waiting() const { return waiting_; }
 
-  void Update() override;
+  // Late, so that the menu's back key handler sees the panel still waiting in the frame Esc
+  // gives up the wait, and leaves the key to it.
+  void LateUpdate() override;
 
   std::vector<Row> rows;
 
