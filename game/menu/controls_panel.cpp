@@ -37,6 +37,9 @@ void ControlsPanel::Close() {
 }
 
 void ControlsPanel::Choose(engine::DriveControl control) {
+  // Space or Return on the focused row presses it again while it waits: Space is still a key to
+  // choose (taken late in the frame), Return is the game's.
+  if (waiting_ && control == chosen_) return;
   waiting_ = true;
   armed_ = false;
   chosen_ = control;
