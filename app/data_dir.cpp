@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/printable.hpp"
+#include "engine/services/key_bindings.hpp"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -49,7 +50,8 @@ std::optional<fs::path> DefaultDataDir() {
 bool IsGameDataFile(const std::string& name) {
   static const std::string kAside = "settings.json.unreadable-";
   if (name == "settings.json" || name == "settings.json.tmp" || name == "analytics.jsonl" ||
-      name == "analytics.jsonl.1" || name == DataDirLock::kFileName)
+      name == "analytics.jsonl.1" || name == DataDirLock::kFileName || name == KeyBindings::kFileName ||
+      name == std::string(KeyBindings::kFileName) + ".new")
     return true;
   return name.rfind(kAside, 0) == 0 && AllDigits(name.substr(kAside.size()));
 }

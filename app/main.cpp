@@ -12,6 +12,7 @@
 #include "app/autoplay_run.hpp"
 #include "app/check_levels.hpp"
 #include "app/data_dir.hpp"
+#include "app/help_text.hpp"
 #include "app/run_setup.hpp"
 #include "engine/core/printable.hpp"
 #include "engine/script/script_runner.hpp"
@@ -56,31 +57,50 @@ CLI::Validator SeedRange() {
       "UINT64");
 }
 
+// A check whose name stays out of the help: the value's name says enough.
+CLI::Validator Quiet(CLI::Validator v) {
+  v.description("");
+  return v;
+}
+
 void AddOptions(CLI::App& app, Options& o) {
+  // Short value names and descriptions wrapped by hand keep the help's two columns lined up.
   app.add_flag("--headless", o.headless, "Run without a window, on the deterministic clock");
-  app.add_option("--data-dir", o.dataDir, "Where the game keeps its store and logs "
-                                          "(default: $XDG_DATA_HOME/missiondrive or ~/.local/share/missiondrive)");
-  app.add_option("--fps", o.fps, "Frames per second of the headless clock")->check(CLI::Range(1, 1000));
-  app.add_option("--seed", o.seed, "Seed of the game's random numbers")->check(SeedRange());
+  app.add_option("--data-dir", o.dataDir, "Where the game keeps its store and logs (default:\n"
+                                          "$XDG_DATA_HOME/missiondrive or ~/.local/share/missiondrive)")
+      ->type_name("DIR");
+  app.add_option("--fps", o.fps, "Frames per second of the headless clock (1 to 1000)")
+      ->check(Quiet(CLI::Range(1, 1000)))
+      ->type_name("N");
+  app.add_option("--seed", o.seed, "Seed of the game's random numbers")->check(Quiet(SeedRange()))->type_name("N");
   app.add_flag("--verbose", o.verbose, "Print the debug log (and the script trace) to standard error");
-  app.add_option("--script", o.script, "Scenario script to run (headless, or replayed in the window)");
-  app.add_option("--ads", o.adsFile, "Settings of the simulated ad networks (JSON)")->check(CLI::ExistingFile);
-  app.add_option("--build-settings", o.buildSettingsFile, "The game's build settings file")->check(CLI::ExistingFile);
+  app.add_option("--script", o.script, "Scenario script to run (headless, or replayed in the window)")
+      ->type_name("FILE");
+  app.add_option("--ads", o.adsFile, "Settings of the simulated ad networks (JSON)")
+      ->check(Quiet(CLI::ExistingFile))
+      ->type_name("FILE");
+  app.add_option("--build-settings", o.buildSettingsFile, "The game's build settings file")
+      ->check(Quiet(CLI::ExistingFile))
+      ->type_name("FILE");
   app.add_option("--levels", o.levelsDir, "A folder of level files that replace or join the built-in ones")
-      ->check(CLI::ExistingDirectory);
-  app.add_option("--check-levels", o.checkLevelsDir, "Check every level file (the built-in ones, with DIR's over "
+      ->check(Quiet(CLI::ExistingDirectory))
+      ->type_name("DIR");
+  app.add_option("--check-levels", o.checkLevelsDir, "Check every level file (the built-in ones, with DIR's over\n"
                                                      "them) and exit: 0 when all are sound, else 2")
       ->expected(0, 1)
-      ->check(CLI::ExistingDirectory);
-  app.add_option("--autoplay", o.autoplay, "Let the game play LEVEL (or all: 1 to 10 and the stunt park) by itself "
-                                           "and say how it went; exit 0 when every level was completed");
+      ->check(Quiet(CLI::ExistingDirectory))
+      ->type_name("[DIR]");
+  app.add_option("--autoplay", o.autoplay, "Let the game play LEVEL (or all: 1 to 10 and the stunt park) by\n"
+                                           "itself and say how it went; exit 0 when every level was completed")
+      ->type_name("LEVEL");
   app.add_flag("--fresh-data", o.freshData, "Empty the data directory before the run");
 #ifdef MD_HAS_DESKTOP
   app.add_flag("--fullscreen", o.fullscreen, "Open the game window full screen (F11 switches)");
-  auto* shot = app.add_option("--screenshot", o.screenshot, "Write a PNG of the window, then end the run");
-  app.add_option("--after", o.screenshotAfter, "Seconds of real time before the screenshot (default 0)")
-      ->check(CLI::NonNegativeNumber)
-      ->needs(shot);
+  app.add_option("--screenshot", o.screenshot, "Write a PNG of the window, then end the run")->type_name("FILE");
+  // Checked in main: CLI11 would print "Needs" into the options' column.
+  app.add_option("--after", o.screenshotAfter, "With --screenshot: seconds of real time before it (default 0)")
+      ->check(Quiet(CLI::NonNegativeNumber))
+      ->type_name("SECONDS");
 #endif
 }
 
@@ -129,6 +149,9 @@ int RunWindowed(const Options& o, const engine::RunConfig& config) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Mission Drive, a driving game"};
+  app.set_version_flag("--version", std::string("missiondrive ") + app::Version());
+  app.get_formatter()->column_width(30);
+  app.footer(app::KeysHelp());
   Options o;
   AddOptions(app, o);
   try {
@@ -137,6 +160,12 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : kUsageError;
   }
 
+#ifdef MD_HAS_DESKTOP
+  if (app.count("--after") > 0 && o.screenshot.empty()) {
+    std::cerr << "--after requires --screenshot" << std::endl << "Run with --help for more information." << std::endl;
+    return kUsageError;
+  }
+#endif
   if (app.count("--check-levels") > 0) return app::CheckLevels(o.checkLevelsDir, std::cout, std::cerr);
 
 #ifndef MD_HAS_DESKTOP

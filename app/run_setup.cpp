@@ -6,6 +6,7 @@
 #include "engine/services/analytics.hpp"
 #include "engine/services/application.hpp"
 #include "engine/services/input.hpp"
+#include "engine/services/key_bindings.hpp"
 #include "engine/services/settings_store.hpp"
 #include "game/install.hpp"
 
@@ -21,6 +22,7 @@ std::unique_ptr<Engine> StartRun(const RunConfig& config) {
   Analytics::Install(*engine);
   Application::Install(*engine);
   Input::Install(*engine);
+  KeyBindings::Load(config.dataDir, config.verbose);
   PhysicsWorld::Install(*engine);
   ads::InstallSimulatedNetworks(*engine, config.adsFile);
   game::InstallGame(*engine, {config.buildSettingsFile, config.levelsDir});

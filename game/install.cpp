@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "game/ads/ads_install.hpp"
+#include "game/menu/player_settings.hpp"
 #include "game/scenes/damage_command.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/session_state.hpp"
@@ -10,6 +11,7 @@ namespace game {
 
 void InstallGame(engine::Engine& engine, const GameConfig& config) {
   ResetSessionState();
+  ApplyStoredPlayerSettings();
   InstallAds(engine, config.buildSettingsFile);
   RegisterScenes(engine, config.levelsDir);
   ConnectDamageCommand(engine);

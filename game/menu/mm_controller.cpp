@@ -108,6 +108,8 @@ void MMController::ApplyGraphics(int quality) {
   engine::QualitySettings::SetQualityLevel(low ? 0 : 1);
   if (lowQ) lowQ->interactable = !low;
   if (highQ) highQ->interactable = low;
+  Show(lowQMark, low);
+  Show(highQMark, !low);
 }
 
 // --- navigation handlers --------------------------------------------------------------------------

@@ -48,6 +48,8 @@ class MMController : public engine::Component, public CoinsDisplay {
   engine::Handle<engine::GameObject> SettingsPanel;
   engine::Handle<engine::Button> lowQ;
   engine::Handle<engine::Button> highQ;
+  // Shown under the quality in use (its control is the one that cannot be pressed).
+  engine::Handle<engine::GameObject> lowQMark, highQMark;
   int graphicsQuality = 1;
   engine::Handle<engine::GameObject> LevelTypePanel;
   engine::Handle<engine::Text> coinstext;

@@ -8,7 +8,9 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_sprites.hpp"
 #include "game/effects/play_ui_anim.hpp"
+#include "game/menu/controls_panel.hpp"
 #include "game/menu/mm_controller.hpp"
+#include "game/menu/player_settings.hpp"
 #include "game/rating/pop_up_counter.hpp"
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/menu_style.hpp"
@@ -87,6 +89,99 @@ void AddLevelTypePanel(MMController& menu, GameObject* root) {
   panel->SetActive(false);
 }
 
+// One row of the settings panel: its name on the left, its controls placed by the caller.
+void RowLabel(GameObject* panel, const std::string& name, float y, const std::string& caption) {
+  prefabs::Label(name + "Label", panel, {{0, 1}, {50, y}, {280, 52}}, caption, 28, engine::TextAnchor::MiddleLeft);
+}
+
+void AddVolumeRow(PlayerSettings& settings, GameObject* panel, const std::string& name, float y,
+                  const std::string& caption, PlayerSettings::Volume which,
+                  engine::Handle<engine::Text> PlayerSettings::*value) {
+  RowLabel(panel, name, y, caption);
+  prefabs::Button(name + "Down", panel, {{0.5f, 1}, {40, y}, {70, 52}}, "-",
+                  Call(&settings, [which](PlayerSettings& s) { s.Quieter(which); }), prefabs::colors::buttonDark, 32);
+  settings.*value = prefabs::Label(name + "Value", panel, {{0.5f, 1}, {150, y}, {130, 52}}, "", 28);
+  prefabs::Button(name + "Up", panel, {{0.5f, 1}, {260, y}, {70, 52}}, "+",
+                  Call(&settings, [which](PlayerSettings& s) { s.Louder(which); }), prefabs::colors::buttonDark, 32);
+}
+
+engine::Text* ToggleRow(PlayerSettings& settings, GameObject* panel, const std::string& name, float y,
+                        const std::string& caption, void (PlayerSettings::*toggle)()) {
+  RowLabel(panel, name, y, caption);
+  engine::Button* button = prefabs::Button(name + "Toggle", panel, {{0.5f, 1}, {150, y}, {200, 52}}, "",
+                                           Call(&settings, toggle), prefabs::colors::buttonDark, 26);
+  return button->gameObject().GetComponentInChildren<engine::Text>();
+}
+
+// Over the settings: the key of each car control, chosen by pressing it.
+ControlsPanel* AddControlsPanel(GameObject* root) {
+  GameObject* cover = prefabs::FullPanel("ControlsPanel", root, {0, 0, 0, 0.6f});
+  auto* controls = cover->AddComponent<ControlsPanel>();
+  GameObject* box = prefabs::Panel("ControlsBox", cover, {{0.5f, 0.5f}, {0, 0}, {740, 620}});
+  prefabs::Label("ControlsTitle", box, {{0.5f, 1}, {0, -20}, {600, 60}}, "CONTROLS", 40);
+  struct Line {
+    const char* name;
+    const char* caption;
+    engine::DriveControl control;
+  };
+  const Line lines[] = {
+      {"Throttle", "THROTTLE", engine::DriveControl::Throttle}, {"Brake", "BRAKE, REVERSE", engine::DriveControl::Brake},
+      {"Left", "STEER LEFT", engine::DriveControl::Left},       {"Right", "STEER RIGHT", engine::DriveControl::Right},
+      {"Handbrake", "HANDBRAKE", engine::DriveControl::Handbrake},
+  };
+  float y = -100;
+  for (const Line& line : lines) {
+    RowLabel(box, line.name, y, line.caption);
+    engine::Button* key = prefabs::Button(std::string(line.name) + "Key", box, {{0.5f, 1}, {150, y}, {240, 52}}, "",
+                                          Call(controls, [c = line.control](ControlsPanel& p) { p.Choose(c); }),
+                                          prefabs::colors::buttonDark, 24);
+    controls->rows.push_back({line.control, key->gameObject().GetComponentInChildren<engine::Text>()});
+    y -= 64;
+  }
+  prefabs::Label("ControlsNote", box, {{0.5f, 0}, {0, 110}, {680, 40}},
+                 "Press a key's button, then the new key (Esc keeps the old one). The arrows always drive.", 20,
+                 engine::TextAnchor::MiddleCenter, menu_style::muted);
+  prefabs::Button("ControlsReset", box, {{0.5f, 0}, {-130, 30}, {240, 64}}, "DEFAULTS",
+                  Call(controls, &ControlsPanel::ResetToDefaults), prefabs::colors::buttonDark);
+  prefabs::Button("ControlsClose", box, {{0.5f, 0}, {130, 30}, {200, 64}}, "BACK", Call(controls, &ControlsPanel::Close),
+                  prefabs::colors::buttonDark);
+  cover->SetActive(false);
+  return controls;
+}
+
+// Graphics quality, the three volumes and the window's two switches; every choice applies at once.
+void AddSettingsPanel(MMController& menu, GameObject* root) {
+  GameObject* settings = prefabs::Panel("SettingsPanel", root, {{0.5f, 0.5f}, {0, 0}, {780, 660}});
+  settings->AddComponent<engine::PanelTween>();
+  menu.SettingsPanel = settings;
+  auto* choices = settings->AddComponent<PlayerSettings>();
+  prefabs::Label("SettingsTitle", settings, {{0.5f, 1}, {0, -20}, {500, 60}}, "SETTINGS", 40);
+
+  RowLabel(settings, "Graphics", -100, "GRAPHICS");
+  menu.lowQ = prefabs::Button("lowQ", settings, {{0.5f, 1}, {40, -100}, {180, 56}}, "LOW",
+                              Call(&menu, [](MMController& m) { m.LowQ(); }));
+  menu.highQ = prefabs::Button("highQ", settings, {{0.5f, 1}, {240, -100}, {180, 56}}, "HIGH",
+                               Call(&menu, [](MMController& m) { m.HighQ(); }));
+  menu.lowQMark = prefabs::Label("lowQMark", settings, {{0.5f, 1}, {40, -158}, {180, 26}}, "IN USE", 20,
+                                 engine::TextAnchor::MiddleCenter, menu_style::accent)->gameObject();
+  menu.highQMark = prefabs::Label("highQMark", settings, {{0.5f, 1}, {240, -158}, {180, 26}}, "IN USE", 20,
+                                  engine::TextAnchor::MiddleCenter, menu_style::accent)->gameObject();
+
+  AddVolumeRow(*choices, settings, "Master", -200, "VOLUME", PlayerSettings::Volume::Master, &PlayerSettings::masterText);
+  AddVolumeRow(*choices, settings, "Music", -264, "MUSIC", PlayerSettings::Volume::Music, &PlayerSettings::musicText);
+  AddVolumeRow(*choices, settings, "Effects", -328, "EFFECTS", PlayerSettings::Volume::Effects,
+               &PlayerSettings::effectsText);
+  choices->fullscreenText = ToggleRow(*choices, settings, "FullScreen", -404, "FULL SCREEN",
+                                      &PlayerSettings::ToggleFullscreen);
+  choices->vsyncText = ToggleRow(*choices, settings, "VSync", -468, "VERTICAL SYNC", &PlayerSettings::ToggleVsync);
+
+  ControlsPanel* controls = AddControlsPanel(root);
+  prefabs::Button("ControlsOpen", settings, {{0.5f, 0}, {-120, 30}, {220, 64}}, "CONTROLS",
+                  Call(controls, &ControlsPanel::Open), prefabs::colors::buttonDark);
+  prefabs::Button("SettingsClose", settings, {{0.5f, 0}, {120, 30}, {200, 64}}, "CLOSE",
+                  Call(&menu, [](MMController& m) { m.Settings(); }), prefabs::colors::buttonDark);
+}
+
 }  // namespace
 
 void AddMenuCamera() {
@@ -118,16 +213,7 @@ void AddMenuOverlays(MMController& menu) {
                                   engine::TextAnchor::MiddleRight, menu_style::coin);
   menu.coinstext->bold = true;
 
-  GameObject* settings = prefabs::Panel("SettingsPanel", root, {{0.5f, 0.5f}, {0, 0}, {580, 360}});
-  settings->AddComponent<engine::PanelTween>();
-  menu.SettingsPanel = settings;
-  prefabs::Label("SettingsTitle", settings, {{0.5f, 1}, {0, -30}, {500, 60}}, "GRAPHICS", 40);
-  menu.lowQ = prefabs::Button("lowQ", settings, {{0.5f, 0.5f}, {-130, 10}, {220, 80}}, "LOW",
-                              Call(&menu, [](MMController& m) { m.LowQ(); }));
-  menu.highQ = prefabs::Button("highQ", settings, {{0.5f, 0.5f}, {130, 10}, {220, 80}}, "HIGH",
-                               Call(&menu, [](MMController& m) { m.HighQ(); }));
-  prefabs::Button("SettingsClose", settings, {{0.5f, 0}, {0, 30}, {200, 64}}, "CLOSE",
-                  Call(&menu, [](MMController& m) { m.Settings(); }), prefabs::colors::buttonDark);
+  AddSettingsPanel(menu, root);
 
   GameObject* reward = prefabs::Panel("ClaimReawardPanel", root, {{0.5f, 0.5f}, {0, -20}, {620, 380}});  // clear of the title's line
   reward->AddComponent<engine::PanelTween>();

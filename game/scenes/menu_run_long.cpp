@@ -7,6 +7,7 @@
 #include "game/effects/disable_me.hpp"
 #include "game/level/purchase_coins.hpp"
 #include "game/rating/sc_manager.hpp"
+#include "game/scenes/debug_text.hpp"
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/menu_style.hpp"
 #include "game/scenes/prefabs_ads.hpp"
@@ -56,7 +57,7 @@ PurchaseCoins* AddStore() {
 
 void AddConsentGate() {
   GameObject* canvas = prefabs::Canvas("ConsentCanvas", menu_style::kConsentCanvas);
-  prefabs::Label("DebugText", canvas, {{0.5f, 1}, {0, -10}, {800, 36}}, "", 20);
+  prefabs::ShowOnlyInVerboseRun(prefabs::Label("DebugText", canvas, {{0.5f, 1}, {0, -10}, {800, 36}}, "", 20)->gameObject());
   auto* gate = prefabs::ConsentGate(canvas);
 
   GameObject* dialog = prefabs::FullPanel("dialog", canvas, {0, 0, 0, 0.7f});

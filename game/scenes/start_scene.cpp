@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/ads/ad_placeholder.hpp"
 #include "game/ads/ads_call.hpp"
+#include "game/scenes/debug_text.hpp"
 #include "game/scenes/prefabs_ads.hpp"
 #include "game/scenes/ui_prefabs.hpp"
 #include "game/startup/consent_script.hpp"
@@ -34,7 +35,7 @@ void BuildStartScene(engine::Scene& /*scene*/) {
   prefabs::AdsManagerFromSettings();
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;  // the dialog covers everything
-  ui::Label("DebugText", canvas, {0, 320}, {800, 40}, "", 20);
+  prefabs::ShowOnlyInVerboseRun(*ui::Label("DebugText", canvas, {0, 320}, {800, 40}, "", 20));
   // Until the menu requests its own: the level-loading interstitial on demand.
   auto* adsCall = GameObject::Create("AdsCall", canvas)->AddComponent<AdsCall>();
   ui::ButtonWithLabel("Addscall", canvas, {0, -300}, "Show an ad",

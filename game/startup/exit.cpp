@@ -5,6 +5,7 @@
 #include "engine/services/application.hpp"
 #include "engine/services/input.hpp"
 #include "engine/ui/panel_tween.hpp"
+#include "game/menu/controls_panel.hpp"
 #include "game/startup/consent_script.hpp"
 #include "game/state/run_long.hpp"
 
@@ -23,6 +24,12 @@ bool ConsentQuestionOpen() {
   return gate && gate->dialog && gate->dialog->activeInHierarchy();
 }
 
+// Esc while the Controls panel waits for a key only gives up the wait.
+bool ChoosingAKey() {
+  auto* controls = engine::FindObjectOfType<ControlsPanel>();
+  return controls && controls->waiting();
+}
+
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -31,7 +38,7 @@ void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
 
 void exit::Update() {
   if (duplicate_) return;
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !exitcall && !ConsentQuestionOpen()) Exit();
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !exitcall && !ConsentQuestionOpen() && !ChoosingAKey()) Exit();
 }
 
 void exit::Exit() {

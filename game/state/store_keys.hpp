@@ -28,6 +28,14 @@ inline constexpr StoreKey Graphics{"Graphics", 1};                    // 0 low, 
 inline constexpr StoreKey showConsent{"showConsent", 0};              // 1 once consent was answered
 inline constexpr StoreKey setConsent{"setConsent", 0};                // the consent answer: 1 given
 inline constexpr StoreKey Coming_From_OtherScene{"Coming_From_OtherScene", 0};
+// The settings panel: volumes in tenths (0..10), and the window's full screen and vertical sync
+// (booleans). The window keys are applied only once stored, so that --fullscreen holds until the
+// player chooses.
+inline constexpr StoreKey MasterVolume{"MasterVolume", 10};
+inline constexpr StoreKey MusicVolume{"MusicVolume", 10};
+inline constexpr StoreKey EffectsVolume{"EffectsVolume", 10};
+inline constexpr StoreKey FullScreen{"FullScreen", 0};
+inline constexpr StoreKey VSync{"VSync", 1};
 
 // "Cars" + garage index in decimal: 1 once that vehicle was bought; missing means not bought.
 // Vehicle 0 is always owned and has no key.
@@ -36,7 +44,8 @@ inline constexpr int CarsDefault = 0;
 
 // Every fixed key once (LevelsUnlocked under its menu default).
 inline constexpr std::array All{GetCoins, LevelsUnlockedForMenu, currentLevel, isShowRateUs, PlayedLevelsCount,
-                                ClaimReward, Graphics, showConsent, setConsent, Coming_From_OtherScene};
+                                ClaimReward, Graphics, showConsent, setConsent, Coming_From_OtherScene,
+                                MasterVolume, MusicVolume, EffectsVolume, FullScreen, VSync};
 
 }  // namespace keys
 

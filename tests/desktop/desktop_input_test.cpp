@@ -4,6 +4,7 @@
 
 #include "engine/backends/desktop/ad_overlay.hpp"
 #include "engine/backends/desktop/desktop_input.hpp"
+#include "engine/services/key_bindings.hpp"
 #include "engine/ui/hold_button.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/scrollbar.hpp"
@@ -71,6 +72,21 @@ TEST(DriveKeysTest, EachDrivingKeyHoldsItsControl) {
       {KeyCode::Return, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(desktop::DriveControlForKey(c.key), c.control) << KeyCodeName(c.key);
+}
+
+TEST(DriveKeysTest, AChosenKeyDrivesItsControlTheOldOneIsFreedAndTheArrowsStay) {
+  ASSERT_TRUE(KeyBindings::Bind(DriveControl::Throttle, KeyCode::I));
+  EXPECT_EQ(desktop::DriveControlForKey(KeyCode::I), DriveControl::Throttle);
+  EXPECT_EQ(desktop::DriveControlForKey(KeyCode::W), std::nullopt);
+  EXPECT_EQ(desktop::DriveControlForKey(KeyCode::UpArrow), DriveControl::Throttle);
+  // Taking another control's key swaps the two.
+  ASSERT_TRUE(KeyBindings::Bind(DriveControl::Brake, KeyCode::I));
+  EXPECT_EQ(desktop::DriveControlForKey(KeyCode::I), DriveControl::Brake);
+  EXPECT_EQ(desktop::DriveControlForKey(KeyCode::S), DriveControl::Throttle);
+  EXPECT_FALSE(KeyBindings::Bind(DriveControl::Left, KeyCode::Escape)) << "the back key stays the back key";
+  EXPECT_EQ(desktop::DriveControlForKey(KeyCode::A), DriveControl::Left);
+  KeyBindings::ResetToDefaults();
+  EXPECT_EQ(desktop::DriveControlForKey(KeyCode::W), DriveControl::Throttle);
 }
 
 TEST(DriveKeysTest, InTheFlightLayoutEachKeyHoldsItsFlightControl) {

@@ -97,7 +97,7 @@ TEST_F(DataDir, FreshDataRefusesADirectoryThatHoldsAnythingButTheGamesFiles) {
   fs::remove_all(dataDir_);
   fs::create_directories(dataDir_ / "settings.json.unreadable-2" / "inside");
   for (const char* name : {"settings.json", "settings.json.tmp", "settings.json.unreadable-1", "analytics.jsonl",
-                           "analytics.jsonl.1"})
+                           "analytics.jsonl.1", "controls.json"})
     std::ofstream(dataDir_ / name) << R"({"Coins": 3})";
   RunResult r = Run("scene Demo\nexpect store Coins missing\n", "", true);
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <regex>
+#include <sstream>
 
 #include "tests/support/script_harness.hpp"
 
@@ -147,6 +149,36 @@ TEST_F(ScriptHarness, CommandLineMistakesAreUsageErrors) {
   EXPECT_EQ(RunArgs("--help").exitCode, 0);
   const RunResult largest = Run("scene Demo\n", "--seed 18446744073709551615");
   EXPECT_EQ(largest.exitCode, 0) << largest.err;
+}
+
+// The help is read by a person: every description starts in one column, the keys are listed.
+TEST_F(ScriptHarness, HelpLinesUpItsOptionsAndListsTheKeysAndVersionNamesTheProgram) {
+  const RunResult help = RunArgs("--help");
+  ASSERT_EQ(help.exitCode, 0);
+  std::istringstream lines(help.out);
+  std::string line;
+  std::size_t column = 0;
+  int options = 0;
+  bool inOptions = false;
+  while (std::getline(lines, line)) {
+    if (line == "Options:") inOptions = true;
+    else if (line.empty()) inOptions = false;
+    if (!inOptions || line == "Options:") continue;
+    ++options;
+    // An option's description, or the rest of one, starts where the first started.
+    const bool named = line.rfind("  -", 0) == 0;
+    const std::size_t start = line.find_first_not_of(' ', named ? line.find("  ", 2) : 0);
+    if (column == 0) column = start;
+    EXPECT_EQ(start, column) << line;
+    EXPECT_LE(line.size(), 100u) << line;
+  }
+  EXPECT_GT(options, 10);
+  for (const char* key : {"W / Up", "Esc", "F11", "P / Pause", "Return / Space"})
+    EXPECT_NE(help.out.find(key), std::string::npos) << key;
+
+  const RunResult version = RunArgs("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("missiondrive [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.out;
 }
 
 }  // namespace

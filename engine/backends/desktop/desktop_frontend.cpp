@@ -15,6 +15,7 @@
 #include "engine/backends/desktop/sdl_window.hpp"
 #include "engine/backends/desktop/ui_renderer.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/services/display_settings.hpp"
 #include "engine/services/quality_settings.hpp"
 #include "engine/ui/focus_navigator.hpp"
 
@@ -32,6 +33,8 @@ std::unique_ptr<DesktopFrontend> DesktopFrontend::Open(const DesktopOptions& opt
   if (f->window_->audioAvailable()) f->audio_ = std::make_unique<AudioMixer>();
   f->input_.onToggleFullscreen = [raw = f.get()] { raw->ToggleFullscreen(); };
   f->input_.SetWindowSize(f->window_->size());
+  f->displayRevision_ = DisplaySettings::revision();
+  DisplaySettings::Report(f->window_->fullscreen(), f->window_->vsync());
   return f;
 }
 
@@ -56,7 +59,18 @@ bool DesktopFrontend::soundOpen() const { return audio_ && audio_->open(); }
 int DesktopFrontend::soundVoices() const { return audio_ ? audio_->voiceCount() : 0; }
 bool DesktopFrontend::soundAudible() const { return audio_ && audio_->audible(); }
 
-void DesktopFrontend::ToggleFullscreen() { window_->SetFullscreen(!window_->fullscreen()); }
+void DesktopFrontend::ToggleFullscreen() {
+  window_->SetFullscreen(!window_->fullscreen());
+  DisplaySettings::Report(window_->fullscreen(), window_->vsync());
+}
+
+void DesktopFrontend::ResizeWindow(Vector2 size) {
+  SDL_SetWindowSize(static_cast<SDL_Window*>(window_->handle()), static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+bool DesktopFrontend::fullscreen() const { return window_->fullscreen(); }
+bool DesktopFrontend::vsync() const { return window_->vsync(); }
+int DesktopFrontend::refreshRate() const { return window_->refreshRate(); }
 
 bool DesktopFrontend::PumpEvents(Engine& engine, bool playerInput) {
   bool open = true;
@@ -126,6 +140,12 @@ void DesktopFrontend::FocusGained(Engine& engine) {
 
 void DesktopFrontend::AfterStep(Engine& engine) {
   input_.AfterFrame();
+  if (DisplaySettings::revision() != displayRevision_) {
+    displayRevision_ = DisplaySettings::revision();
+    window_->SetFullscreen(DisplaySettings::fullscreen());
+    window_->SetVsync(DisplaySettings::vsync());
+    DisplaySettings::Report(window_->fullscreen(), window_->vsync());
+  }
   if (audio_) audio_->Update(engine);
 }
 

@@ -57,7 +57,12 @@ class DesktopFrontend {
   void PushKey(KeyCode key, bool down);
   // The window gaining or losing the focus, queued as the window system would deliver it.
   void PushFocusChange(bool focused);
+  // Asks for another window size, as a person dragging the window's edge.
+  void ResizeWindow(Vector2 size);
   void ToggleFullscreen();
+  bool fullscreen() const;
+  bool vsync() const;
+  int refreshRate() const;  // of the window's display, in Hz
 
   Vector2 windowSize() const;
   DesktopInput& input() { return input_; }
@@ -85,6 +90,7 @@ class DesktopFrontend {
   DesktopInput input_;
   bool suspended_ = false;
   bool backgroundedByFocus_ = false;
+  int displayRevision_ = 0;  // the DisplaySettings change last applied
 };
 
 }  // namespace engine::desktop

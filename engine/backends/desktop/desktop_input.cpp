@@ -5,6 +5,7 @@
 
 #include "engine/backends/desktop/ad_overlay.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/services/key_bindings.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/hold_button.hpp"
@@ -42,17 +43,13 @@ std::optional<DriveControl> DriveControlForKey(KeyCode key, ControlLayout layout
       default: return std::nullopt;
     }
   }
+  // The arrows always drive; the other keys are the player's choice (key_bindings.hpp).
   switch (key) {
-    case KeyCode::W:
     case KeyCode::UpArrow: return DriveControl::Throttle;
-    case KeyCode::S:
     case KeyCode::DownArrow: return DriveControl::Brake;
-    case KeyCode::A:
     case KeyCode::LeftArrow: return DriveControl::Left;
-    case KeyCode::D:
     case KeyCode::RightArrow: return DriveControl::Right;
-    case KeyCode::Space: return DriveControl::Handbrake;
-    default: return std::nullopt;
+    default: return KeyBindings::ControlFor(key);
   }
 }
 

@@ -18,8 +18,13 @@ namespace engine::desktop {
 namespace {
 
 constexpr double kLongestFrame = 0.1;
-// Where the display does not wait for its refresh, frames are held to this rate.
-constexpr double kShortestFrame = 1.0 / 120;
+// Without vsync frames are held to this rate; with it, to the display's own (some drivers do not
+// wait for the refresh even when asked to).
+constexpr int kFramesWithoutVsync = 60;
+
+double ShortestFrame(const DesktopFrontend& frontend) {
+  return 1.0 / (frontend.vsync() ? std::max(frontend.refreshRate(), kFramesWithoutVsync) : kFramesWithoutVsync);
+}
 
 double Seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
@@ -54,9 +59,9 @@ int Play(DesktopFrontend& frontend, const DesktopOptions& options,
     }
     frontend.Present();
     if (frontend.suspended()) {
-      SDL_Delay(50);  // nothing moves: no need to draw at full speed
-    } else if (const double spent = Seconds() - now; spent < kShortestFrame) {
-      SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000));
+      SDL_WaitEventTimeout(nullptr, 100);  // nothing moves: wake for the window's next event
+    } else if (const double spent = Seconds() - now, shortest = ShortestFrame(frontend); spent < shortest) {
+      SDL_Delay(static_cast<Uint32>((shortest - spent) * 1000));
     }
   }
   engine->Shutdown();

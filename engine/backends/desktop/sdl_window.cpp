@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -73,13 +74,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const DesktopOptions& options, std::s
     error = SDL_GetError();
     return nullptr;
   }
+  SDL_SetWindowMinimumSize(Sdl(w->window_), kMinimumWidth, kMinimumHeight);
   w->context_ = SDL_GL_CreateContext(Sdl(w->window_));
   if (!w->context_) {
     error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
     return nullptr;
   }
   SDL_GL_MakeCurrent(Sdl(w->window_), static_cast<SDL_GLContext>(w->context_));
-  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  w->SetVsync(options.vsync);
 #if defined(__ANDROID__) || defined(MD_GLES)
   constexpr int kNeeded = 30;
 #else
@@ -119,9 +121,70 @@ glm::ivec2 SdlWindow::pixelSize() const {
   return {w, h};
 }
 
-bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(Sdl(window_)) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool SdlWindow::fullscreen() const {
+  return covering_ || (SDL_GetWindowFlags(Sdl(window_)) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
-void SdlWindow::SetFullscreen(bool on) { SDL_SetWindowFullscreen(Sdl(window_), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+namespace {
+
+// A window manager answers a full-screen request by resizing the window; without one SDL resizes
+// it on entering but leaves it display-sized on leaving. Waits a moment for the size to arrive.
+bool ReachesSize(SDL_Window* window, int width, int height) {
+  const Uint32 until = SDL_GetTicks() + 250;
+  while (true) {
+    SDL_PumpEvents();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w == width && h == height) return true;
+    if (SDL_TICKS_PASSED(SDL_GetTicks(), until)) return false;
+    SDL_Delay(5);
+  }
+}
+
+}  // namespace
+
+void SdlWindow::SetFullscreen(bool on) {
+  if (on == fullscreen()) return;
+  SDL_Window* window = Sdl(window_);
+  if (!on) {
+    if (!covering_) SDL_SetWindowFullscreen(window, 0);
+    covering_ = false;
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    if (!ReachesSize(window, windowed_[2], windowed_[3])) {
+      SDL_SetWindowSize(window, windowed_[2], windowed_[3]);
+      SDL_SetWindowPosition(window, windowed_[0], windowed_[1]);
+    }
+    return;
+  }
+  SDL_GetWindowPosition(window, &windowed_[0], &windowed_[1]);
+  SDL_GetWindowSize(window, &windowed_[2], &windowed_[3]);
+  SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0 ||
+      ReachesSize(window, display.w, display.h))
+    return;
+  // Nobody made the window full screen: it covers the display itself.
+  SDL_SetWindowFullscreen(window, 0);
+  covering_ = true;
+  SDL_SetWindowBordered(window, SDL_FALSE);
+  SDL_SetWindowPosition(window, display.x, display.y);
+  SDL_SetWindowSize(window, display.w, display.h);
+  SDL_RaiseWindow(window);
+}
+
+void SdlWindow::SetVsync(bool on) {
+  // Adaptive sync first (a late frame shows at once), then the plain kind.
+  vsync_ = on && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+  if (!vsync_) SDL_GL_SetSwapInterval(0);
+}
+
+int SdlWindow::refreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(Sdl(window_)), 0), &mode) != 0 ||
+      mode.refresh_rate <= 0)
+    return 60;
+  return mode.refresh_rate;
+}
 
 void SdlWindow::Swap() { SDL_GL_SwapWindow(Sdl(window_)); }
 

@@ -19,8 +19,20 @@ class SdlWindow {
 
   Vector2 size() const;          // in window coordinates (what pointer events use)
   glm::ivec2 pixelSize() const;  // of the drawable, for OpenGL
+  // The window is never made smaller than this (in window coordinates).
+  static constexpr int kMinimumWidth = 800;
+  static constexpr int kMinimumHeight = 450;
+
   bool fullscreen() const;
+  // Full screen on the window's display, and back to the window's size and place when left, with
+  // or without a window manager to honour the requests (without, the window may cover the
+  // display itself, borderless).
   void SetFullscreen(bool on);
+  // Vertical sync where the driver offers it; vsync() says whether it is on.
+  void SetVsync(bool on);
+  bool vsync() const { return vsync_; }
+  // The display's refresh rate in Hz (60 when it does not say).
+  int refreshRate() const;
   void Swap();
   unsigned id() const;
   bool audioAvailable() const { return audio_; }
@@ -32,6 +44,10 @@ class SdlWindow {
   void* context_ = nullptr;  // SDL_GLContext
   bool audio_ = false;
   bool ttf_ = false;
+  bool vsync_ = false;
+  bool covering_ = false;
+  int windowManager_ = -1;  // whether one answers full-screen requests: -1 not known yet  // full screen by covering the display (no window manager)
+  int windowed_[4] = {0, 0, 0, 0};  // x, y, w, h to go back to from covering
 };
 
 }  // namespace engine::desktop
