@@ -19,9 +19,7 @@ std::optional<fs::path> FromEnvironment(const char* variable) {
   return path;
 }
 
-bool AllDigits(const std::string& s) {
-  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
-}
+bool AllDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
 // The first entry that is not the game's own, or "" when there is none.
 std::string StrangerIn(const fs::path& dir, std::error_code& ec) {

@@ -17,9 +17,9 @@ std::optional<std::filesystem::path> DefaultDataDir();
 bool IsGameDataFile(const std::string& name);
 
 struct PreparedDataDir {
-  int exitCode = 0;    // 0: ready; 1: another copy of the game uses it; 2: cannot be used
-  std::string error;   // one line, when exitCode is not 0
-  DataDirLock lock;    // held for as long as the run lasts
+  int exitCode = 0;   // 0: ready; 1: another copy of the game uses it; 2: cannot be used
+  std::string error;  // one line, when exitCode is not 0
+  DataDirLock lock;   // held for as long as the run lasts
 };
 
 // Creates the directory if needed and takes its lock; with `fresh`, then removes the game's

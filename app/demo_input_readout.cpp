@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr DriveControl kAll[] = {DriveControl::Throttle, DriveControl::Brake, DriveControl::Left,
-                                 DriveControl::Right, DriveControl::Handbrake};
+constexpr DriveControl kAll[] = {DriveControl::Throttle, DriveControl::Brake, DriveControl::Left, DriveControl::Right,
+                                 DriveControl::Handbrake};
 constexpr const char* kNames[] = {"throttle", "brake", "left", "right", "handbrake"};
 
 }  // namespace

@@ -66,8 +66,9 @@ CLI::Validator Quiet(CLI::Validator v) {
 void AddOptions(CLI::App& app, Options& o) {
   // Short value names and descriptions wrapped by hand keep the help's two columns lined up.
   app.add_flag("--headless", o.headless, "Run without a window, on the deterministic clock");
-  app.add_option("--data-dir", o.dataDir, "Where the game keeps its store and logs (default:\n"
-                                          "$XDG_DATA_HOME/missiondrive or ~/.local/share/missiondrive)")
+  app.add_option("--data-dir", o.dataDir,
+                 "Where the game keeps its store and logs (default:\n"
+                 "$XDG_DATA_HOME/missiondrive or ~/.local/share/missiondrive)")
       ->type_name("DIR");
   app.add_option("--fps", o.fps, "Frames per second of the headless clock (1 to 1000)")
       ->check(Quiet(CLI::Range(1, 1000)))
@@ -85,13 +86,15 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--levels", o.levelsDir, "A folder of level files that replace or join the built-in ones")
       ->check(Quiet(CLI::ExistingDirectory))
       ->type_name("DIR");
-  app.add_option("--check-levels", o.checkLevelsDir, "Check every level file (the built-in ones, with DIR's over\n"
-                                                     "them) and exit: 0 when all are sound, else 2")
+  app.add_option("--check-levels", o.checkLevelsDir,
+                 "Check every level file (the built-in ones, with DIR's over\n"
+                 "them) and exit: 0 when all are sound, else 2")
       ->expected(0, 1)
       ->check(Quiet(CLI::ExistingDirectory))
       ->type_name("[DIR]");
-  app.add_option("--autoplay", o.autoplay, "Let the game play LEVEL (or all: 1 to 10 and the stunt park) by\n"
-                                           "itself and say how it went; exit 0 when every level was completed")
+  app.add_option("--autoplay", o.autoplay,
+                 "Let the game play LEVEL (or all: 1 to 10 and the stunt park) by\n"
+                 "itself and say how it went; exit 0 when every level was completed")
       ->type_name("LEVEL");
   app.add_flag("--fresh-data", o.freshData, "Empty the data directory before the run");
 #ifdef MD_HAS_DESKTOP
@@ -134,14 +137,18 @@ int RunWindowed(const Options& o, const engine::RunConfig& config) {
   window.verbose = o.verbose;
   if (!o.autoplay.empty()) {
     // The attract mode: the bot plays in the window for a person to watch.
-    return engine::desktop::RunWindow(window, [config, which = o.autoplay] {
-      auto engine = engine::StartRun(config);
-      const auto levels = app::AutoplayLevels(*engine, which);
-      if (!levels.empty()) app::AddAutoplayBot(*engine, levels, std::cout);
-      return engine;
-    }, std::cout, std::cerr);
+    return engine::desktop::RunWindow(
+        window,
+        [config, which = o.autoplay] {
+          auto engine = engine::StartRun(config);
+          const auto levels = app::AutoplayLevels(*engine, which);
+          if (!levels.empty()) app::AddAutoplayBot(*engine, levels, std::cout);
+          return engine;
+        },
+        std::cout, std::cerr);
   }
-  return engine::desktop::RunWindow(window, [config] { return engine::StartRun(config); }, std::cout, std::cerr);
+  return engine::desktop::RunWindow(
+      window, [config] { return engine::StartRun(config); }, std::cout, std::cerr);
 }
 #endif
 
@@ -179,7 +186,8 @@ int main(int argc, char** argv) {
   if (o.dataDir.empty()) {
     auto dir = engine::DefaultDataDir();
     if (!dir) {
-      std::cerr << "missiondrive: no home for the game's data (set HOME or XDG_DATA_HOME, or give --data-dir)" << std::endl;
+      std::cerr << "missiondrive: no home for the game's data (set HOME or XDG_DATA_HOME, or give --data-dir)"
+                << std::endl;
       return kUsageError;
     }
     config.dataDir = *dir;

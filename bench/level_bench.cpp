@@ -8,13 +8,13 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/run_setup.hpp"
 #include "bench/bench_runs.hpp"
 #include "engine/backends/headless/headless_loop.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/services/input.hpp"
 #include "engine/vehicles/ai_driver.hpp"
-#include "app/run_setup.hpp"
 #include "game/autoplay/autoplay_bot.hpp"
 #include "game/scenes/prefabs_vehicles.hpp"
 
@@ -38,11 +38,13 @@ void AddAi(int count) {
     const std::size_t at = static_cast<std::size_t>(i) % route.size();
     const engine::Vector3 next = route[(at + 1) % route.size()];
     const engine::Vector3 here = route[at];
-    const engine::Vector3 along = glm::length(next - here) > 0.1f ? glm::normalize(next - here) : engine::Vector3(0, 0, 1);
+    const engine::Vector3 along =
+        glm::length(next - here) > 0.1f ? glm::normalize(next - here) : engine::Vector3(0, 0, 1);
     const engine::Vector3 side(along.z, 0, -along.x);
     const float lane = 5.0f * static_cast<float>(static_cast<std::size_t>(i) / route.size() + 1);
     const float yaw = glm::degrees(std::atan2(along.x, along.z));
-    game::prefabs::EnemyVehicle("BenchEnemy" + std::to_string(i), here + side * lane + engine::Vector3(0, 0.5f, 0), yaw, route);
+    game::prefabs::EnemyVehicle("BenchEnemy" + std::to_string(i), here + side * lane + engine::Vector3(0, 0.5f, 0), yaw,
+                                route);
   }
 }
 

@@ -13,14 +13,15 @@ namespace {
 
 void PrintDiag(const char* who, const bench::VehicleRun& run) {
   const bench::VehicleDiag& d = run.diag;
-  std::printf("DIAG %s: %d of %d cars with wheels on the ground, %d upright, mean speed %.1f km/h, farthest %.0f m "
-              "from the middle%s\n",
-              who, d.grounded, d.cars, d.upright, d.meanKmh, d.farthest, d.ok() ? "" : " -- LEFT THE GROUND");
+  std::printf(
+      "DIAG %s: %d of %d cars with wheels on the ground, %d upright, mean speed %.1f km/h, farthest %.0f m "
+      "from the middle%s\n",
+      who, d.grounded, d.cars, d.upright, d.meanKmh, d.farthest, d.ok() ? "" : " -- LEFT THE GROUND");
 }
 
 int RunVehicles(const bench::VehicleRunOptions& options, bool raw, bool compare) {
-  std::printf("%d cars of %.0f kg, %.0f s of game time at %.2f s steps in %d sub-steps, on a %.0f m slab\n", options.cars,
-              bench::kCarMass, options.seconds, bench::kStep, bench::kSubsteps, 2 * bench::kGroundHalf);
+  std::printf("%d cars of %.0f kg, %.0f s of game time at %.2f s steps in %d sub-steps, on a %.0f m slab\n",
+              options.cars, bench::kCarMass, options.seconds, bench::kStep, bench::kSubsteps, 2 * bench::kGroundHalf);
   if (compare) {
     const bench::VehicleRun bullet = bench::VehiclesOnBulletAlone(options);
     const bench::VehicleRun ours = bench::VehiclesThroughEngine(options);
@@ -38,8 +39,9 @@ int RunVehicles(const bench::VehicleRunOptions& options, bool raw, bool compare)
 }
 
 void PrintFrames(const char* what, const bench::FrameTimes& t, int objects) {
-  std::printf("%-28s mean %8.3f ms  median %8.3f ms  worst %8.3f ms  %6.1f ns/object  setup %8.1f ms  teardown %8.1f ms\n",
-              what, t.meanMs, t.medianMs, t.worstMs, 1e6 * t.meanMs / objects, t.setupMs, t.teardownMs);
+  std::printf(
+      "%-28s mean %8.3f ms  median %8.3f ms  worst %8.3f ms  %6.1f ns/object  setup %8.1f ms  teardown %8.1f ms\n",
+      what, t.meanMs, t.medianMs, t.worstMs, 1e6 * t.meanMs / objects, t.setupMs, t.teardownMs);
 }
 
 int RunFrames(const bench::FrameRunOptions& options, bool all) {

@@ -213,8 +213,9 @@ void Drive(Car& car, const engine::VehicleController& tune, float input, float d
     if (k >= 2) car.vehicle->getWheelInfo(k).m_frictionSlip = tune.rearGrip;
   }
   const float speed = std::abs(v);
-  const float range = std::min(tune.maxSteerAngle,
-                               btDegrees(std::atan(tune.wheelBase * tune.cornerAcceleration / std::max(speed * speed, 1e-3f))));
+  const float range =
+      std::min(tune.maxSteerAngle,
+               btDegrees(std::atan(tune.wheelBase * tune.cornerAcceleration / std::max(speed * speed, 1e-3f))));
   const float target = input * range, step = tune.steerSpeed * dt;
   car.steer = std::abs(target - car.steer) <= step ? target : car.steer + (target > car.steer ? step : -step);
   car.vehicle->setSteeringValue(btRadians(car.steer), 0);
@@ -249,7 +250,8 @@ VehicleRun VehiclesOnBulletAlone(const VehicleRunOptions& options) {
     run.diag.grounded += Grounded(*car) ? 1 : 0;
     run.diag.upright += pose.getBasis().getColumn(1).y() > 0.7f ? 1 : 0;
     run.diag.meanKmh += car->body->getLinearVelocity().length() * 3.6 / options.cars;
-    run.diag.farthest = std::max(run.diag.farthest, static_cast<double>(std::hypot(pose.getOrigin().x(), pose.getOrigin().z())));
+    run.diag.farthest =
+        std::max(run.diag.farthest, static_cast<double>(std::hypot(pose.getOrigin().x(), pose.getOrigin().z())));
   }
   for (auto& car : w.cars) w.dynamics.removeRigidBody(car->body.get());
   w.dynamics.removeCollisionObject(&w.ground);

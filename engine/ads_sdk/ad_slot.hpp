@@ -17,10 +17,10 @@ struct AdSlot {
   Network network;
   AdKind kind;
   State state = State::Empty;
-  double doneAt = 0;          // real time at which the load ends
-  bool forceNoFill = false;   // the request cannot succeed (no ad-unit id)
-  bool autoReload = false;    // the network keeps it stocked on its own once started
-  std::map<std::string, std::string> extras;  // of the request that loaded it
+  double doneAt = 0;                            // real time at which the load ends
+  bool forceNoFill = false;                     // the request cannot succeed (no ad-unit id)
+  bool autoReload = false;                      // the network keeps it stocked on its own once started
+  std::map<std::string, std::string> extras;    // of the request that loaded it
   std::function<void(bool filled)> onLoadDone;  // the SDK's own load events
 
   bool ready() const { return state == State::Ready; }

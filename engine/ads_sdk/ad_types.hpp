@@ -10,8 +10,7 @@ namespace engine::ads {
 enum class Network { AdMob, IronSource, Orvane, AppLovin };
 enum class AdKind { Interstitial, Rewarded, Banner };
 
-inline constexpr Network kAllNetworks[] = {Network::AdMob, Network::IronSource, Network::Orvane,
-                                           Network::AppLovin};
+inline constexpr Network kAllNetworks[] = {Network::AdMob, Network::IronSource, Network::Orvane, Network::AppLovin};
 
 // "admob", "ironsource", "orvane", "applovin"; nullopt for anything else (case-sensitive).
 std::optional<Network> NetworkFromName(const std::string& name);

@@ -70,8 +70,9 @@ void ApplyField(const std::string& key, const json& v, NetworkSettings& s, const
     ApplyOutcome(v, s, where);
   } else if (key == "rewardEvents") {
     // Read at full width: 4294967297 must not wrap round to 1.
-    const bool inRange = v.is_number_unsigned() ? v.get<std::uint64_t>() <= 100
-                                                : v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 100;
+    const bool inRange = v.is_number_unsigned()
+                             ? v.get<std::uint64_t>() <= 100
+                             : v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 100;
     if (!inRange) Fault(where, "expected a whole number from 0 to 100");
     s.rewardEvents = static_cast<int>(v.get<std::int64_t>());
   } else if (key == "rewardAmount") {

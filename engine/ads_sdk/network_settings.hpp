@@ -43,9 +43,7 @@ struct NetworkSettings {
 using AllNetworkSettings = std::array<NetworkSettings, 4>;  // indexed by Network
 
 inline NetworkSettings& For(AllNetworkSettings& all, Network n) { return all[static_cast<int>(n)]; }
-inline const NetworkSettings& For(const AllNetworkSettings& all, Network n) {
-  return all[static_cast<int>(n)];
-}
+inline const NetworkSettings& For(const AllNetworkSettings& all, Network n) { return all[static_cast<int>(n)]; }
 
 // Parses a settings file. On any fault returns nullopt and puts one line saying what and where
 // into `error`.

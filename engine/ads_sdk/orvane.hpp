@@ -20,7 +20,7 @@ class Advertisement {
 
   static bool IsReady();  // the default placement
   static bool IsReady(const std::string& placementId);
-  static void Show();     // the default placement, no result
+  static void Show();  // the default placement, no result
   // The result arrives on the main loop when the ad ends (Failed at once when nothing is ready).
   static void Show(const std::string& placementId, const ShowOptions& options);
 };

@@ -93,8 +93,7 @@ bool SimulatedNetworks::DrawFill(Network network) {
 void SimulatedNetworks::FinishLoad(AdSlot& slot) {
   const bool filled = !slot.forceNoFill && DrawFill(slot.network);
   slot.state = filled ? AdSlot::State::Ready : AdSlot::State::Failed;
-  if (!filled && slot.autoReload)
-    slot.doneAt = Now() + std::max(kMinRetryDelay, settings(slot.network).loadDelay);
+  if (!filled && slot.autoReload) slot.doneAt = Now() + std::max(kMinRetryDelay, settings(slot.network).loadDelay);
   if (slot.onLoadDone) slot.onLoadDone(filled);
 }
 
@@ -103,8 +102,7 @@ bool SimulatedNetworks::Present(AdSlot& slot, std::function<void(RewardedOutcome
   shows_.push_back({slot.network, slot.kind, slot.extras});
   slot.state = AdSlot::State::Shown;
   const auto& s = settings(slot.network);
-  const RewardedOutcome outcome =
-      slot.kind == AdKind::Rewarded ? s.rewardedOutcome : RewardedOutcome::Finished;
+  const RewardedOutcome outcome = slot.kind == AdKind::Rewarded ? s.rewardedOutcome : RewardedOutcome::Finished;
   if (slot.autoReload) Load(slot, slot.extras);
   if (outcome == RewardedOutcome::Failed) {
     // A video that fails to play never covers the screen.
@@ -116,7 +114,9 @@ bool SimulatedNetworks::Present(AdSlot& slot, std::function<void(RewardedOutcome
   return true;
 }
 
-void SimulatedNetworks::RecordBanner(const AdSlot& slot) { shows_.push_back({slot.network, AdKind::Banner, slot.extras}); }
+void SimulatedNetworks::RecordBanner(const AdSlot& slot) {
+  shows_.push_back({slot.network, AdKind::Banner, slot.extras});
+}
 
 void SimulatedNetworks::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
 

@@ -88,7 +88,7 @@ class Component : public Object {
   bool started_ = false;
   bool live_ = false;  // OnEnable has run without a matching OnDisable
   bool destroyPending_ = false;
-  std::uint64_t serial_ = 0;         // creation order across the run
+  std::uint64_t serial_ = 0;  // creation order across the run
   std::size_t registryIndex_ = 0;
 };
 
@@ -109,7 +109,8 @@ concept KeepsLateUpdate = requires {
 };
 template <class T>
 constexpr std::uint8_t Of() {
-  return static_cast<std::uint8_t>((KeepsFixedUpdate<T> ? 0 : 1) | (KeepsUpdate<T> ? 0 : 2) | (KeepsLateUpdate<T> ? 0 : 4));
+  return static_cast<std::uint8_t>((KeepsFixedUpdate<T> ? 0 : 1) | (KeepsUpdate<T> ? 0 : 2) |
+                                   (KeepsLateUpdate<T> ? 0 : 4));
 }
 }  // namespace component_callbacks
 

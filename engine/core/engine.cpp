@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 std::uint64_t g_runs = 0;
-}
+}  // namespace
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),

@@ -140,7 +140,7 @@ class Engine {
   std::string pendingScene_;
   bool hasPendingScene_ = false;
 
-  std::vector<Component*> registry_;  // creation order; nullptr where a component was removed
+  std::vector<Component*> registry_;   // creation order; nullptr where a component was removed
   std::vector<Component*> phases_[3];  // the components with that callback, in creation order
   std::size_t removedComponents_ = 0;  // nullptr slots in the lists above
   std::vector<Handle<Component>> startQueue_;

@@ -8,11 +8,11 @@ class Scene;
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  virtual void FixedStep(float /*dt*/) {}          // after FixedUpdate of every component
-  virtual void BeforeUpdate() {}                   // input is sampled here
-  virtual void AfterLateUpdate() {}                // tweens, animators
-  virtual void EndOfFrame() {}                     // after destroys and scene loads
-  virtual void SceneLoaded(Scene& /*scene*/) {}    // after the scene's objects woke up
+  virtual void FixedStep(float /*dt*/) {}           // after FixedUpdate of every component
+  virtual void BeforeUpdate() {}                    // input is sampled here
+  virtual void AfterLateUpdate() {}                 // tweens, animators
+  virtual void EndOfFrame() {}                      // after destroys and scene loads
+  virtual void SceneLoaded(Scene& /*scene*/) {}     // after the scene's objects woke up
   virtual void SceneUnloading(Scene& /*scene*/) {}  // before its objects are destroyed
   // Frames while the game is in the background (an ad covers it): only real time passes.
   virtual void BackgroundTick(double /*realSeconds*/) {}

@@ -35,8 +35,7 @@ class Handle {
   Handle(T* target) : ptr_(target), life_(target ? target->life() : nullptr) {}
   Handle(T& target) : Handle(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : Handle(other.get()) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.get()) {}
 
   explicit operator bool() const { return ptr_ && life_ && life_->alive; }
   T* get() const { return *this ? ptr_ : nullptr; }

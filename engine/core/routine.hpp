@@ -48,8 +48,8 @@ class Routine {
   // in the promise beside it.
   struct Wait {
     WaitKind kind = WaitKind::None;
-    double until = 0;           // GameTime / RealTime
-    int frame = 0;              // frame in which the wait began
+    double until = 0;             // GameTime / RealTime
+    int frame = 0;                // frame in which the wait began
     std::uint64_t fixedStep = 0;  // fixed step in which the wait began
   };
 

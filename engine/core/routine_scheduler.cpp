@@ -71,9 +71,8 @@ bool RoutineScheduler::HasInvokes(const Component& owner) const {
 }
 
 std::size_t RoutineScheduler::Count() const {
-  return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) {
-    return !t->cancelled && t->root && !t->root.done();
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->cancelled && t->root && !t->root.done(); }));
 }
 
 bool RoutineScheduler::Ready(const Routine::promise_type& leaf, bool fixedPhase) {

@@ -34,7 +34,7 @@ class Scene {
 
   std::string name_;
   int buildIndex_;
-  bool activated_ = false;  // false while its builder runs: Awake waits for the whole scene
+  bool activated_ = false;                            // false while its builder runs: Awake waits for the whole scene
   std::vector<std::unique_ptr<GameObject>> roots_;    // nullptr in emptied slots
   std::vector<std::unique_ptr<GameObject>> prefabs_;  // likewise
   std::size_t emptySlots_ = 0;

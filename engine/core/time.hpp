@@ -7,12 +7,12 @@ namespace engine {
 
 struct Time {
   static inline float timeScale = 1.0f;
-  static inline float deltaTime = 0.0f;          // game seconds of this frame (fixedDeltaTime in FixedUpdate)
-  static inline float unscaledDeltaTime = 0.0f;  // real seconds of this frame
-  static inline double time = 0.0;               // game seconds since the run started
-  static inline double unscaledTime = 0.0;       // real seconds since the run started
-  static inline double fixedTime = 0.0;          // game time of the last fixed step
-  static inline float fixedDeltaTime = 0.02f;    // the fixed physics step
+  static inline float deltaTime = 0.0f;                // game seconds of this frame (fixedDeltaTime in FixedUpdate)
+  static inline float unscaledDeltaTime = 0.0f;        // real seconds of this frame
+  static inline double time = 0.0;                     // game seconds since the run started
+  static inline double unscaledTime = 0.0;             // real seconds since the run started
+  static inline double fixedTime = 0.0;                // game time of the last fixed step
+  static inline float fixedDeltaTime = 0.02f;          // the fixed physics step
   static inline float maximumDeltaTime = 1.0f / 3.0f;  // a long frame is clamped to this
   static inline int frameCount = 0;
   static inline bool inFixedTimeStep = false;

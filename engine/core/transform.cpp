@@ -33,7 +33,9 @@ void Transform::SetAsLastSibling() {
 
 int Transform::childCount() const { return static_cast<int>(owner_->children().size()); }
 
-Transform& Transform::GetChild(int index) const { return owner_->children().at(static_cast<std::size_t>(index))->transform; }
+Transform& Transform::GetChild(int index) const {
+  return owner_->children().at(static_cast<std::size_t>(index))->transform;
+}
 
 Transform* Transform::Find(const std::string& path) const {
   const auto slash = path.find('/');

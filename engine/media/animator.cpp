@@ -32,8 +32,10 @@ void Animator::AddState(const std::string& name, float lengthSeconds, int layer,
   Layer& l = EnsureLayer(layer);
   const int existing = StateIndex(l, name);
   const State s{name, lengthSeconds > 0 ? lengthSeconds : 0.0f, loop};
-  if (existing >= 0) l.states[static_cast<std::size_t>(existing)] = s;
-  else l.states.push_back(s);
+  if (existing >= 0)
+    l.states[static_cast<std::size_t>(existing)] = s;
+  else
+    l.states.push_back(s);
   if (l.current < 0) l.current = 0;  // the first state is where the layer starts
 }
 

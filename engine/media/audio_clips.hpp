@@ -13,7 +13,7 @@ class Engine;
 struct AudioPlay {
   std::string object;  // the source's object name
   std::string clip;
-  float volume = 1;    // the source's volume × the one-shot volume scale
+  float volume = 1;  // the source's volume × the one-shot volume scale
   float pitch = 1;
   bool oneShot = false;
   bool loop = false;

@@ -73,8 +73,10 @@ float AudioSource::time() const {
   const double now = run_->paused ? run_->pausedAt : Time::unscaledTime;
   const double length = ClipSeconds(clip, pitch);
   double t = now - run_->startedAt;
-  if (loop && length > 0) t = std::fmod(t, length);
-  else if (t > length) return 0;
+  if (loop && length > 0)
+    t = std::fmod(t, length);
+  else if (t > length)
+    return 0;
   return static_cast<float>(t * std::fabs(pitch));
 }
 

@@ -66,7 +66,8 @@ std::shared_ptr<MeshData> HeightGridMesh(int columns, int rows, float cellSize, 
   }
   for (Vector3& n : mesh->normals) n = glm::normalize(n);
   if (colors) {
-    mesh->colors.assign(colors->begin(), colors->begin() + static_cast<std::ptrdiff_t>(std::min(colors->size(), count)));
+    mesh->colors.assign(colors->begin(),
+                        colors->begin() + static_cast<std::ptrdiff_t>(std::min(colors->size(), count)));
     mesh->colors.resize(count, Color::white);
   }
   return mesh;

@@ -118,7 +118,8 @@ void MeshBuilder::Cylinder(const Vector3& center, const Vector3& axis, float rad
   }
 }
 
-MeshBuilder& MeshBuilder::CylinderX(const Vector3& center, float radius, float width, int segments, const Color& color) {
+MeshBuilder& MeshBuilder::CylinderX(const Vector3& center, float radius, float width, int segments,
+                                    const Color& color) {
   Cylinder(center, {1, 0, 0}, radius, width, segments, color);
   return *this;
 }

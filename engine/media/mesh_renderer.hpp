@@ -21,7 +21,7 @@ class MeshRenderer : public Component {
   std::shared_ptr<const MeshData> customMesh;
   Color color = Color::white;  // multiplied with the custom mesh's vertex colours, if it has any
   bool castShadows = true;
-  std::string mainTexture;  // "" for the flat colour
+  std::string mainTexture;          // "" for the flat colour
   Vector2 mainTextureOffset{0, 0};  // in texture widths / heights; the picture repeats every 1
   Vector2 mainTextureScale{1, 1};
 

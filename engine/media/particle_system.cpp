@@ -32,8 +32,8 @@ void ParticleSystem::Stop(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  for (ParticleSystem* p : withChildren ? gameObject().GetComponentsInChildren<ParticleSystem>(true)
-                                        : std::vector<ParticleSystem*>{this}) {
+  for (ParticleSystem* p :
+       withChildren ? gameObject().GetComponentsInChildren<ParticleSystem>(true) : std::vector<ParticleSystem*>{this}) {
     p->run_->playing = false;
     p->run_->startedAt = p->Now();
   }

@@ -51,8 +51,8 @@ MeshData Ramp() {
   MeshData m;
   const float h = 0.5f;
   Quad(m, {-h, -h, -h}, {-h, h, h}, {h, h, h}, {h, -h, -h}, glm::normalize(Vector3{0, 1, -1}));  // the slope
-  Quad(m, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, {0, -1, 0});                     // floor
-  Quad(m, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, {0, 0, 1});                          // high end
+  Quad(m, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, {0, -1, 0});                       // floor
+  Quad(m, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, {0, 0, 1});                            // high end
   Triangle(m, {h, -h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0});
   Triangle(m, {-h, -h, h}, {-h, h, h}, {-h, -h, -h}, {-1, 0, 0});
   return m;
@@ -130,12 +130,9 @@ Bounds MeshBounds(const MeshData& mesh) {
 
 Bounds LocalBounds(PrimitiveMesh mesh) {
   switch (mesh) {
-    case PrimitiveMesh::Plane:
-      return {{0, 0, 0}, {1, 0, 1}};
-    case PrimitiveMesh::Capsule:
-      return {{0, 0, 0}, {0.5f, 1, 0.5f}};
-    default:
-      return {{0, 0, 0}, {1, 1, 1}};
+    case PrimitiveMesh::Plane: return {{0, 0, 0}, {1, 0, 1}};
+    case PrimitiveMesh::Capsule: return {{0, 0, 0}, {0.5f, 1, 0.5f}};
+    default: return {{0, 0, 0}, {1, 1, 1}};
   }
 }
 

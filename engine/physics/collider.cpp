@@ -14,7 +14,8 @@ void Collider::OnDisable() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  if (const physics_internal::ColliderRecord* r = *record_; r && !r->dirty) return r->body ? r->body->component : nullptr;
+  if (const physics_internal::ColliderRecord* r = *record_; r && !r->dirty)
+    return r->body ? r->body->component : nullptr;
   if (shape().kind == ColliderShape::Kind::Heightfield) return nullptr;  // always static scenery
   // Not resolved yet: the nearest enabled body on this object or above.
   for (const GameObject* o = &gameObject(); o; o = o->parent())

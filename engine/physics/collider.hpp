@@ -25,10 +25,10 @@ class WorldImpl;
 // The shape of a collider in its object's local units (before the object's scale).
 struct ColliderShape {
   enum class Kind { Box, Sphere, Capsule, ConvexHull, Heightfield } kind = Kind::Box;
-  Vector3 size{1, 1, 1};  // box: full size
-  float radius = 0.5f;    // sphere, capsule
-  float height = 2.0f;    // capsule: total height, caps included
-  int direction = 1;      // capsule axis: 0 x, 1 y, 2 z
+  Vector3 size{1, 1, 1};                         // box: full size
+  float radius = 0.5f;                           // sphere, capsule
+  float height = 2.0f;                           // capsule: total height, caps included
+  int direction = 1;                             // capsule axis: 0 x, 1 y, 2 z
   const std::vector<Vector3>* points = nullptr;  // convex hull
   int columns = 2, rows = 2;                     // heightfield samples along x and z
   float cellSize = 1;                            // heightfield: metres between samples

@@ -27,7 +27,7 @@ struct Collision {
   GameObject* gameObject = nullptr;
   Rigidbody* rigidbody = nullptr;  // nullptr when the other collider is static
   Vector3 relativeVelocity{0, 0, 0};
-  Vector3 impulse{0, 0, 0};  // total impulse the solver applied in the step (N s), toward the receiver
+  Vector3 impulse{0, 0, 0};            // total impulse the solver applied in the step (N s), toward the receiver
   std::vector<ContactPoint> contacts;  // empty for the exit that follows a deactivation
 
   int contactCount() const { return static_cast<int>(contacts.size()); }

@@ -29,10 +29,8 @@ ColliderShape FromPrimitive(PrimitiveMesh mesh) {
   static const std::vector<Vector3> ramp = MeshCollider::RampPoints({1, 1, 1});
   ColliderShape s;
   switch (mesh) {
-    case PrimitiveMesh::Box:
-      return Box({1, 1, 1});
-    case PrimitiveMesh::Plane:
-      return Box({1, 0.02f, 1});
+    case PrimitiveMesh::Box: return Box({1, 1, 1});
+    case PrimitiveMesh::Plane: return Box({1, 0.02f, 1});
     case PrimitiveMesh::Sphere:
       s.kind = ColliderShape::Kind::Sphere;
       s.radius = 0.5f;
@@ -42,10 +40,8 @@ ColliderShape FromPrimitive(PrimitiveMesh mesh) {
       s.radius = 0.25f;
       s.height = 1.0f;
       return s;
-    case PrimitiveMesh::Cylinder:
-      return Hull(cylinder);
-    case PrimitiveMesh::Ramp:
-      return Hull(ramp);
+    case PrimitiveMesh::Cylinder: return Hull(cylinder);
+    case PrimitiveMesh::Ramp: return Hull(ramp);
   }
   return Box({1, 1, 1});
 }
@@ -70,7 +66,8 @@ std::vector<Vector3> MeshCollider::BoxPoints(const Vector3& size) {
 
 std::vector<Vector3> MeshCollider::RampPoints(const Vector3& size) {
   const Vector3 h = size * 0.5f;
-  return {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}};
+  return {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {-h.x, -h.y, h.z},
+          {h.x, -h.y, h.z},   {-h.x, h.y, h.z},  {h.x, h.y, h.z}};
 }
 
 std::vector<Vector3> MeshCollider::CylinderPoints(float radius, float height, int segments) {

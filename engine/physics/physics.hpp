@@ -39,8 +39,8 @@ class Physics {
   // The first collider along the ray from `origin` in `direction` (need not be unit length)
   // within `maxDistance` on the layers of `layerMask`. Rays see colliders where the last
   // physics step left them, plus colliders created since.
-  static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                      float maxDistance = kInfinity, std::uint32_t layerMask = DefaultRaycastLayers,
+  static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = kInfinity,
+                      std::uint32_t layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
                       std::uint32_t layerMask = DefaultRaycastLayers,

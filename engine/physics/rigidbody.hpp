@@ -29,10 +29,10 @@ enum class ForceMode {
 class Rigidbody : public Component {
  public:
   float mass = 1.0f;
-  float drag = 0.0f;           // linear damping per second
-  float angularDrag = 0.05f;   // angular damping per second
+  float drag = 0.0f;          // linear damping per second
+  float angularDrag = 0.05f;  // angular damping per second
   bool useGravity = true;
-  bool isKinematic = false;    // moved only through its Transform; pushes dynamic bodies
+  bool isKinematic = false;  // moved only through its Transform; pushes dynamic bodies
   bool freezeRotation = false;
   // Centre of mass relative to the object's origin, in the object's rotated frame (metres).
   Vector3 centerOfMass{0, 0, 0};

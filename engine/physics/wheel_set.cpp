@@ -145,7 +145,9 @@ float WheelSet::SuspensionLength(int wheel) const {
   return wheel < count() ? impl_->vehicle_->getWheelInfo(wheel).m_raycastInfo.m_suspensionLength : 0.0f;
 }
 
-float WheelSet::Skid(int wheel) const { return wheel < count() ? impl_->vehicle_->getWheelInfo(wheel).m_skidInfo : 1.0f; }
+float WheelSet::Skid(int wheel) const {
+  return wheel < count() ? impl_->vehicle_->getWheelInfo(wheel).m_skidInfo : 1.0f;
+}
 
 // Bullet's wheel transform update clears the wheel's contact flag; keep what the last step found.
 static void UpdateWheelTransformKeepingContact(btRaycastVehicle& vehicle, int wheel) {

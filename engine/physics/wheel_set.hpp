@@ -52,7 +52,6 @@ class WheelSet {
   // update for both halves.
   void WheelPose(int wheel, Vector3& position, Quaternion& rotation) const;
 
-
  private:
   struct Impl;  // Bullet's raycast vehicle on the world's body
   std::unique_ptr<Impl> impl_;

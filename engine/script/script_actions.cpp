@@ -43,12 +43,10 @@ Outcome Teleport(const std::string& name) {
 
 Outcome Damage(const std::string& name, float amount) {
   const ScriptHooks::DamageHook* damage = ScriptHooks::Damage();
-  if (!damage)
-    return Outcome::ScriptError("damage needs the game's vehicle health, which this build does not have");
+  if (!damage) return Outcome::ScriptError("damage needs the game's vehicle health, which this build does not have");
   GameObject* target = name == "player" ? FindPlayer() : FindNamed(name);
   if (!target) return Outcome::Fail(name == "player" ? kPlayerWanted : "an object named " + Quote(name), "none");
-  if (!(*damage)(*target, amount))
-    return Outcome::Fail("a health component on " + Quote(target->name), "none");
+  if (!(*damage)(*target, amount)) return Outcome::Fail("a health component on " + Quote(target->name), "none");
   return {};
 }
 

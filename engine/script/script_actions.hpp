@@ -12,7 +12,9 @@ struct Outcome {
   std::string expected, found;  // Failed
   std::string error;            // Error
 
-  static Outcome Fail(std::string expected, std::string found) { return {Failed, std::move(expected), std::move(found), {}}; }
+  static Outcome Fail(std::string expected, std::string found) {
+    return {Failed, std::move(expected), std::move(found), {}};
+  }
   static Outcome ScriptError(std::string message) { return {Error, {}, {}, std::move(message)}; }
 };
 

@@ -68,11 +68,16 @@ bool ReadStore(const Words& w, Check& c, std::string& error) {
 
 // Checks that take exactly one name.
 const std::map<std::string, CheckKind> kNamed = {
-    {"scene", CheckKind::Scene},   {"active", CheckKind::Active},
-    {"inactive", CheckKind::Inactive}, {"missing", CheckKind::Missing},
-    {"interactable", CheckKind::Interactable}, {"notinteractable", CheckKind::NotInteractable},
-    {"open", CheckKind::Open},     {"closed", CheckKind::Closed},
-    {"log", CheckKind::Log},       {"nolog", CheckKind::NoLog},
+    {"scene", CheckKind::Scene},
+    {"active", CheckKind::Active},
+    {"inactive", CheckKind::Inactive},
+    {"missing", CheckKind::Missing},
+    {"interactable", CheckKind::Interactable},
+    {"notinteractable", CheckKind::NotInteractable},
+    {"open", CheckKind::Open},
+    {"closed", CheckKind::Closed},
+    {"log", CheckKind::Log},
+    {"nolog", CheckKind::NoLog},
 };
 const std::map<std::string, CheckKind> kBare = {
     {"noad", CheckKind::NoAd}, {"nourl", CheckKind::NoUrl}, {"quit", CheckKind::Quit}};
@@ -81,7 +86,8 @@ bool Read(const Words& w, Check& c, std::string& error) {
   const std::string& word = w[0].text;
   if (auto it = kNamed.find(word); it != kNamed.end()) {
     c.kind = it->second;
-    if (!Arity(w, 1, (word + (c.kind == CheckKind::Log || c.kind == CheckKind::NoLog ? " \"LINE\"" : " NAME")).c_str(), error))
+    if (!Arity(w, 1, (word + (c.kind == CheckKind::Log || c.kind == CheckKind::NoLog ? " \"LINE\"" : " NAME")).c_str(),
+               error))
       return false;
     c.name = w[1].text;
     return true;

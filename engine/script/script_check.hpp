@@ -34,17 +34,37 @@ namespace engine::script {
 class Record;
 
 enum class CheckKind {
-  Scene, Active, Inactive, Missing, Text, Fill, Interactable, NotInteractable, Open, Closed,
-  TimeScale, Store, StoreMissing, Log, NoLog, Event, NoEvent, Ad, NoAd, Url, NoUrl, Quit,
+  Scene,
+  Active,
+  Inactive,
+  Missing,
+  Text,
+  Fill,
+  Interactable,
+  NotInteractable,
+  Open,
+  Closed,
+  TimeScale,
+  Store,
+  StoreMissing,
+  Log,
+  NoLog,
+  Event,
+  NoEvent,
+  Ad,
+  NoAd,
+  Url,
+  NoUrl,
+  Quit,
 };
 
 struct Check {
   CheckKind kind = CheckKind::Scene;
-  std::string name;             // object, scene, store key, log line or event name
+  std::string name;              // object, scene, store key, log line or event name
   std::string parameter, value;  // a first-service event's parameter and value
-  int service = 1;              // which analytics service an event check means
-  double number = 0;            // fill amount, time scale
-  int integer = 0;              // store value
+  int service = 1;               // which analytics service an event check means
+  double number = 0;             // fill amount, time scale
+  int integer = 0;               // store value
   ads::Network network = ads::Network::AdMob;
   ads::AdKind adKind = ads::AdKind::Interstitial;
   std::optional<std::string> url;

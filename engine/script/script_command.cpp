@@ -25,7 +25,8 @@ bool Seconds(const Token& t, double& out, std::string& error) {
   auto n = ParseNumber(t.text);
   if (!n || *n < 0) return Fail(error, Quote(t.text) + " is not a number of seconds");
   if (*n > kMaxSeconds)
-    return Fail(error, Quote(t.text) + " seconds is out of range (at most " + std::to_string(static_cast<long long>(kMaxSeconds)) + ")");
+    return Fail(error, Quote(t.text) + " seconds is out of range (at most " +
+                           std::to_string(static_cast<long long>(kMaxSeconds)) + ")");
   out = *n;
   return true;
 }
@@ -73,18 +74,22 @@ bool ReadKey(const Words& w, Command& c, std::string& error) {
 bool ReadHold(const Words& w, Command& c, std::string& error) {
   if (!Form(w, 2, "hold CONTROL S", error)) return false;
   auto control = DriveControlFromName(w[1].text);
-  if (!control) return Fail(error, "unknown control " + Quote(w[1].text) +
-                                       " (throttle, brake, left, right, handbrake, pitchup, pitchdown, rollleft, "
-                                       "rollright, yawleft, yawright)");
+  if (!control)
+    return Fail(error, "unknown control " + Quote(w[1].text) +
+                           " (throttle, brake, left, right, handbrake, pitchup, pitchdown, rollleft, "
+                           "rollright, yawleft, yawright)");
   c.control = *control;
   return Seconds(w[2], c.seconds, error);
 }
 
 bool ReadSwipe(const Words& w, Command& c, std::string& error) {
   if (!Form(w, 1, "swipe left or swipe right", error)) return false;
-  if (w[1].text == "left") c.swipe = SwipeDirection::Left;
-  else if (w[1].text == "right") c.swipe = SwipeDirection::Right;
-  else return Fail(error, "expected swipe left or swipe right");
+  if (w[1].text == "left")
+    c.swipe = SwipeDirection::Left;
+  else if (w[1].text == "right")
+    c.swipe = SwipeDirection::Right;
+  else
+    return Fail(error, "expected swipe left or swipe right");
   return true;
 }
 
@@ -129,14 +134,14 @@ struct Entry {
 
 const std::map<std::string, Entry>& Table() {
   static const std::map<std::string, Entry> table = {
-      {"scene", {CommandKind::Scene, ReadName}},       {"wait", {CommandKind::Wait, ReadWait}},
-      {"frames", {CommandKind::Frames, ReadFrames}},   {"until", {CommandKind::Until, ReadUntil}},
-      {"expect", {CommandKind::Expect, ReadExpect}},   {"click", {CommandKind::Click, ReadName}},
-      {"key", {CommandKind::Key, ReadKey}},            {"hold", {CommandKind::Hold, ReadHold}},
-      {"swipe", {CommandKind::Swipe, ReadSwipe}},      {"teleport", {CommandKind::Teleport, ReadName}},
-      {"damage", {CommandKind::Damage, ReadDamage}},   {"store", {CommandKind::StoreSet, ReadStoreSet}},
-      {"ads", {CommandKind::Ads, ReadAds}},            {"restart", {CommandKind::Restart, ReadBare}},
-      {"mark", {CommandKind::Mark, ReadBare}},         {"dump", {CommandKind::Dump, ReadBare}},
+      {"scene", {CommandKind::Scene, ReadName}},     {"wait", {CommandKind::Wait, ReadWait}},
+      {"frames", {CommandKind::Frames, ReadFrames}}, {"until", {CommandKind::Until, ReadUntil}},
+      {"expect", {CommandKind::Expect, ReadExpect}}, {"click", {CommandKind::Click, ReadName}},
+      {"key", {CommandKind::Key, ReadKey}},          {"hold", {CommandKind::Hold, ReadHold}},
+      {"swipe", {CommandKind::Swipe, ReadSwipe}},    {"teleport", {CommandKind::Teleport, ReadName}},
+      {"damage", {CommandKind::Damage, ReadDamage}}, {"store", {CommandKind::StoreSet, ReadStoreSet}},
+      {"ads", {CommandKind::Ads, ReadAds}},          {"restart", {CommandKind::Restart, ReadBare}},
+      {"mark", {CommandKind::Mark, ReadBare}},       {"dump", {CommandKind::Dump, ReadBare}},
   };
   return table;
 }

@@ -13,25 +13,39 @@
 namespace engine::script {
 
 enum class CommandKind {
-  Scene, Wait, Frames, Until, Expect, Click, Key, Hold, Swipe, Teleport, Damage, StoreSet, Ads,
-  Restart, Mark, Dump,
+  Scene,
+  Wait,
+  Frames,
+  Until,
+  Expect,
+  Click,
+  Key,
+  Hold,
+  Swipe,
+  Teleport,
+  Damage,
+  StoreSet,
+  Ads,
+  Restart,
+  Mark,
+  Dump,
 };
 
 struct Command {
   CommandKind kind = CommandKind::Mark;
   int line = 0;
-  std::string source;     // the line as written, for traces
-  std::string name;       // scene, object or store key
-  double seconds = 0;     // wait, hold; until: the time allowed (default 30)
+  std::string source;  // the line as written, for traces
+  std::string name;    // scene, object or store key
+  double seconds = 0;  // wait, hold; until: the time allowed (default 30)
   std::int64_t frames = 0;
-  int value = 0;          // store set
-  float amount = 0;       // damage
-  Check check;            // expect, until
+  int value = 0;     // store set
+  float amount = 0;  // damage
+  Check check;       // expect, until
   KeyCode key = KeyCode::Escape;
   DriveControl control = DriveControl::Throttle;
   SwipeDirection swipe = SwipeDirection::Left;
   ads::Network network = ads::Network::AdMob;
-  bool fill = true;       // ads: fill or nofill
+  bool fill = true;  // ads: fill or nofill
 };
 
 inline constexpr double kDefaultUntilSeconds = 30.0;

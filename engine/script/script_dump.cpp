@@ -65,7 +65,8 @@ json DumpState(const Record& record) {
   }
   json shows = json::array();
   for (const auto& s : record.Shows())
-    shows.push_back({{"network", ads::NetworkName(s.network)}, {"kind", ads::AdKindName(s.kind)}, {"extras", s.extras}});
+    shows.push_back(
+        {{"network", ads::NetworkName(s.network)}, {"kind", ads::AdKindName(s.kind)}, {"extras", s.extras}});
   return {
       {"scene", engine.activeScene()->name()},
       {"objects", SceneTree(*engine.activeScene())},

@@ -38,8 +38,7 @@ CheckResult Presence(const Check& c) {
       return Result(o && o->activeInHierarchy(), Quote(c.name) + " active", o ? "it inactive" : NoObject(c.name));
     case CheckKind::Inactive:
       return Result(o && !o->activeInHierarchy(), Quote(c.name) + " inactive", o ? "it active" : NoObject(c.name));
-    default:
-      return Result(!o, NoObject(c.name), o ? "one, " + ActiveWord(*o) : "none");
+    default: return Result(!o, NoObject(c.name), o ? "one, " + ActiveWord(*o) : "none");
   }
 }
 
@@ -82,7 +81,8 @@ CheckResult ButtonCheck(const Check& c) {
   const std::string expected = Quote(c.name) + (want ? " interactable" : " not interactable");
   Button* button = Find<Button>(c.name, "a Button", found);
   if (!button) return Result(false, expected, found);
-  return Result(button->interactable == want, expected, button->interactable ? "it interactable" : "it not interactable");
+  return Result(button->interactable == want, expected,
+                button->interactable ? "it interactable" : "it not interactable");
 }
 
 std::string PanelState(const PanelTween& p) {
@@ -155,9 +155,8 @@ CheckResult AdCheck(const Check& c, const Record& record) {
     auto it = std::find_if(shows.begin(), shows.end(), FullScreen);
     return Result(it == shows.end(), "no ad", it == shows.end() ? "" : Describe(*it));
   }
-  const bool seen = std::any_of(shows.begin(), shows.end(), [&](const ads::ShowRecord& s) {
-    return s.kind == c.adKind && s.network == c.network;
-  });
+  const bool seen = std::any_of(shows.begin(), shows.end(),
+                                [&](const ads::ShowRecord& s) { return s.kind == c.adKind && s.network == c.network; });
   std::string found = kNoneSeen;
   for (const auto& s : shows)
     if (FullScreen(s)) found = Describe(s);
@@ -182,38 +181,27 @@ CheckResult Evaluate(const Check& c, const Record& record) {
     }
     case CheckKind::Active:
     case CheckKind::Inactive:
-    case CheckKind::Missing:
-      return Presence(c);
-    case CheckKind::Text:
-      return TextCheck(c);
-    case CheckKind::Fill:
-      return FillCheck(c);
+    case CheckKind::Missing: return Presence(c);
+    case CheckKind::Text: return TextCheck(c);
+    case CheckKind::Fill: return FillCheck(c);
     case CheckKind::Interactable:
-    case CheckKind::NotInteractable:
-      return ButtonCheck(c);
+    case CheckKind::NotInteractable: return ButtonCheck(c);
     case CheckKind::Open:
-    case CheckKind::Closed:
-      return PanelCheck(c);
+    case CheckKind::Closed: return PanelCheck(c);
     case CheckKind::TimeScale:
       return Result(std::abs(Time::timeScale - c.number) <= kTolerance, "time scale " + FormatNumber(c.number),
                     "time scale " + FormatNumber(Time::timeScale));
     case CheckKind::Store:
-    case CheckKind::StoreMissing:
-      return StoreCheck(c);
+    case CheckKind::StoreMissing: return StoreCheck(c);
     case CheckKind::Log:
-    case CheckKind::NoLog:
-      return LogCheck(c, record);
+    case CheckKind::NoLog: return LogCheck(c, record);
     case CheckKind::Event:
-    case CheckKind::NoEvent:
-      return EventCheck(c, record);
+    case CheckKind::NoEvent: return EventCheck(c, record);
     case CheckKind::Ad:
-    case CheckKind::NoAd:
-      return AdCheck(c, record);
+    case CheckKind::NoAd: return AdCheck(c, record);
     case CheckKind::Url:
-    case CheckKind::NoUrl:
-      return UrlCheck(c, record);
-    case CheckKind::Quit:
-      return Result(Application::quitRequested(), "the game to ask to quit", "no request to quit");
+    case CheckKind::NoUrl: return UrlCheck(c, record);
+    case CheckKind::Quit: return Result(Application::quitRequested(), "the game to ask to quit", "no request to quit");
   }
   return Result(false, "a known check", "none");
 }

@@ -17,8 +17,8 @@ struct Token {
 };
 
 struct Line {
-  int number = 0;       // 1-based line in the file
-  std::string source;   // the line as written, without the comment, for traces
+  int number = 0;      // 1-based line in the file
+  std::string source;  // the line as written, without the comment, for traces
   std::vector<Token> tokens;
 };
 

@@ -1,12 +1,12 @@
 #include "engine/services/analytics.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "engine/core/debug.hpp"
 #include "engine/core/engine.hpp"

@@ -4,10 +4,10 @@
 // OpenURL opens only addresses that hold no blanks or control characters and either start with
 // an allowed prefix and go on after it (compared without regard to case; by default "http://"
 // and "https://") or equal one of the allowed addresses exactly (the game's build settings name
-// its store and policy pages, whatever their scheme, e.g. "market://details?id=..."). A refused address gets a debug line and is not
-// recorded. An accepted one is recorded; the opener set with SetUrlOpener (the desktop front end:
-// the system's opener, the address as one argument, never a shell) then opens it. Without an
-// opener (headless) it is only recorded.
+// its store and policy pages, whatever their scheme, e.g. "market://details?id=..."). A refused address gets a debug
+// line and is not recorded. An accepted one is recorded; the opener set with SetUrlOpener (the desktop front end: the
+// system's opener, the address as one argument, never a shell) then opens it. Without an opener (headless) it is only
+// recorded.
 #include <functional>
 #include <string>
 #include <vector>

@@ -53,7 +53,8 @@ void Input::SetDriveControl(DriveControl control, bool held) {
   Sys().pendingControls_[static_cast<std::size_t>(control)] = held;
 }
 void Input::SetDriveAmount(DriveControl control, float amount) {
-  Sys().pendingAmounts_[static_cast<std::size_t>(control)] = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+  Sys().pendingAmounts_[static_cast<std::size_t>(control)] =
+      std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
 }
 void Input::QueueSwipe(SwipeDirection direction) { Sys().pendingSwipes_.push_back(direction); }
 void Input::SetTouchCount(int count) { Sys().pendingTouchCount_ = std::max(0, count); }

@@ -50,8 +50,8 @@ void InputSystem::DeliverSwipes() {
     // A listener may add or remove listeners; walk a copy and skip the ones removed meanwhile.
     const auto snapshot = listeners_;
     for (const SwipeListener& l : snapshot) {
-      const bool stillListening = std::any_of(listeners_.begin(), listeners_.end(),
-                                              [&](const SwipeListener& x) { return x.id == l.id; });
+      const bool stillListening =
+          std::any_of(listeners_.begin(), listeners_.end(), [&](const SwipeListener& x) { return x.id == l.id; });
       if (stillListening && (!l.owner || l.alive)) l.fn(direction);
     }
   }

@@ -59,10 +59,18 @@ std::optional<DriveControl> KeyBindings::ControlFor(KeyCode key) {
 
 bool KeyBindings::Reserved(KeyCode key) {
   switch (key) {
-    case KeyCode::Escape: case KeyCode::Return: case KeyCode::UpArrow: case KeyCode::DownArrow:
-    case KeyCode::LeftArrow: case KeyCode::RightArrow: case KeyCode::F11: case KeyCode::P:
-    case KeyCode::Pause: case KeyCode::R: case KeyCode::Q: case KeyCode::E:
-      return true;
+    case KeyCode::Escape:
+    case KeyCode::Return:
+    case KeyCode::UpArrow:
+    case KeyCode::DownArrow:
+    case KeyCode::LeftArrow:
+    case KeyCode::RightArrow:
+    case KeyCode::F11:
+    case KeyCode::P:
+    case KeyCode::Pause:
+    case KeyCode::R:
+    case KeyCode::Q:
+    case KeyCode::E: return true;
     default: return false;
   }
 }

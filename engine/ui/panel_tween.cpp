@@ -58,8 +58,10 @@ bool PanelTween::Advance(float realSeconds, float) {
 }
 
 void PanelTween::Apply() {
-  if (animation == Animation::Scale) transform().SetLocalScale(openScale * openAmount());
-  else transform().SetLocalScale(openScale);
+  if (animation == Animation::Scale)
+    transform().SetLocalScale(openScale * openAmount());
+  else
+    transform().SetLocalScale(openScale);
 }
 
 float PanelTween::openAmount() const {
@@ -67,12 +69,8 @@ float PanelTween::openAmount() const {
   return curve.Evaluate(run_->progress);
 }
 
-bool PanelTween::isOpen() const {
-  return run_->initialised ? run_->state == State::Open : startOpen;
-}
-bool PanelTween::isClosed() const {
-  return run_->initialised ? run_->state == State::Closed : !startOpen;
-}
+bool PanelTween::isOpen() const { return run_->initialised ? run_->state == State::Open : startOpen; }
+bool PanelTween::isClosed() const { return run_->initialised ? run_->state == State::Closed : !startOpen; }
 bool PanelTween::isOpening() const { return run_->initialised && run_->state == State::Opening; }
 bool PanelTween::isClosing() const { return run_->initialised && run_->state == State::Closing; }
 

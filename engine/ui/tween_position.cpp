@@ -4,13 +4,13 @@
 
 namespace engine {
 
-Vector3 TweenPosition::value() const {
-  return worldSpace ? transform().position() : transform().localPosition();
-}
+Vector3 TweenPosition::value() const { return worldSpace ? transform().position() : transform().localPosition(); }
 
 void TweenPosition::SetValue(const Vector3& v) {
-  if (worldSpace) transform().SetPosition(v);
-  else transform().SetLocalPosition(v);
+  if (worldSpace)
+    transform().SetPosition(v);
+  else
+    transform().SetLocalPosition(v);
 }
 
 void TweenPosition::Sample(float t) { SetValue(from + (to - from) * t); }

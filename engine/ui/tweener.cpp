@@ -14,8 +14,10 @@ void Tweener::OnEnable() {
 
 void Tweener::Play(bool forward) {
   run_->direction = forward ? 1.0f : -1.0f;
-  if (enabled()) Track();
-  else SetEnabled(true);
+  if (enabled())
+    Track();
+  else
+    SetEnabled(true);
 }
 
 void Tweener::PlayForward() { Play(true); }
@@ -44,8 +46,10 @@ void Tweener::Restart(float newDuration) {
   run_->direction = 1;
   run_->armed = false;
   style = Style::Once;
-  if (enabled()) Track();
-  else SetEnabled(true);
+  if (enabled())
+    Track();
+  else
+    SetEnabled(true);
 }
 
 bool Tweener::Advance(float realSeconds, float gameSeconds) {

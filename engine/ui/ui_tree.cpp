@@ -27,7 +27,8 @@ std::vector<Canvas*> CanvasesInDrawOrder() {
   std::vector<Canvas*> out;
   for (Canvas* c : FindObjectsOfType<Canvas>())
     if (c->enabled() && !InsideAnotherCanvas(c->gameObject())) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
 }
 

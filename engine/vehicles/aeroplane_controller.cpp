@@ -63,7 +63,9 @@ bool AeroplaneController::AttachGear() {
 }
 
 void AeroplaneController::ReadInput(float dt) {
-  auto axis = [](DriveControl plus, DriveControl minus) { return (Held(plus) ? 1.0f : 0.0f) - (Held(minus) ? 1.0f : 0.0f); };
+  auto axis = [](DriveControl plus, DriveControl minus) {
+    return (Held(plus) ? 1.0f : 0.0f) - (Held(minus) ? 1.0f : 0.0f);
+  };
   airBrakes = Held(DriveControl::Handbrake);
   throttleInput = Clamp01(throttleInput + axis(DriveControl::Throttle, DriveControl::Brake) * leverRate * dt);
   pitchInput = axis(DriveControl::PitchUp, DriveControl::PitchDown);

@@ -42,24 +42,24 @@ class AeroplaneController : public Component {
   float rollInput = 0;
   float yawInput = 0;
   bool airBrakes = false;
-  float leverRate = 0.5f;           // throttle lever travel per second while held
+  float leverRate = 0.5f;  // throttle lever travel per second while held
 
   // --- flight model (m/s, m/s^2, degrees per second) ----------------------------------------
-  float enginePower = 10.0f;        // thrust at full throttle
-  float throttleRate = 0.6f;        // how fast the engine follows the throttle (per second)
+  float enginePower = 10.0f;  // thrust at full throttle
+  float throttleRate = 0.6f;  // how fast the engine follows the throttle (per second)
   float liftSpeed = 32.0f;
-  float maxLift = 2.5f;             // in g
-  float drag = 0.0012f;             // per (m/s)^2 of speed
+  float maxLift = 2.5f;  // in g
+  float drag = 0.0012f;  // per (m/s)^2 of speed
   float airBrakeDrag = 0.004f;
-  float sideGrip = 1.5f;            // how fast sideways slip dies away (1/s)
+  float sideGrip = 1.5f;  // how fast sideways slip dies away (1/s)
   float pitchRate = 45.0f;
   float rollRate = 90.0f;
   float yawRate = 20.0f;
   float controlSpeed = 28.0f;
-  float bankTurnRate = 30.0f;       // yaw rate at a 90 degree bank
-  float levelingRate = 0.8f;        // how fast it rolls back level without roll input (1/s)
-  float responsiveness = 4.0f;      // how fast turn rates follow the inputs (1/s)
-  float stability = 1.5f;           // how fast the nose swings onto the flight path (1/s)
+  float bankTurnRate = 30.0f;   // yaw rate at a 90 degree bank
+  float levelingRate = 0.8f;    // how fast it rolls back level without roll input (1/s)
+  float responsiveness = 4.0f;  // how fast turn rates follow the inputs (1/s)
+  float stability = 1.5f;       // how fast the nose swings onto the flight path (1/s)
 
   // --- landing gear (the object's frame, metres) -------------------------------------------
   std::vector<Vector3> gear{{0, 1.0f, 3.0f}, {-1.5f, 1.0f, -0.5f}, {1.5f, 1.0f, -0.5f}};  // nose first
@@ -67,14 +67,14 @@ class AeroplaneController : public Component {
   float gearLength = 0.6f;
   float gearStiffness = 40.0f;
   float gearDamping = 4.0f;
-  float wheelBrake = 5.0f;          // m/s^2
-  float noseWheelSteer = 25.0f;     // degrees at full yaw (or roll) input
+  float wheelBrake = 5.0f;       // m/s^2
+  float noseWheelSteer = 25.0f;  // degrees at full yaw (or roll) input
 
   // --- readings --------------------------------------------------------------------------------
-  float forwardSpeed() const;  // m/s along the nose
-  float airspeed() const;      // m/s
+  float forwardSpeed() const;                   // m/s along the nose
+  float airspeed() const;                       // m/s
   float throttle() const { return throttle_; }  // the engine's present setting
-  bool isGrounded() const;     // any wheel on the ground
+  bool isGrounded() const;                      // any wheel on the ground
   Rigidbody* rigidbody() const;
 
   void Awake() override;

@@ -37,8 +37,8 @@ class CameraRig : public Component {
   void Chase(float dt, const Transform& t);
   void Orbit(float dt, const Transform& t);
   Mode mode_ = Mode::Chase;
-  float heading_ = 0;       // degrees, the chase heading (smoothed)
-  float orbitAngle_ = 0;    // degrees around the target
+  float heading_ = 0;     // degrees, the chase heading (smoothed)
+  float orbitAngle_ = 0;  // degrees around the target
   bool placed_ = false;
 };
 

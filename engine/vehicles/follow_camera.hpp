@@ -12,9 +12,9 @@ class FollowCamera : public Component {
   Handle<GameObject> target;
   Vector3 offset{0, 3, -10};  // in the target's frame
   Vector3 lookOffset{0, 1, 0};
-  float moveSpeed = 3.0f;     // how fast it closes the gap (1/s)
+  float moveSpeed = 3.0f;  // how fast it closes the gap (1/s)
   float turnSpeed = 3.0f;
-  bool followRoll = false;    // bank with the target (aircraft)
+  bool followRoll = false;  // bank with the target (aircraft)
 
   void SetTarget(GameObject* newTarget) { target = newTarget; }
   void ClearTarget() { target = nullptr; }

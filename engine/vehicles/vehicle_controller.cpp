@@ -98,8 +98,10 @@ void VehicleController::Drive(float dt) {
   Rigidbody* body = rigidbody();
   if (!body) return;
   const bool on = isActiveAndEnabled();
-  if (on && useInput) ReadInput(dt);
-  else keySteer_ = false;
+  if (on && useInput)
+    ReadInput(dt);
+  else
+    keySteer_ = false;
   float throttle = Clamp01(throttleInput), brake = Clamp01(brakeInput), hand = Clamp01(handbrakeInput);
   float steer = Clamp(steerInput, -1.0f, 1.0f);
   // Switched off or out of control, the car is parked: it brakes to a stop.
@@ -200,7 +202,8 @@ void VehicleController::OnCollisionEnter(const Collision& collision) {
 void VehicleController::PlayCrash(const Collision& collision, float relativeSpeed) {
   ++crashCount_;
   const float volume = Clamp(relativeSpeed / std::max(0.1f, crashVolumeSpeed), 0.1f, 1.0f);
-  if (crashSound && !crashClips.empty()) crashSound->PlayOneShot(crashClips[nextCrashClip_++ % crashClips.size()], volume);
+  if (crashSound && !crashClips.empty())
+    crashSound->PlayOneShot(crashClips[nextCrashClip_++ % crashClips.size()], volume);
   if (crashParticles) {
     crashParticles->transform().SetPosition(collision.contacts.front().point);
     crashParticles->Play();

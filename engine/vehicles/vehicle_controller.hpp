@@ -4,9 +4,10 @@
 //
 // Driving: throttle, brake, steering and handbrake inputs in 0..1 (steering -1..1, + is right),
 // set by code (an AI driver) or, with `useInput`, read each step from the drive controls of
-// engine::Input (a stick's and a trigger's amounts as they are, steering keys through a ramp). `direction` 1 drives forward, -1 makes the throttle drive backwards. Rear wheel
-// drive, grip a little lower at the back, speed-sensitive steering and a handbrake that lets the
-// rear slide: it accelerates, turns, drifts a little and a bad landing can roll it.
+// engine::Input (a stick's and a trigger's amounts as they are, steering keys through a ramp). `direction` 1 drives
+// forward, -1 makes the throttle drive backwards. Rear wheel drive, grip a little lower at the back, speed-sensitive
+// steering and a handbrake that lets the rear slide: it accelerates, turns, drifts a little and a bad landing can roll
+// it.
 //
 // Switched off, or while `canControl` is false, the car ignores its inputs and brakes to a stop
 // on its wheels; with `engineRunning` false it has no drive and rolls freely.
@@ -41,17 +42,17 @@ class VehicleController : public Component {
   ~VehicleController() override;
 
   // --- setup: the object's frame, metres ---------------------------------------------------
-  float wheelBase = 2.6f;     // front axle to rear axle
-  float trackWidth = 1.6f;    // left wheel to right wheel
-  float wheelHeight = 0.5f;   // top of the suspension above the object's origin
+  float wheelBase = 2.6f;    // front axle to rear axle
+  float trackWidth = 1.6f;   // left wheel to right wheel
+  float wheelHeight = 0.5f;  // top of the suspension above the object's origin
   float wheelRadius = 0.36f;
   float suspensionRestLength = 0.3f;
   float suspensionStiffness = 30.0f;  // (m/s^2) per metre of compression
   float suspensionDamping = 3.0f;
-  float rollInfluence = 0.15f;        // how much side forces lean the body (1 = fully)
+  float rollInfluence = 0.15f;  // how much side forces lean the body (1 = fully)
   float frontGrip = 1.5f;
   float rearGrip = 1.4f;
-  float handbrakeGrip = 0.55f;        // rear grip factor while the handbrake is held
+  float handbrakeGrip = 0.55f;                    // rear grip factor while the handbrake is held
   std::array<Handle<GameObject>, 4> wheelModels;  // shown at the wheels' poses each frame
 
   // --- handling (accelerations in m/s^2, speeds in km/h, angles in degrees) ----------------
@@ -64,13 +65,13 @@ class VehicleController : public Component {
   // Steering is held to the angle that asks this much sideways acceleration at the present speed:
   // a little above what the tyres give, so a hard turn slides a bit instead of spinning out.
   float cornerAcceleration = 17.0f;
-  float steerSpeed = 200.0f;          // how fast the wheels turn, degrees per second
+  float steerSpeed = 200.0f;  // how fast the wheels turn, degrees per second
   // The player's steering keys ramp in and out (see key_steering.hpp) and, at speed, ask at most
   // this sideways acceleration: a held key follows a curve instead of swinging the car off the
   // road. A stick steers over the whole range at once.
   float keyCornerAcceleration = 8.0f;
   KeySteering keySteering;
-  float downforce = 0.002f;           // (m/s^2) per (m/s)^2 of speed, while on the ground
+  float downforce = 0.002f;  // (m/s^2) per (m/s)^2 of speed, while on the ground
 
   // --- control -----------------------------------------------------------------------------
   bool useInput = false;  // the player's car: reads Input's drive controls
@@ -97,11 +98,11 @@ class VehicleController : public Component {
   // minimumCollisionForce (m/s) is a crash: `onCollision` runs first, then the crash effects.
   float minimumCollisionForce = 5.0f;
   std::function<void(VehicleController& self, const Collision& collision)> onCollision;
-  Handle<AudioSource> crashSound;             // plays one of crashClips, louder for harder hits
+  Handle<AudioSource> crashSound;  // plays one of crashClips, louder for harder hits
   std::vector<std::string> crashClips;
-  float crashVolumeSpeed = 20.0f;             // relative speed (m/s) of a full-volume crash
-  Handle<ParticleSystem> crashParticles;      // moved to the contact point and played
-  bool useDamage = false;                     // body deformation: not modelled, the body stays whole
+  float crashVolumeSpeed = 20.0f;         // relative speed (m/s) of a full-volume crash
+  Handle<ParticleSystem> crashParticles;  // moved to the contact point and played
+  bool useDamage = false;                 // body deformation: not modelled, the body stays whole
 
   // --- readings ------------------------------------------------------------------------------
   float speed() const;         // km/h, whatever the direction
@@ -109,7 +110,7 @@ class VehicleController : public Component {
   bool isGrounded(Wheel wheel) const;
   bool anyWheelGrounded() const;
   float steerAngle() const { return steerAngle_; }  // degrees, + right
-  float sideSlip() const;      // degrees between heading and motion (drift angle)
+  float sideSlip() const;                           // degrees between heading and motion (drift angle)
   int crashCount() const { return crashCount_; }
   Rigidbody* rigidbody() const;
 

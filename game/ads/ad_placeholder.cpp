@@ -10,7 +10,8 @@ using Names = std::vector<const char*>;
 // Enumerator names in value order, per enumeration.
 const std::vector<std::pair<std::string, Names>>& Enumerations() {
   static const std::vector<std::pair<std::string, Names>> all = {
-      {"AdScene", {"Mainmenu", "Loading1", "Loading2", "Pause", "Complete", "Fail", "Rewarded", "AppExit", "SelectionScene"}},
+      {"AdScene",
+       {"Mainmenu", "Loading1", "Loading2", "Pause", "Complete", "Fail", "Rewarded", "AppExit", "SelectionScene"}},
       {"InterstitialAdNetwork", {"None", "Admob", "Ironsource", "Orvane", "Applovin"}},
       {"RewardedAdNetwork", {"None", "Admob", "Orvane", "Ironsource", "Applovin"}},
       {"BannerAdNetwork", {"None", "Admob"}},
@@ -33,7 +34,8 @@ bool InRange(E value, const char* enumeration) {
 
 std::string Where(std::size_t row, const std::string& field) {
   const auto scene = static_cast<AdPlaceholder::AdScene>(row);
-  const std::string label = row < static_cast<std::size_t>(kPlacementCount) ? std::string(" (") + AdSceneName(scene) + ")" : "";
+  const std::string label =
+      row < static_cast<std::size_t>(kPlacementCount) ? std::string(" (") + AdSceneName(scene) + ")" : "";
   return "ad placement table row " + std::to_string(row) + label + (field.empty() ? "" : ", " + field);
 }
 
@@ -43,7 +45,8 @@ std::string FirstFault(const AdPlaceholder& r, std::size_t row) {
   for (std::size_t i = 0; i < r.interstitialAds.size(); ++i)
     if (!InRange(r.interstitialAds[i], "InterstitialAdNetwork"))
       return Where(row, "interstitialAds[" + std::to_string(i) + "]") + ": value out of range";
-  if (!InRange(r.interstitialFailAd, "InterstitialAdNetwork")) return Where(row, "interstitialFailAd") + ": value out of range";
+  if (!InRange(r.interstitialFailAd, "InterstitialAdNetwork"))
+    return Where(row, "interstitialFailAd") + ": value out of range";
   const int ni = static_cast<int>(r.interstitialAds.size());
   if (r.interstitialAdCallIndex < 0 || (ni > 0 && r.interstitialAdCallIndex >= ni))
     return Where(row, "interstitialAdCallIndex") + ": cursor " + std::to_string(r.interstitialAdCallIndex) +

@@ -13,8 +13,17 @@
 namespace game {
 
 struct AdPlaceholder {
-  enum class AdScene { Mainmenu = 0, Loading1 = 1, Loading2 = 2, Pause = 3, Complete = 4, Fail = 5, Rewarded = 6,
-                       AppExit = 7, SelectionScene = 8 };
+  enum class AdScene {
+    Mainmenu = 0,
+    Loading1 = 1,
+    Loading2 = 2,
+    Pause = 3,
+    Complete = 4,
+    Fail = 5,
+    Rewarded = 6,
+    AppExit = 7,
+    SelectionScene = 8
+  };
   enum class InterstitialAdNetwork { None = 0, Admob = 1, Ironsource = 2, Orvane = 3, Applovin = 4 };
   enum class RewardedAdNetwork { None = 0, Admob = 1, Orvane = 2, Ironsource = 3, Applovin = 4 };
   enum class BannerAdNetwork { None = 0, Admob = 1 };

@@ -29,7 +29,8 @@ struct Fault {
 
 // A whole number that fits an int; a larger one would wrap round to some valid value.
 bool FitsInt(const json& v) {
-  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  if (v.is_number_unsigned())
+    return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
   const auto n = v.get<std::int64_t>();
   return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
 }
@@ -69,16 +70,26 @@ P ReadRow(const json& r, const std::string& where) {
   P row;
   for (const auto& [key, v] : r.items()) {
     const std::string at = where + ", " + engine::EscapeControls(key);
-    if (key == "adScene") row.adScene = static_cast<P::AdScene>(Enumerator(v, "AdScene", at));
-    else if (key == "interstitialAds") row.interstitialAds = EnumeratorList<P::InterstitialAdNetwork>(v, "InterstitialAdNetwork", at);
-    else if (key == "interstitialFailAd") row.interstitialFailAd = static_cast<P::InterstitialAdNetwork>(Enumerator(v, "InterstitialAdNetwork", at));
-    else if (key == "interstitialAdCallIndex") row.interstitialAdCallIndex = Cursor(v, at);
-    else if (key == "rewardedAds") row.rewardedAds = EnumeratorList<P::RewardedAdNetwork>(v, "RewardedAdNetwork", at);
-    else if (key == "rewardedFailAd") row.rewardedFailAd = static_cast<P::RewardedAdNetwork>(Enumerator(v, "RewardedAdNetwork", at));
-    else if (key == "rewardedAdCallIndex") row.rewardedAdCallIndex = Cursor(v, at);
-    else if (key == "bannerAd") row.bannerAd = static_cast<P::BannerAdNetwork>(Enumerator(v, "BannerAdNetwork", at));
-    else if (key == "bigBannerAd") row.bigBannerAd = static_cast<P::BigBannerAdNetwork>(Enumerator(v, "BigBannerAdNetwork", at));
-    else throw Fault{at + ": unknown field"};
+    if (key == "adScene")
+      row.adScene = static_cast<P::AdScene>(Enumerator(v, "AdScene", at));
+    else if (key == "interstitialAds")
+      row.interstitialAds = EnumeratorList<P::InterstitialAdNetwork>(v, "InterstitialAdNetwork", at);
+    else if (key == "interstitialFailAd")
+      row.interstitialFailAd = static_cast<P::InterstitialAdNetwork>(Enumerator(v, "InterstitialAdNetwork", at));
+    else if (key == "interstitialAdCallIndex")
+      row.interstitialAdCallIndex = Cursor(v, at);
+    else if (key == "rewardedAds")
+      row.rewardedAds = EnumeratorList<P::RewardedAdNetwork>(v, "RewardedAdNetwork", at);
+    else if (key == "rewardedFailAd")
+      row.rewardedFailAd = static_cast<P::RewardedAdNetwork>(Enumerator(v, "RewardedAdNetwork", at));
+    else if (key == "rewardedAdCallIndex")
+      row.rewardedAdCallIndex = Cursor(v, at);
+    else if (key == "bannerAd")
+      row.bannerAd = static_cast<P::BannerAdNetwork>(Enumerator(v, "BannerAdNetwork", at));
+    else if (key == "bigBannerAd")
+      row.bigBannerAd = static_cast<P::BigBannerAdNetwork>(Enumerator(v, "BigBannerAdNetwork", at));
+    else
+      throw Fault{at + ": unknown field"};
   }
   return row;
 }
@@ -140,10 +151,10 @@ void ReadAds(const json& ads, const std::string& source, BuildSettings& s, std::
                                  {"AppLovin_SDK_KEY", &s.AppLovin_SDK_KEY},
                                  {"IronSourceUserId", &s.IronSourceUserId}})
     ReadText(ads, key, *out, where, problems);
-  if (ads.contains("adPlaceholdersList"))
-    s.adPlaceholdersList = ReadTable(ads["adPlaceholdersList"], source, problems);
-  ReportUnknownKeys(ads, {"AdmobAppId", "AdmobInterstitialId", "AdmobBannerId", "AdmobBigBannerId", "AdmobRewardedVideoId",
-                          "OrvaneAdsId", "IronSourceappKey", "AppLovin_SDK_KEY", "IronSourceUserId", "adPlaceholdersList"},
+  if (ads.contains("adPlaceholdersList")) s.adPlaceholdersList = ReadTable(ads["adPlaceholdersList"], source, problems);
+  ReportUnknownKeys(ads,
+                    {"AdmobAppId", "AdmobInterstitialId", "AdmobBannerId", "AdmobBigBannerId", "AdmobRewardedVideoId",
+                     "OrvaneAdsId", "IronSourceappKey", "AppLovin_SDK_KEY", "IronSourceUserId", "adPlaceholdersList"},
                     where, problems);
 }
 
@@ -169,7 +180,8 @@ std::size_t LineOf(const std::string& text, std::size_t byte) {
 
 }  // namespace
 
-BuildSettings ParseBuildSettings(const std::string& text, const std::string& source, std::vector<std::string>& problems) {
+BuildSettings ParseBuildSettings(const std::string& text, const std::string& source,
+                                 std::vector<std::string>& problems) {
   BuildSettings s;
   s.source = source;
   s.rejected = true;  // until the file has been read as an object
@@ -185,15 +197,19 @@ BuildSettings ParseBuildSettings(const std::string& text, const std::string& sou
     return s;
   }
   if (!doc.is_object()) {
-    problems.push_back(source + ": expected an object with \"ads\" and \"links\"; no ads are served and no outside links open");
+    problems.push_back(source +
+                       ": expected an object with \"ads\" and \"links\"; no ads are served and no outside links open");
     return s;
   }
   s.rejected = false;
-  if (doc.contains("ads")) ReadAds(doc["ads"], source, s, problems);
-  else problems.push_back(source + ": no \"ads\" section; no ads are served");
+  if (doc.contains("ads"))
+    ReadAds(doc["ads"], source, s, problems);
+  else
+    problems.push_back(source + ": no \"ads\" section; no ads are served");
   if (doc.contains("links")) ReadLinks(doc["links"], source, s, problems);
   for (const auto& [key, value] : doc.items())
-    if (key != "ads" && key != "links") problems.push_back(source + ": " + engine::EscapeControls(key) + ": unknown section; ignored");
+    if (key != "ads" && key != "links")
+      problems.push_back(source + ": " + engine::EscapeControls(key) + ": unknown section; ignored");
   return s;
 }
 

@@ -55,7 +55,8 @@ struct BuildSettings {
 
 // Reads a settings file; every fault found goes to `problems` (one line each).
 BuildSettings ReadBuildSettings(const std::filesystem::path& file, std::vector<std::string>& problems);
-BuildSettings ParseBuildSettings(const std::string& json, const std::string& source, std::vector<std::string>& problems);
+BuildSettings ParseBuildSettings(const std::string& json, const std::string& source,
+                                 std::vector<std::string>& problems);
 
 // The shipped settings, built into the game, are in shipped_build_settings.hpp.
 

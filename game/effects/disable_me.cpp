@@ -8,8 +8,10 @@ void DisableMe::OnEnable() { StartCoroutine(RemoveLater()); }
 
 engine::Routine DisableMe::RemoveLater() {
   co_await engine::WaitForSeconds(time);
-  if (destroy) engine::Destroy(&gameObject());
-  else gameObject().SetActive(false);
+  if (destroy)
+    engine::Destroy(&gameObject());
+  else
+    gameObject().SetActive(false);
 }
 
 }  // namespace game

@@ -5,8 +5,6 @@
 
 namespace game {
 
-void Env::Start() {
-  ClaimRunLongInstance(instance, *this, gameObject());
-}
+void Env::Start() { ClaimRunLongInstance(instance, *this, gameObject()); }
 
 }  // namespace game

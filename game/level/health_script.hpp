@@ -38,7 +38,7 @@ class HealthScript : public engine::Component {
 
   // Scene settings, in declared order.
   float startingHealth = 100;
-  float currentHealth = 0;  // set to startingHealth at start; may go below zero
+  float currentHealth = 0;                                 // set to startingHealth at start; may go below zero
   engine::Handle<engine::GameObject> destroyedObjects;     // wreck visuals
   engine::Handle<engine::GameObject> NotDestroyedObjects;  // intact body visuals
   engine::Handle<engine::GameObject> HealthBar;            // an enemy's bar: local z scale = health fraction

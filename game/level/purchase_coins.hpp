@@ -19,9 +19,9 @@ namespace game {
 class PurchaseCoins : public engine::Component {
  public:
   // Scene settings.
-  engine::Handle<engine::GameObject> RewardVideoPOpup;   // the level-unlock offer's popup
-  engine::Handle<engine::GameObject> VideoNotAvalible;   // and its video-not-available notice
-  engine::Handle<engine::GameObject> increaseTime;       // the extra-time panel
+  engine::Handle<engine::GameObject> RewardVideoPOpup;  // the level-unlock offer's popup
+  engine::Handle<engine::GameObject> VideoNotAvalible;  // and its video-not-available notice
+  engine::Handle<engine::GameObject> increaseTime;      // the extra-time panel
   engine::Handle<engine::GameObject> NotEnouhCoins;
   engine::Handle<engine::GameObject> RewardVideoPOpup_time;
   engine::Handle<engine::GameObject> VideoNotAvalible_time;

@@ -12,9 +12,9 @@ using engine::Vector3;
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kSamePoint = 1e-3f;     // control points closer than this (on the map) are one
+constexpr float kSamePoint = 1e-3f;  // control points closer than this (on the map) are one
 constexpr float kMinStep = 0.05f;
-constexpr float kStraight = 1e-4f;      // radians: a corner this slight needs no arc
+constexpr float kStraight = 1e-4f;        // radians: a corner this slight needs no arc
 constexpr float kTurnBack = kPi - 1e-3f;  // a corner this sharp turns back: no arc fits
 
 float Flat(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
@@ -243,8 +243,7 @@ std::shared_ptr<MeshData> RoadMesh(const RoadPath& path, float width, const Grou
   return mesh;
 }
 
-std::shared_ptr<MeshData> RoadMarkingsMesh(const RoadPath& path, float width, const GroundHeight& ground,
-                                          float lift) {
+std::shared_ptr<MeshData> RoadMarkingsMesh(const RoadPath& path, float width, const GroundHeight& ground, float lift) {
   auto mesh = std::make_shared<MeshData>();
   const float length = path.length();
   const float edge = std::max(0.0f, width / 2 - kEdgeInset);

@@ -24,9 +24,9 @@ class RoadPath {
   static RoadPath Smooth(const std::vector<engine::Vector3>& points, float cornerRadius, float step = 2);
 
   float length() const;
-  engine::Vector3 PointAt(float distance) const;      // clamped to 0..length
-  engine::Vector3 DirectionAt(float distance) const;  // unit, horizontal, towards the end
-  float Nearest(const engine::Vector3& position) const;       // distance along of the nearest point (x, z)
+  engine::Vector3 PointAt(float distance) const;         // clamped to 0..length
+  engine::Vector3 DirectionAt(float distance) const;     // unit, horizontal, towards the end
+  float Nearest(const engine::Vector3& position) const;  // distance along of the nearest point (x, z)
   // Horizontal distance to the centre line; infinite for a road without points.
   float DistanceFrom(const engine::Vector3& position) const;
   const std::vector<engine::Vector3>& samples() const;
@@ -48,9 +48,9 @@ using GroundHeight = std::function<float(float x, float z)>;
 // The road surface as a triangle strip `width` wide, each vertex at ground(x, z) + lift (the
 // path's own height + lift without a ground), facing up.
 std::shared_ptr<engine::MeshData> RoadMesh(const RoadPath& path, float width, const GroundHeight& ground,
-                                          float lift = 0.04f);
+                                           float lift = 0.04f);
 // The painted lines: a dashed centre line and a solid line along each edge, just above the road.
 std::shared_ptr<engine::MeshData> RoadMarkingsMesh(const RoadPath& path, float width, const GroundHeight& ground,
-                                                  float lift = 0.06f);
+                                                   float lift = 0.06f);
 
 }  // namespace game

@@ -37,11 +37,11 @@ class RoadRecovery : public engine::Component {
   std::vector<RoadPath> roads;
   engine::Vector2 areaMin{-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};  // x, z
   engine::Vector2 areaMax{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};    // x, z
-  float floorHeight = -10;   // below this a vehicle has fallen out of the world
+  float floorHeight = -10;     // below this a vehicle has fallen out of the world
   float graceSeconds = 0.75f;  // game time out of bounds before a vehicle is put back
-  float backDistance = 6;    // metres back towards the road's start from the nearest point
-  float restLift = 0.3f;     // a vehicle's origin above the road surface when it stands on its wheels
-  GroundHeight ground;       // the surface height under a road point; the road's own height without it
+  float backDistance = 6;      // metres back towards the road's start from the nearest point
+  float restLift = 0.3f;       // a vehicle's origin above the road surface when it stands on its wheels
+  GroundHeight ground;         // the surface height under a road point; the road's own height without it
   engine::Handle<engine::GameObject> notice;
   float noticeSeconds = 2;
 

@@ -37,8 +37,8 @@ class UIController : public engine::Component, public CoinsDisplay {
   engine::Handle<engine::GameObject> levelStartPanel;
   engine::Handle<engine::GameObject> PauseButton;
   engine::Handle<engine::GameObject> MideBriefPanel;
-  engine::Handle<engine::GameObject> loading;    // overlay while the next scene loads
-  engine::Handle<engine::GameObject> TimerTick;  // its audio source is muted while paused
+  engine::Handle<engine::GameObject> loading;        // overlay while the next scene loads
+  engine::Handle<engine::GameObject> TimerTick;      // its audio source is muted while paused
   engine::Handle<engine::GameObject> TutorialPanel;  // absent: the level has no tutorial
   engine::Handle<engine::GameObject> tilt;
   engine::Handle<engine::GameObject> airbrakes;

@@ -36,7 +36,7 @@ class MMController : public engine::Component, public CoinsDisplay {
 
   // --- scene settings and state ---------------------------------------------------------------
   int LevelsUnlocked = 1;
-  std::string Button_Sound = "click";  // played one-shot on this object's AudioSource
+  std::string Button_Sound = "click";                       // played one-shot on this object's AudioSource
   std::vector<engine::Handle<engine::GameObject>> MMItems;  // each with a PlayUIAnim and its delay
   engine::Handle<engine::GameObject> MMPanel;
   engine::Handle<engine::GameObject> TransportMissionPanel;
@@ -44,7 +44,7 @@ class MMController : public engine::Component, public CoinsDisplay {
   std::vector<engine::Handle<engine::GameObject>> allLevels;  // entry i: the button of level i + 1
   // The offer to unlock the next level with a video: usable only while that level is in the build.
   engine::Handle<engine::Button> WatchVideoShowPopup;
-  engine::Handle<engine::GameObject> loading;                 // the loading overlay
+  engine::Handle<engine::GameObject> loading;  // the loading overlay
   engine::Handle<engine::GameObject> SettingsPanel;
   engine::Handle<engine::Button> lowQ;
   engine::Handle<engine::Button> highQ;

@@ -21,9 +21,7 @@ const StoreKey& KeyOf(PlayerSettings::Volume which) {
 }
 
 // A stored volume in tenths; a value edited out of range is held to it.
-int Tenths(PlayerSettings::Volume which) {
-  return std::clamp(progress::Read(KeyOf(which)), 0, PlayerSettings::kSteps);
-}
+int Tenths(PlayerSettings::Volume which) { return std::clamp(progress::Read(KeyOf(which)), 0, PlayerSettings::kSteps); }
 
 void ApplyVolumes() {
   const float master = static_cast<float>(Tenths(PlayerSettings::Volume::Master)) / PlayerSettings::kSteps;
@@ -45,7 +43,8 @@ void ApplyStoredPlayerSettings() {
   ApplyVolumes();
   if (engine::SettingsStore::HasKey(keys::FullScreen.name))
     engine::DisplaySettings::SetFullscreen(progress::ReadBool(keys::FullScreen));
-  if (engine::SettingsStore::HasKey(keys::VSync.name)) engine::DisplaySettings::SetVsync(progress::ReadBool(keys::VSync));
+  if (engine::SettingsStore::HasKey(keys::VSync.name))
+    engine::DisplaySettings::SetVsync(progress::ReadBool(keys::VSync));
 }
 
 void PlayerSettings::Louder(Volume which) { Step(which, 1); }

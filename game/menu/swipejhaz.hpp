@@ -37,12 +37,12 @@ class swipejhaz : public engine::Component {
   float timeToLerp = 0.5f;
   std::vector<float> initialValue, finalValue;  // engine, top speed, armour
   float timeStartedLerping = 0.0f;
-  int Iterations = 0;                      // vehicles: the children of Panel
+  int Iterations = 0;  // vehicles: the children of Panel
   engine::Handle<engine::GameObject> Panel;
   engine::Handle<engine::GameObject> StartLevel_button;
-  std::vector<std::string> TotalCoins;     // prices in coins, as decimal text
+  std::vector<std::string> TotalCoins;                             // prices in coins, as decimal text
   std::vector<engine::Handle<engine::GameObject>> CoinsBuyImages;  // price badges
-  engine::Handle<engine::GameObject> coins_Button;  // first child carries the price text
+  engine::Handle<engine::GameObject> coins_Button;                 // first child carries the price text
   std::vector<engine::Handle<engine::GameObject>> CarNames;
   engine::Handle<engine::GameObject> NewCarsUnlocked;  // shown for 1 s after a purchase
   engine::Handle<engine::AudioSource> ad;              // the slide sound

@@ -23,9 +23,9 @@ class GameManagerScript;
 
 class PlaneCollisions : public engine::Component {
  public:
-  static constexpr float kParkingSpeed = 2.0f;   // m/s: slower than this counts as standing
-  static constexpr float kParkingRate = 0.15f;   // gauge per second of standing
-  static constexpr float kCrashSpeed = 10.0f;    // m/s: faster than this is a crash
+  static constexpr float kParkingSpeed = 2.0f;  // m/s: slower than this counts as standing
+  static constexpr float kParkingRate = 0.15f;  // gauge per second of standing
+  static constexpr float kCrashSpeed = 10.0f;   // m/s: faster than this is a crash
 
   engine::Handle<engine::GameObject> explosionParticle;
   std::string explosionSound = "explosion";

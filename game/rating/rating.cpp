@@ -21,8 +21,10 @@ void Rating::Star_Rate_Work(int value) {
   const int lit = std::clamp(value, 0, static_cast<int>(star_Img.size()));
   for (int i = 0; i < lit; ++i) SetShown(star_Img[i], true);
   engine::Analytics::CustomEvent("Rating Ingame : " + std::to_string(value));
-  if (value >= 4) StartCoroutine(waitthannku());
-  else StartCoroutine(waitfeedpanel());
+  if (value >= 4)
+    StartCoroutine(waitthannku());
+  else
+    StartCoroutine(waitfeedpanel());
 }
 
 void Rating::RatingSTar() {

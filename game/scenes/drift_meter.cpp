@@ -13,7 +13,8 @@ namespace game {
 void DriftMeter::Update() {
   auto* car = gm && gm->Vehicle ? gm->Vehicle->GetComponent<engine::VehicleController>() : nullptr;
   if (!car || !ui || !car->isActiveAndEnabled()) return;
-  const bool sliding = car->anyWheelGrounded() && car->speed() >= minSpeed && std::abs(car->sideSlip()) >= minSlipDegrees;
+  const bool sliding =
+      car->anyWheelGrounded() && car->speed() >= minSpeed && std::abs(car->sideSlip()) >= minSlipDegrees;
   if (!sliding) {
     drifting_ = 0;
     return;

@@ -110,8 +110,8 @@ void AddNamesAndBadges(swipejhaz& garage, GameObject* panel) {
     auto* name = prefabs::Label("CarNames" + n, panel, {{0.5f, 1}, {0, -40}, {600, 70}}, kVehicles[i].name, 52);
     name->gameObject().SetActive(i == 0);
     garage.CarNames.emplace_back(&name->gameObject());
-    GameObject* badge = prefabs::Panel("CoinsBuyImages" + n, panel, {{0.5f, 1}, {0, -115}, {300, 44}},
-                                       prefabs::colors::bad);
+    GameObject* badge =
+        prefabs::Panel("CoinsBuyImages" + n, panel, {{0.5f, 1}, {0, -115}, {300, 44}}, prefabs::colors::bad);
     prefabs::Icon("LockIcon", badge, {{0, 0.5f}, {8, 0}, {30, 30}}, engine::sprites::kLock);
     prefabs::Label("Text", badge, {{0.5f, 0.5f}, {16, 0}, {268, 44}},
                    std::string("LOCKED - ") + kVehicles[i].price + " COINS", 22);
@@ -148,13 +148,14 @@ void AddControls(swipejhaz& garage, MMController& menu, GameObject* panel) {
 
   // The stunt start rides on the start control, so it shows only for an owned vehicle, and only
   // once the stunt park was chosen. It records the shown vehicle as the mission start does.
-  auto* stunt = prefabs::Button("StartStuntLevel", &start->gameObject(), {{0.5f, 1}, {0, 116}, {300, 80}}, "STUNT",
-                                [g = engine::Handle<swipejhaz>(&garage), m = engine::Handle<MMController>(&menu)] {
-                                  if (!g || !m) return;
-                                  GameManagerScript::CurrentCar_active = g->currentIndex;
-                                  m->StartStuntLevel();
-                                },
-                                prefabs::colors::button, 34);
+  auto* stunt = prefabs::Button(
+      "StartStuntLevel", &start->gameObject(), {{0.5f, 1}, {0, 116}, {300, 80}}, "STUNT",
+      [g = engine::Handle<swipejhaz>(&garage), m = engine::Handle<MMController>(&menu)] {
+        if (!g || !m) return;
+        GameManagerScript::CurrentCar_active = g->currentIndex;
+        m->StartStuntLevel();
+      },
+      prefabs::colors::button, 34);
   stunt->gameObject().SetActive(false);
   if (menu.LevelTypePanel)
     if (auto* choose = menu.LevelTypePanel->transform.Find("SelectLevelType"))
@@ -164,7 +165,8 @@ void AddControls(swipejhaz& garage, MMController& menu, GameObject* panel) {
   prefabs::Button("BackToMM", panel, {{0, 1}, {30, -30}, {180, 64}}, "BACK",
                   Call(&menu, [](MMController& m) { m.BackToMM(); }), prefabs::colors::buttonDark);
 
-  GameObject* notice = prefabs::Panel("NewCarsUnlocked", panel, {{0.5f, 0.5f}, {0, 160}, {520, 80}}, prefabs::colors::good);
+  GameObject* notice =
+      prefabs::Panel("NewCarsUnlocked", panel, {{0.5f, 0.5f}, {0, 160}, {520, 80}}, prefabs::colors::good);
   prefabs::Label("Text", notice, {{0.5f, 0.5f}, {0, 0}, {520, 80}}, "NEW VEHICLE UNLOCKED!", 34);
   notice->SetActive(false);
   garage.NewCarsUnlocked = notice;

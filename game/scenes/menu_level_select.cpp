@@ -61,8 +61,8 @@ void AddSlider(MMController& menu, GameObject* panel) {
   slider->ScrollContent = content;
   AddLevelButtons(menu, *slider, content);
 
-  GameObject* barObject = prefabs::Panel("HorizontalScrollBar", panel, {{0.5f, 0}, {0, 150}, {700, 20}},
-                                         {0, 0, 0, 0.5f});
+  GameObject* barObject =
+      prefabs::Panel("HorizontalScrollBar", panel, {{0.5f, 0}, {0, 150}, {700, 20}}, {0, 0, 0, 0.5f});
   auto* bar = barObject->AddComponent<engine::Scrollbar>();
   bar->size = 1.0f / kLevelCount;
   // A drag of the bar by the player hands the carousel over to the finger.
@@ -86,8 +86,9 @@ void AddLevelSelection(MMController& menu, PurchaseCoins& store) {
   AddSlider(menu, panel);
   prefabs::Button("BackFromLevelToCarSelection", panel, {{0, 1}, {30, -30}, {180, 64}}, "BACK",
                   Call(&menu, [](MMController& m) { m.BackFromLevelToCarSelection(); }), prefabs::colors::buttonDark);
-  menu.WatchVideoShowPopup = prefabs::Button("WatchVideoShowPopup", panel, {{0.5f, 0}, {0, 40}, {420, 72}}, "UNLOCK A LEVEL FOR FREE",
-                  Call(&store, [](PurchaseCoins& p) { p.WatchVideo("showpopup"); }), prefabs::colors::buttonDark, 24);
+  menu.WatchVideoShowPopup = prefabs::Button(
+      "WatchVideoShowPopup", panel, {{0.5f, 0}, {0, 40}, {420, 72}}, "UNLOCK A LEVEL FOR FREE",
+      Call(&store, [](PurchaseCoins& p) { p.WatchVideo("showpopup"); }), prefabs::colors::buttonDark, 24);
   panel->SetActive(false);
 }
 

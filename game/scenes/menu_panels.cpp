@@ -14,8 +14,8 @@
 #include "game/rating/pop_up_counter.hpp"
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/menu_style.hpp"
-#include "game/scenes/prefabs_sounds.hpp"
 #include "game/scenes/prefabs_icons.hpp"
+#include "game/scenes/prefabs_sounds.hpp"
 #include "game/scenes/prefabs_ui.hpp"
 #include "game/scenes/stunt_scene.hpp"
 
@@ -59,15 +59,17 @@ void AddMainMenuPanel(MMController& menu, GameObject* root) {
     void (MMController::*handler)();
   };
   const Extra extras[] = {
-      {"SettingsOpen", "SETTINGS", &MMController::Settings}, {"More", "MORE GAMES", &MMController::More},
-      {"Rate", "RATE US", &MMController::Rate},              {"PrivacyPolicy", "PRIVACY", &MMController::PrivacyPolicy},
+      {"SettingsOpen", "SETTINGS", &MMController::Settings},
+      {"More", "MORE GAMES", &MMController::More},
+      {"Rate", "RATE US", &MMController::Rate},
+      {"PrivacyPolicy", "PRIVACY", &MMController::PrivacyPolicy},
       {"ExitFromMain", "EXIT", &MMController::ExitFromMain},
   };
   float x = -480;
   for (const Extra& e : extras) {
     prefabs::Button(e.name, panel, {{0.5f, 0}, {x, 40}, {220, 64}}, e.caption,
-                    Call(&menu, [handler = e.handler](MMController& m) { (m.*handler)(); }), prefabs::colors::buttonDark,
-                    22);
+                    Call(&menu, [handler = e.handler](MMController& m) { (m.*handler)(); }),
+                    prefabs::colors::buttonDark, 22);
     x += 240;
   }
   panel->SetActive(false);  // the loading screen decides when the main menu shows
@@ -125,8 +127,10 @@ ControlsPanel* AddControlsPanel(GameObject* root) {
     engine::DriveControl control;
   };
   const Line lines[] = {
-      {"Throttle", "THROTTLE", engine::DriveControl::Throttle}, {"Brake", "BRAKE, REVERSE", engine::DriveControl::Brake},
-      {"Left", "STEER LEFT", engine::DriveControl::Left},       {"Right", "STEER RIGHT", engine::DriveControl::Right},
+      {"Throttle", "THROTTLE", engine::DriveControl::Throttle},
+      {"Brake", "BRAKE, REVERSE", engine::DriveControl::Brake},
+      {"Left", "STEER LEFT", engine::DriveControl::Left},
+      {"Right", "STEER RIGHT", engine::DriveControl::Right},
       {"Handbrake", "HANDBRAKE", engine::DriveControl::Handbrake},
   };
   float y = -100;
@@ -143,8 +147,8 @@ ControlsPanel* AddControlsPanel(GameObject* root) {
                  engine::TextAnchor::MiddleCenter, menu_style::muted);
   prefabs::Button("ControlsReset", box, {{0.5f, 0}, {-130, 30}, {240, 64}}, "DEFAULTS",
                   Call(controls, &ControlsPanel::ResetToDefaults), prefabs::colors::buttonDark);
-  prefabs::Button("ControlsClose", box, {{0.5f, 0}, {130, 30}, {200, 64}}, "BACK", Call(controls, &ControlsPanel::Close),
-                  prefabs::colors::buttonDark);
+  prefabs::Button("ControlsClose", box, {{0.5f, 0}, {130, 30}, {200, 64}}, "BACK",
+                  Call(controls, &ControlsPanel::Close), prefabs::colors::buttonDark);
   cover->SetActive(false);
   return controls;
 }
@@ -163,16 +167,19 @@ void AddSettingsPanel(MMController& menu, GameObject* root) {
   menu.highQ = prefabs::Button("highQ", settings, {{0.5f, 1}, {240, -100}, {180, 56}}, "HIGH",
                                Call(&menu, [](MMController& m) { m.HighQ(); }));
   menu.lowQMark = prefabs::Label("lowQMark", settings, {{0.5f, 1}, {40, -158}, {180, 26}}, "IN USE", 20,
-                                 engine::TextAnchor::MiddleCenter, menu_style::accent)->gameObject();
+                                 engine::TextAnchor::MiddleCenter, menu_style::accent)
+                      ->gameObject();
   menu.highQMark = prefabs::Label("highQMark", settings, {{0.5f, 1}, {240, -158}, {180, 26}}, "IN USE", 20,
-                                  engine::TextAnchor::MiddleCenter, menu_style::accent)->gameObject();
+                                  engine::TextAnchor::MiddleCenter, menu_style::accent)
+                       ->gameObject();
 
-  AddVolumeRow(*choices, settings, "Master", -200, "VOLUME", PlayerSettings::Volume::Master, &PlayerSettings::masterText);
+  AddVolumeRow(*choices, settings, "Master", -200, "VOLUME", PlayerSettings::Volume::Master,
+               &PlayerSettings::masterText);
   AddVolumeRow(*choices, settings, "Music", -264, "MUSIC", PlayerSettings::Volume::Music, &PlayerSettings::musicText);
   AddVolumeRow(*choices, settings, "Effects", -328, "EFFECTS", PlayerSettings::Volume::Effects,
                &PlayerSettings::effectsText);
-  choices->fullscreenText = ToggleRow(*choices, settings, "FullScreen", -404, "FULL SCREEN",
-                                      &PlayerSettings::ToggleFullscreen);
+  choices->fullscreenText =
+      ToggleRow(*choices, settings, "FullScreen", -404, "FULL SCREEN", &PlayerSettings::ToggleFullscreen);
   choices->vsyncText = ToggleRow(*choices, settings, "VSync", -468, "VERTICAL SYNC", &PlayerSettings::ToggleVsync);
 
   ControlsPanel* controls = AddControlsPanel(root);
@@ -215,7 +222,8 @@ void AddMenuOverlays(MMController& menu) {
 
   AddSettingsPanel(menu, root);
 
-  GameObject* reward = prefabs::Panel("ClaimReawardPanel", root, {{0.5f, 0.5f}, {0, -20}, {620, 380}});  // clear of the title's line
+  GameObject* reward =
+      prefabs::Panel("ClaimReawardPanel", root, {{0.5f, 0.5f}, {0, -20}, {620, 380}});  // clear of the title's line
   reward->AddComponent<engine::PanelTween>();
   menu.ClaimReawardPanel = reward;
   prefabs::Label("RewardTitle", reward, {{0.5f, 1}, {0, -40}, {560, 60}}, "WELCOME, DRIVER!", 42);

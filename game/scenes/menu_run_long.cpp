@@ -57,7 +57,8 @@ PurchaseCoins* AddStore() {
 
 void AddConsentGate() {
   GameObject* canvas = prefabs::Canvas("ConsentCanvas", menu_style::kConsentCanvas);
-  prefabs::ShowOnlyInVerboseRun(prefabs::Label("DebugText", canvas, {{0.5f, 1}, {0, -10}, {800, 36}}, "", 20)->gameObject());
+  prefabs::ShowOnlyInVerboseRun(
+      prefabs::Label("DebugText", canvas, {{0.5f, 1}, {0, -10}, {800, 36}}, "", 20)->gameObject());
   auto* gate = prefabs::ConsentGate(canvas);
 
   GameObject* dialog = prefabs::FullPanel("dialog", canvas, {0, 0, 0, 0.7f});

@@ -27,7 +27,8 @@ void AddLoadingOverlay(MMController& menu) {
   GameObject* overlay = prefabs::FullPanel("loading", &menu.gameObject(), {0.03f, 0.04f, 0.07f, 1});
   menu.loading = overlay;
   prefabs::Label("LoadingText", overlay, {{0.5f, 0.5f}, {0, 60}, {600, 80}}, "LOADING...", 48);
-  GameObject* spinner = prefabs::Panel("RotateLoading", overlay, {{0.5f, 0.5f}, {0, -40}, {70, 70}}, menu_style::accent);
+  GameObject* spinner =
+      prefabs::Panel("RotateLoading", overlay, {{0.5f, 0.5f}, {0, -40}, {70, 70}}, menu_style::accent);
   spinner->AddComponent<RotateLoading>();
   auto* hintText = prefabs::Label("hint_text", overlay, {{0.5f, 0}, {0, 60}, {1000, 50}},
                                   "Tip: the clock is your enemy. Keep moving.", 24, engine::TextAnchor::MiddleCenter,
@@ -55,13 +56,14 @@ Rating* AddRatingPanels() {
   prefabs::Label("EnjoyingText", enjoying, {{0.5f, 1}, {0, -95}, {640, 40}}, "Tap the stars to rate us.", 24,
                  engine::TextAnchor::MiddleCenter, menu_style::muted);
   for (int star = 1; star <= 5; ++star) {
-    auto* button = prefabs::Button("Star" + std::to_string(star), enjoying,
-                                   {{0.5f, 0.5f}, {-240.0f + 120.0f * static_cast<float>(star - 1), 0}, {96, 96}},
-                                   "", Call(rating, [star](Rating& r) { r.Star_Rate_Work(star); }),
-                                   menu_style::starOff, 36);
+    auto* button =
+        prefabs::Button("Star" + std::to_string(star), enjoying,
+                        {{0.5f, 0.5f}, {-240.0f + 120.0f * static_cast<float>(star - 1), 0}, {96, 96}}, "",
+                        Call(rating, [star](Rating& r) { r.Star_Rate_Work(star); }), menu_style::starOff, 36);
     // The control is a grey star; the lit star covers it without catching the pointer.
     button->gameObject().GetComponent<engine::Image>()->sprite = engine::sprites::kStar;
-    GameObject* lit = prefabs::FullPanel("star_Img" + std::to_string(star - 1), &button->gameObject(), menu_style::coin);
+    GameObject* lit =
+        prefabs::FullPanel("star_Img" + std::to_string(star - 1), &button->gameObject(), menu_style::coin);
     auto* litImage = lit->GetComponent<engine::Image>();
     litImage->raycastTarget = false;
     litImage->sprite = engine::sprites::kStar;

@@ -69,7 +69,8 @@ GameObject* Runway(const std::string& name, const std::string& tag, const Vector
   asphalt->GetComponent<engine::MeshRenderer>()->mainTexture = "concrete";
   asphalt->GetComponent<engine::MeshRenderer>()->mainTextureScale = {width / 8, length / 8};
   for (float z = -length * 0.5f + 10; z < length * 0.5f - 10; z += 24)
-    Unshadowed(Block("Stripe", runway, {0, 0.01f, z + 6}, {0.8f, 1, 12}, PrimitiveMesh::Plane, {0.95f, 0.95f, 0.95f, 1}));
+    Unshadowed(
+        Block("Stripe", runway, {0, 0.01f, z + 6}, {0.8f, 1, 12}, PrimitiveMesh::Plane, {0.95f, 0.95f, 0.95f, 1}));
   for (float side : {-1.0f, 1.0f})
     Unshadowed(Block("Edge", runway, {side * (width * 0.5f - 0.6f), 0.01f, 0}, {0.5f, 1, length}, PrimitiveMesh::Plane,
                      {0.95f, 0.85f, 0.3f, 1}));
@@ -122,7 +123,8 @@ GameObject* LandingZone(const std::string& name, const Vector3& groundPoint, flo
   zone->transform.SetPosition(groundPoint + Vector3{0, 0.03f, 0});
   TriggerBox(*zone, {width, height, width});
   Unshadowed(Block("Pad", zone, {0, 0, 0}, {width, 1, width}, PrimitiveMesh::Plane, {0.3f, 0.3f, 0.32f, 1}));
-  Unshadowed(Block("H", zone, {0, 0.01f, 0}, {width * 0.12f, 1, width * 0.6f}, PrimitiveMesh::Plane, {1, 0.85f, 0.2f, 1}));
+  Unshadowed(
+      Block("H", zone, {0, 0.01f, 0}, {width * 0.12f, 1, width * 0.6f}, PrimitiveMesh::Plane, {1, 0.85f, 0.2f, 1}));
   zone->AddComponent<helcopterlanding>();
   return zone;
 }

@@ -18,7 +18,8 @@ FlightUi FlightControls(engine::GameObject* hud) {
               colors::buttonDark, 18);
   HoldControl("PitchUpControl", hud, {{0, 0}, {100, 20}, {110, 90}}, "NOSE UP", DriveControl::PitchUp,
               colors::buttonDark, 18);
-  HoldControl("RollLeftControl", hud, {{0, 0}, {20, 100}, {80, 100}}, "<", DriveControl::RollLeft, colors::buttonDark, 44);
+  HoldControl("RollLeftControl", hud, {{0, 0}, {20, 100}, {80, 100}}, "<", DriveControl::RollLeft, colors::buttonDark,
+              44);
   HoldControl("RollRightControl", hud, {{0, 0}, {210, 100}, {80, 100}}, ">", DriveControl::RollRight,
               colors::buttonDark, 44);
   HoldControl("ThrottleUpControl", hud, {{1, 0}, {-20, 120}, {120, 100}}, "POWER +", DriveControl::Throttle,

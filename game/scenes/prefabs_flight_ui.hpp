@@ -10,8 +10,8 @@ class Image;
 namespace game::prefabs {
 
 struct FlightUi {
-  engine::Image* parkingGauge = nullptr;       // "parkingSplash", empty at the start
-  engine::GameObject* wrongRunway = nullptr;   // "LFailWrong", hidden at the start
+  engine::Image* parkingGauge = nullptr;      // "parkingSplash", empty at the start
+  engine::GameObject* wrongRunway = nullptr;  // "LFailWrong", hidden at the start
 };
 
 FlightUi FlightControls(engine::GameObject* hud);

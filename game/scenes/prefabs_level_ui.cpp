@@ -11,8 +11,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_sprites.hpp"
-#include "game/level/game_manager_script.hpp"
 #include "game/level/fail_reason.hpp"
+#include "game/level/game_manager_script.hpp"
 #include "game/level/goal_marker.hpp"
 #include "game/level/health_script.hpp"
 #include "game/level/level_keys.hpp"
@@ -112,8 +112,8 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
   auto* clock = Panel("ClockBack", hud, {{0.5f, 1}, {0, -12}, {190, 60}}, colors::panel);
   out.timerText = Label("timerText", clock, {{0.5f, 0.5f}, {0, 0}, {180, 56}}, "00:00", 40);
   out.timerText->bold = true;
-  c.DriftText = Label("DriftText", hud, {{0.5f, 1}, {0, -78}, {220, 36}}, "", 26, TextAnchor::MiddleCenter,
-                      {1, 0.85f, 0.3f, 1});
+  c.DriftText =
+      Label("DriftText", hud, {{0.5f, 1}, {0, -78}, {220, 36}}, "", 26, TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
 
   Label("HealthCaption", hud, {{0, 1}, {20, -14}, {260, 24}}, "HEALTH", 18, TextAnchor::MiddleLeft);
   out.healthBar = FillBar("fuelbar", hud, {{0, 1}, {20, -42}, {260, 26}}, colors::good);
@@ -122,8 +122,7 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
   Icon("CoinIcon", coins, {{0, 0.5f}, {10, 0}, {40, 40}}, engine::sprites::kCoin, {1, 0.85f, 0.2f, 1});
   // Drawn with the stored balance: the interface redraws it only when the balance changes.
   c.coinstext = Label("coinstext", coins, {{0.5f, 0.5f}, {0, 0}, {150, 50}}, std::to_string(progress::Coins()), 30,
-                      TextAnchor::MiddleRight,
-                      {1, 0.85f, 0.2f, 1});
+                      TextAnchor::MiddleRight, {1, 0.85f, 0.2f, 1});
   c.coinstext->bold = true;  // the score reads at a glance in the bold face
 
   auto* pause = Button("PauseButton", hud, {{1, 1}, {-20, -20}, {84, 84}}, "II", Call(b.ui, &UIController::PauseGame),
@@ -168,8 +167,8 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
 
   auto* offer = Panel("extraTime", hud, {{0, 0.5f}, {20, 40}, {300, 200}}, colors::notice);
   Label("extraTimeText", offer, {{0.5f, 1}, {0, -10}, {280, 40}}, "TIME IS RUNNING OUT!", 22);
-  Button("IncreaseTimePanel", offer, {{0.5f, 0}, {0, 84}, {260, 56}}, "BUY TIME", Call(b.ui, &UIController::IncreaseTimePanel),
-         colors::button, 24);
+  Button("IncreaseTimePanel", offer, {{0.5f, 0}, {0, 84}, {260, 56}}, "BUY TIME",
+         Call(b.ui, &UIController::IncreaseTimePanel), colors::button, 24);
   Button("WatchVideoShowPopupTime", offer, {{0.5f, 0}, {0, 16}, {260, 56}}, "FREE TIME (VIDEO)",
          Call(b.store, [](PurchaseCoins& s) { s.WatchVideo("showpopup_time"); }), colors::buttonDark, 20);
   offer->SetActive(false);
@@ -191,8 +190,8 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
     // and does not dim the level a second time.
     auto* briefBox = Dialog("briefPanel", canvas, {620, 380}, "BRIEFING", &brief, {0, -90}, engine::Color::clear);
     // The briefing covers the start panel's objective: it says it again at its top.
-    Label("briefObjective", briefBox, {{0.5f, 1}, {0, -78}, {580, 60}}, options.objective, 22,
-          TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
+    Label("briefObjective", briefBox, {{0.5f, 1}, {0, -78}, {580, 60}}, options.objective, 22, TextAnchor::MiddleCenter,
+          {1, 0.85f, 0.3f, 1});
     Label("briefText", briefBox, {{0.5f, 0.5f}, {0, 0}, {580, 150}}, *options.briefing, 22);
     Button("HintOk", briefBox, Row(0), "OK", Call(b.ui, &UIController::HintOk));
     c.briefPanel = brief;
@@ -208,7 +207,8 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
       return h;
     };
     c.throttle = hint("throttle", {{1, 0}, {-20, 210}, {420, 90}}, "GAS (or W) drives forward");
-    c.airbrakes = hint("airbrakes", {{1, 0}, {-170, 170}, {420, 90}}, "BRAKE (S) slows and reverses, HAND (Space) drifts");
+    c.airbrakes =
+        hint("airbrakes", {{1, 0}, {-170, 170}, {420, 90}}, "BRAKE (S) slows and reverses, HAND (Space) drifts");
     c.tilt = hint("tilt", {{0, 0}, {20, 260}, {420, 90}}, "In the air, TILT (Q / E) turns the nose");
     tutorial->SetActive(false);
     c.TutorialPanel = tutorial;
@@ -244,8 +244,8 @@ engine::Button* BuildOutcomePanels(UIController& c, GameObject* canvas, const Bu
       .AddComponent<FailReason>()
       ->gm = b.gm;
   // Wider rows: the revive caption would fill a standard one to its edges.
-  Button("Revive", failedBox, Row(3, 380), "REVIVE AT CHECKPOINT", Call(b.ui, &UIController::RevivePlayer), colors::good,
-         22);
+  Button("Revive", failedBox, Row(3, 380), "REVIVE AT CHECKPOINT", Call(b.ui, &UIController::RevivePlayer),
+         colors::good, 22);
   Button("WatchVideoShowPopupUnlock", failedBox, Row(2, 380), "SKIP LEVEL (VIDEO)",
          Call(b.store, [](PurchaseCoins& s) { s.WatchVideo("showpopup"); }), colors::buttonDark, 22);
   Button("Restart", failedBox, Row(1, 380), "RESTART", Call(b.ui, &UIController::Restart));
@@ -263,9 +263,8 @@ engine::Button* BuildOutcomePanels(UIController& c, GameObject* canvas, const Bu
 }
 
 // A yes/no video offer: the popup and its not-available notice.
-void VideoOffer(GameObject* canvas, const std::string& suffix, const std::string& question,
-                std::function<void()> watch, std::function<void()> close, Handle<GameObject>& popup,
-                Handle<GameObject>& notAvailable) {
+void VideoOffer(GameObject* canvas, const std::string& suffix, const std::string& question, std::function<void()> watch,
+                std::function<void()> close, Handle<GameObject>& popup, Handle<GameObject>& notAvailable) {
   GameObject* screen = nullptr;
   auto* box = Dialog(suffix.empty() ? "RewardVideoPOpup" : "RewardVideoPOpup_" + suffix, canvas, {600, 340},
                      "FREE REWARD", &screen);
@@ -329,9 +328,9 @@ LevelUi BuildLevelUi(const LevelUiOptions& options, Handle<GameManagerScript> gm
   BuildStartPanels(*ui, canvas, b, options, out);
   auto* resume = BuildOutcomePanels(*ui, canvas, b, options.flight);
   BuildStorePanels(*store, canvas, b);
-  VideoOffer(canvas, "", "Watch a video for 200 free coins?",
-             Call(b.ui, [](UIController& c) { c.WatchVideo("showad"); }),
-             Call(b.ui, [](UIController& c) { c.WatchVideo("hidePopup"); }), ui->RewardVideoPOpup, ui->VideoNotAvalible);
+  VideoOffer(
+      canvas, "", "Watch a video for 200 free coins?", Call(b.ui, [](UIController& c) { c.WatchVideo("showad"); }),
+      Call(b.ui, [](UIController& c) { c.WatchVideo("hidePopup"); }), ui->RewardVideoPOpup, ui->VideoNotAvalible);
 
   auto* loading = FullPanel("loading", canvas, {0.04f, 0.05f, 0.08f, 1});
   Label("loadingText", loading, {{0.5f, 0.5f}, {0, 0}, {600, 80}}, "LOADING...", 44);

@@ -25,8 +25,8 @@ class UIController;
 namespace game::prefabs {
 
 struct LevelUiOptions {
-  std::string title;      // the start panel's heading
-  std::string objective;  // one line under it
+  std::string title;                    // the start panel's heading
+  std::string objective;                // one line under it
   std::optional<std::string> briefing;  // a briefing panel over the start panel
   bool tutorial = true;
   bool flight = false;  // a flown level: flight controls, the parking gauge, the wrong-runway notice
@@ -40,7 +40,7 @@ struct LevelUi {
   engine::GameObject* resetButton = nullptr;
   engine::Image* healthBar = nullptr;  // the player vehicle's bar
   engine::Button* startButton = nullptr;
-  engine::Image* parkingGauge = nullptr;     // a flown level's only
+  engine::Image* parkingGauge = nullptr;      // a flown level's only
   engine::GameObject* wrongRunway = nullptr;  // a flown level's only
 };
 

@@ -1,5 +1,5 @@
-#include "game/scenes/prefabs_effects.hpp"
 #include "game/scenes/prefabs_opponents.hpp"
+#include "game/scenes/prefabs_effects.hpp"
 
 #include <algorithm>
 
@@ -35,9 +35,7 @@ namespace {
 constexpr float kRadarCameraHeight = 60;
 const Color kFireColor{1, 0.45f, 0.08f, 1};
 
-void Flames(GameObject& parent, float size) {
-  FlameEffect(parent, size);
-}
+void Flames(GameObject& parent, float size) { FlameEffect(parent, size); }
 
 // A trigger tagged "Explosive" of `size` standing on its object's origin.
 void ExplosiveVolume(GameObject& object, const Vector3& size) {

@@ -24,7 +24,9 @@ void EngineSounds(engine::GameObject& vehicle, float volume, bool tyres) {
   if (tyres) Loop(vehicle, "TyreSound", "skid", volume * 0.8f);
 }
 
-void PropellerSound(engine::GameObject& aircraft, float volume) { Loop(aircraft, "EngineSound", "propeller", volume, 1.6f); }
+void PropellerSound(engine::GameObject& aircraft, float volume) {
+  Loop(aircraft, "EngineSound", "propeller", volume, 1.6f);
+}
 
 void RotorSound(engine::GameObject& helicopter, float volume) { Loop(helicopter, "RotorSound", "rotor", volume); }
 

@@ -4,9 +4,9 @@
 // both the anchor and the element's pivot, so (1, 1) with offset (-20, -20) puts the element's
 // top-right corner 20 units in from the parent's top-right corner.
 #include <functional>
-#include <utility>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
@@ -66,14 +66,12 @@ engine::GameObject* Panel(const std::string& name, engine::GameObject* parent, c
 // A panel stretched over its whole parent (a screen-covering panel or overlay).
 engine::GameObject* FullPanel(const std::string& name, engine::GameObject* parent,
                               const engine::Color& color = colors::dim);
-engine::Text* Label(const std::string& name, engine::GameObject* parent, const UiBox& box,
-                    const std::string& text, int fontSize = 24,
-                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+engine::Text* Label(const std::string& name, engine::GameObject* parent, const UiBox& box, const std::string& text,
+                    int fontSize = 24, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                     const engine::Color& color = colors::label);
 // A button with a centred label in a child object named "Text".
-engine::Button* Button(const std::string& name, engine::GameObject* parent, const UiBox& box,
-                       const std::string& label, std::function<void()> onClick,
-                       const engine::Color& color = colors::button, int fontSize = 26);
+engine::Button* Button(const std::string& name, engine::GameObject* parent, const UiBox& box, const std::string& label,
+                       std::function<void()> onClick, const engine::Color& color = colors::button, int fontSize = 26);
 // A control that acts while held (a pedal, the steering, the tilt): an image with a centred label
 // and a HoldButton; with `control` it holds that driving control while pressed.
 engine::HoldButton* HoldControl(const std::string& name, engine::GameObject* parent, const UiBox& box,

@@ -51,14 +51,38 @@ struct Model {
 
 // The garage, in its order and with its looks: ROVER, HAULER, INTERCEPTOR, JUGGERNAUT.
 constexpr std::array<Model, kGarageVehicles> kGarage{{
-    {"Rover", {{0.2f, 0.7f, 0.35f, 1}, {0.15f, 0.2f, 0.25f, 1}, {1.8f, 0.6f, 3.8f}}, 1.6f, 1300, 6.5f, 120,
-     BodyStyle::Rover, {0.75f, 0.76f, 0.78f, 1}},
-    {"Hauler", {{0.95f, 0.55f, 0.1f, 1}, {0.9f, 0.9f, 0.85f, 1}, {2.0f, 0.8f, 4.6f}}, 1.7f, 2000, 7.5f, 130,
-     BodyStyle::Hauler, {0.85f, 0.85f, 0.8f, 1}},
-    {"Interceptor", {{0.15f, 0.35f, 0.9f, 1}, {0.95f, 0.95f, 0.97f, 1}, {1.9f, 0.5f, 4.2f}}, 1.8f, 1400, 9.0f, 180,
-     BodyStyle::Interceptor, {0.9f, 0.75f, 0.25f, 1}},
-    {"Juggernaut", {{0.8f, 0.12f, 0.12f, 1}, {0.25f, 0.25f, 0.28f, 1}, {2.3f, 0.9f, 4.8f}}, 2.0f, 2600, 9.5f, 160,
-     BodyStyle::Juggernaut, {0.35f, 0.35f, 0.38f, 1}},
+    {"Rover",
+     {{0.2f, 0.7f, 0.35f, 1}, {0.15f, 0.2f, 0.25f, 1}, {1.8f, 0.6f, 3.8f}},
+     1.6f,
+     1300,
+     6.5f,
+     120,
+     BodyStyle::Rover,
+     {0.75f, 0.76f, 0.78f, 1}},
+    {"Hauler",
+     {{0.95f, 0.55f, 0.1f, 1}, {0.9f, 0.9f, 0.85f, 1}, {2.0f, 0.8f, 4.6f}},
+     1.7f,
+     2000,
+     7.5f,
+     130,
+     BodyStyle::Hauler,
+     {0.85f, 0.85f, 0.8f, 1}},
+    {"Interceptor",
+     {{0.15f, 0.35f, 0.9f, 1}, {0.95f, 0.95f, 0.97f, 1}, {1.9f, 0.5f, 4.2f}},
+     1.8f,
+     1400,
+     9.0f,
+     180,
+     BodyStyle::Interceptor,
+     {0.9f, 0.75f, 0.25f, 1}},
+    {"Juggernaut",
+     {{0.8f, 0.12f, 0.12f, 1}, {0.25f, 0.25f, 0.28f, 1}, {2.3f, 0.9f, 4.8f}},
+     2.0f,
+     2600,
+     9.5f,
+     160,
+     BodyStyle::Juggernaut,
+     {0.35f, 0.35f, 0.38f, 1}},
 }};
 
 constexpr float kBodyLift = 0.45f;  // the chassis' bottom above the vehicle's origin
@@ -131,7 +155,8 @@ void GarageVehicleModel(int index, GameObject* parent) {
   const Model& m = kGarage[static_cast<std::size_t>(index)];
   const Vector3 b = m.look.body;
   constexpr float radius = 0.36f;
-  ModelPart("Body", parent, {0, 0, 0}, BodyMesh({m.style, b, m.cabinLength, m.look.paint, m.look.cabin, kBodyLift}, false));
+  ModelPart("Body", parent, {0, 0, 0},
+            BodyMesh({m.style, b, m.cabinLength, m.look.paint, m.look.cabin, kBodyLift}, false));
   const auto wheel = WheelMesh(radius, 0.35f, m.rim);
   for (int w = 0; w < 4; ++w) {
     const float x = (w % 2 == 0 ? -0.5f : 0.5f) * (b.x - 0.1f);

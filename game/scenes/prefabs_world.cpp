@@ -1,5 +1,5 @@
-#include "game/scenes/prefabs_effects.hpp"
 #include "game/scenes/prefabs_world.hpp"
+#include "game/scenes/prefabs_effects.hpp"
 
 #include <cmath>
 
@@ -133,8 +133,10 @@ GameObject* ExplosiveBarrel(const std::string& name, const Vector3& groundPoint)
   barrel->tag = "Explosive";
   barrel->transform.SetPosition(Lifted(groundPoint));
   Trigger(*barrel, {1.6f, 2, 1.6f});
-  Block("Barrel", barrel, {0, 0.6f - kZoneHeight, 0}, {1.2f, 1.2f, 1.2f}, PrimitiveMesh::Cylinder, {0.85f, 0.15f, 0.1f, 1});
-  Block("Stripe", barrel, {0, 0.7f - kZoneHeight, 0}, {1.25f, 0.2f, 1.25f}, PrimitiveMesh::Cylinder, {1, 0.85f, 0.1f, 1});
+  Block("Barrel", barrel, {0, 0.6f - kZoneHeight, 0}, {1.2f, 1.2f, 1.2f}, PrimitiveMesh::Cylinder,
+        {0.85f, 0.15f, 0.1f, 1});
+  Block("Stripe", barrel, {0, 0.7f - kZoneHeight, 0}, {1.25f, 0.2f, 1.25f}, PrimitiveMesh::Cylinder,
+        {1, 0.85f, 0.1f, 1});
   return barrel;
 }
 

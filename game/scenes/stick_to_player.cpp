@@ -5,7 +5,8 @@
 namespace game {
 
 void StickToPlayer::Follow() {
-  if (auto* player = engine::GameObject::FindWithTag("Player")) transform().SetPosition(player->transform.position() + offset);
+  if (auto* player = engine::GameObject::FindWithTag("Player"))
+    transform().SetPosition(player->transform.position() + offset);
 }
 
 }  // namespace game

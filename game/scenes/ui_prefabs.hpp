@@ -13,7 +13,8 @@ class GameObject;
 
 namespace game::ui {
 
-engine::GameObject* Panel(const std::string& name, engine::GameObject* parent, engine::Vector2 size, engine::Color color);
+engine::GameObject* Panel(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                          engine::Color color);
 engine::GameObject* Label(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                           engine::Vector2 size, const std::string& text, int fontSize);
 // A button whose click runs `onClick`, with its caption as a child label.

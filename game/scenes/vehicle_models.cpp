@@ -56,11 +56,30 @@ std::shared_ptr<const engine::MeshData> BodyMesh(const BodyShape& s, bool burnt)
   // Where the cabin sits, and how tall, by kind.
   float cabinZ = -b.z * 0.08f, cabinHeight = 0.62f, cabinLength = s.cabinLength, narrow = 0.8f;
   switch (s.style) {
-    case BodyStyle::Rover: cabinHeight = 0.78f; cabinZ = -b.z * 0.12f; narrow = 0.88f; break;
-    case BodyStyle::Hauler: cabinZ = b.z * 0.1f; cabinLength *= 0.8f; cabinHeight = 0.8f; break;
-    case BodyStyle::Interceptor: cabinHeight = 0.48f; narrow = 0.7f; cabinZ = -b.z * 0.1f; break;
-    case BodyStyle::Juggernaut: cabinHeight = 0.7f; narrow = 0.9f; break;
-    case BodyStyle::Enemy: cabinHeight = 0.7f; cabinZ = b.z * 0.05f; narrow = 0.9f; break;
+    case BodyStyle::Rover:
+      cabinHeight = 0.78f;
+      cabinZ = -b.z * 0.12f;
+      narrow = 0.88f;
+      break;
+    case BodyStyle::Hauler:
+      cabinZ = b.z * 0.1f;
+      cabinLength *= 0.8f;
+      cabinHeight = 0.8f;
+      break;
+    case BodyStyle::Interceptor:
+      cabinHeight = 0.48f;
+      narrow = 0.7f;
+      cabinZ = -b.z * 0.1f;
+      break;
+    case BodyStyle::Juggernaut:
+      cabinHeight = 0.7f;
+      narrow = 0.9f;
+      break;
+    case BodyStyle::Enemy:
+      cabinHeight = 0.7f;
+      cabinZ = b.z * 0.05f;
+      narrow = 0.9f;
+      break;
   }
   const float bonnetStart = cabinZ + cabinLength * 0.5f;
   const float bonnetLength = nose - bonnetStart;
@@ -153,7 +172,7 @@ std::shared_ptr<const engine::MeshData> WheelMesh(float radius, float width, con
 }
 
 engine::GameObject* ModelPart(const char* name, engine::GameObject* parent, const Vector3& position,
-                          std::shared_ptr<const engine::MeshData> mesh) {
+                              std::shared_ptr<const engine::MeshData> mesh) {
   auto* object = engine::GameObject::Create(name, parent);
   object->transform.SetLocalPosition(position);
   object->AddComponent<engine::MeshRenderer>()->customMesh = std::move(mesh);

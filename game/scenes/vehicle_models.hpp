@@ -30,6 +30,6 @@ std::shared_ptr<const engine::MeshData> WheelMesh(float radius, float width, con
 
 // Draws `mesh` on a new child `name` of `parent`, at `position`.
 engine::GameObject* ModelPart(const char* name, engine::GameObject* parent, const engine::Vector3& position,
-                          std::shared_ptr<const engine::MeshData> mesh);
+                              std::shared_ptr<const engine::MeshData> mesh);
 
 }  // namespace game::prefabs

@@ -15,7 +15,7 @@ namespace game {
 
 class ConsentScript : public engine::Component {
  public:
-  std::string PrivacyPolicy;           // the privacy-policy page (from the build settings)
+  std::string PrivacyPolicy;                  // the privacy-policy page (from the build settings)
   engine::Handle<engine::GameObject> dialog;  // the consent dialog with its controls
 
   static bool showConsent();     // the question is open

@@ -38,7 +38,8 @@ void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
 
 void exit::Update() {
   if (duplicate_) return;
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !exitcall && !ConsentQuestionOpen() && !ChoosingAKey()) Exit();
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !exitcall && !ConsentQuestionOpen() && !ChoosingAKey())
+    Exit();
 }
 
 void exit::Exit() {

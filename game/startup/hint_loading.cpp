@@ -12,8 +12,10 @@ engine::Routine hintLoading::ShowHints() {
   // The choice is kept only once the hint is on screen: an overlay that closes during the wait
   // ends the pass, and its next showing must show this hint rather than skip it.
   const int chosen = isLinear ? hintsIndex + 1 : engine::Random::Range(0, count);
-  if (engine::Time::timeScale == 0.0f) co_await engine::WaitForSecondsRealtime(3);
-  else co_await engine::WaitForSeconds(3);
+  if (engine::Time::timeScale == 0.0f)
+    co_await engine::WaitForSecondsRealtime(3);
+  else
+    co_await engine::WaitForSeconds(3);
   hintsIndex = chosen;
   if (hintsIndex >= 0 && hintsIndex < count) {
     if (hint_text)

@@ -33,10 +33,10 @@ class Env;
 namespace session {
 
 struct GameManagerScriptValues {
-  int CurrentCar_active = 0;                          // the garage's choice: index into a level's vehicle list
+  int CurrentCar_active = 0;                            // the garage's choice: index into a level's vehicle list
   engine::Vector3 checkpointpostion{0.0f, 0.0f, 0.0f};  // where a revive places the player vehicle
-  bool checkpointactive = false;                      // a revive is pending for the next level load
-  std::optional<std::string> checkpointname;          // the last checkpoint reached, if any
+  bool checkpointactive = false;                        // a revive is pending for the next level load
+  std::optional<std::string> checkpointname;            // the last checkpoint reached, if any
 };
 
 struct UIControllerValues {
@@ -44,10 +44,10 @@ struct UIControllerValues {
 };
 
 struct MMControllerValues {
-  bool DirectLS = false;      // open the menu at the main-menu panel
-  bool DirectLs_new = false;  // open the menu at the garage
-  bool isSecondLoad = false;  // the start-up splash has already been shown
-  int currentLevel = 0;       // the level last launched from the menu
+  bool DirectLS = false;             // open the menu at the main-menu panel
+  bool DirectLs_new = false;         // open the menu at the garage
+  bool isSecondLoad = false;         // the start-up splash has already been shown
+  int currentLevel = 0;              // the level last launched from the menu
   engine::Handle<MMController> MMC;  // the menu controller most recently enabled
 };
 

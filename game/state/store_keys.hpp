@@ -43,9 +43,21 @@ inline constexpr const char* CarsPrefix = "Cars";
 inline constexpr int CarsDefault = 0;
 
 // Every fixed key once (LevelsUnlocked under its menu default).
-inline constexpr std::array All{GetCoins, LevelsUnlockedForMenu, currentLevel, isShowRateUs, PlayedLevelsCount,
-                                ClaimReward, Graphics, showConsent, setConsent, Coming_From_OtherScene,
-                                MasterVolume, MusicVolume, EffectsVolume, FullScreen, VSync};
+inline constexpr std::array All{GetCoins,
+                                LevelsUnlockedForMenu,
+                                currentLevel,
+                                isShowRateUs,
+                                PlayedLevelsCount,
+                                ClaimReward,
+                                Graphics,
+                                showConsent,
+                                setConsent,
+                                Coming_From_OtherScene,
+                                MasterVolume,
+                                MusicVolume,
+                                EffectsVolume,
+                                FullScreen,
+                                VSync};
 
 }  // namespace keys
 

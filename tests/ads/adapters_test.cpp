@@ -129,10 +129,12 @@ TEST_F(Adapters, AdmobRewardedVideoReportsEachEventAndCompletesOnItsReward) {
   Wait(1);
   EXPECT_TRUE(manager().ShowRewardedVideo(kRewarded));
   FinishAd();
-  const std::vector<std::string> expected = {
-      "HandleRewardBasedVideoLoaded event received", "HandleRewardBasedVideoOpened event received",
-      "HandleRewardBasedVideoStarted event received", "Reward Given",
-      "HandleRewardBasedVideoRewarded event received for 5 coins", "HandleRewardBasedVideoClosed event received"};
+  const std::vector<std::string> expected = {"HandleRewardBasedVideoLoaded event received",
+                                             "HandleRewardBasedVideoOpened event received",
+                                             "HandleRewardBasedVideoStarted event received",
+                                             "Reward Given",
+                                             "HandleRewardBasedVideoRewarded event received for 5 coins",
+                                             "HandleRewardBasedVideoClosed event received"};
   std::vector<std::string> seen;
   for (const auto& line : engine::Debug::Lines())
     if (line.starts_with("HandleRewardBasedVideo") || line == "Reward Given") seen.push_back(line);
@@ -205,9 +207,9 @@ TEST_F(Adapters, IdsAndKeysNeverReachTheLog) {
   manager().ShowInterstitialButtonClicked();
   EXPECT_FALSE(net().Shows().empty());
   const auto& s = game::CurrentBuildSettings();
-  for (const std::string& secret : {s.AdmobAppId, s.AdmobInterstitialId, s.AdmobBannerId, s.AdmobBigBannerId,
-                                    s.AdmobRewardedVideoId, s.OrvaneAdsId, s.IronSourceappKey, s.AppLovin_SDK_KEY,
-                                    s.IronSourceUserId}) {
+  for (const std::string& secret :
+       {s.AdmobAppId, s.AdmobInterstitialId, s.AdmobBannerId, s.AdmobBigBannerId, s.AdmobRewardedVideoId, s.OrvaneAdsId,
+        s.IronSourceappKey, s.AppLovin_SDK_KEY, s.IronSourceUserId}) {
     ASSERT_FALSE(secret.empty());
     for (const auto& line : engine::Debug::Lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
   }

@@ -40,7 +40,8 @@ TEST_F(BuildSettingsFile, TheShippedTableServesEveryPlacementWithRotationAndFall
   }
   // Its outside links open.
   const auto& s = game::CurrentBuildSettings();
-  for (const std::string& url : {s.PrivacyPolicy, s.StorePage, s.DeveloperPage}) EXPECT_TRUE(engine::Application::OpenURL(url)) << url;
+  for (const std::string& url : {s.PrivacyPolicy, s.StorePage, s.DeveloperPage})
+    EXPECT_TRUE(engine::Application::OpenURL(url)) << url;
 }
 
 TEST_F(BuildSettingsFile, EachFaultOfTheTableIsOneLineNamingRowAndFieldAndOnlyThatRowGoesQuiet) {
@@ -53,16 +54,26 @@ TEST_F(BuildSettingsFile, EachFaultOfTheTableIsOneLineNamingRowAndFieldAndOnlyTh
     {"interstitialAds": ["Orvane"], "interstitalFailAd": "Admob"},
     {"bannerAd": 2, "interstitialAds": ["Orvane"]}
   ]}})");
-  EXPECT_EQ(Errors(), (std::vector<std::string>{
-      config.buildSettingsFile.string() + ": ad placement table row 4, interstitialAds: expected a list; the row serves nothing",
-      config.buildSettingsFile.string() + ": ad placement table row 5, interstitalFailAd: unknown field; the row serves nothing",
-      config.buildSettingsFile.string() + ": ad placement table row 1 (Loading1), interstitialAds[1]: value out of range; the row serves nothing",
-      config.buildSettingsFile.string() + ": ad placement table row 2 (Loading2), interstitialAdCallIndex: cursor 1 outside its list of 1; the row serves nothing",
-      config.buildSettingsFile.string() + ": ad placement table row 3 (Pause), rewardedAdCallIndex: cursor -1 outside its list of 2; the row serves nothing",
-      config.buildSettingsFile.string() + ": ad placement table row 6 (Rewarded), bannerAd: value out of range; the row serves nothing",
-      config.buildSettingsFile.string() + ": ad placement table row 7 (AppExit): missing; the placement serves nothing",
-      config.buildSettingsFile.string() + ": ad placement table row 8 (SelectionScene): missing; the placement serves nothing",
-  }));
+  EXPECT_EQ(
+      Errors(),
+      (std::vector<std::string>{
+          config.buildSettingsFile.string() +
+              ": ad placement table row 4, interstitialAds: expected a list; the row serves nothing",
+          config.buildSettingsFile.string() +
+              ": ad placement table row 5, interstitalFailAd: unknown field; the row serves nothing",
+          config.buildSettingsFile.string() +
+              ": ad placement table row 1 (Loading1), interstitialAds[1]: value out of range; the row serves nothing",
+          config.buildSettingsFile.string() + ": ad placement table row 2 (Loading2), interstitialAdCallIndex: cursor "
+                                              "1 outside its list of 1; the row serves nothing",
+          config.buildSettingsFile.string() + ": ad placement table row 3 (Pause), rewardedAdCallIndex: cursor -1 "
+                                              "outside its list of 2; the row serves nothing",
+          config.buildSettingsFile.string() +
+              ": ad placement table row 6 (Rewarded), bannerAd: value out of range; the row serves nothing",
+          config.buildSettingsFile.string() +
+              ": ad placement table row 7 (AppExit): missing; the placement serves nothing",
+          config.buildSettingsFile.string() +
+              ": ad placement table row 8 (SelectionScene): missing; the placement serves nothing",
+      }));
   for (int placement = 0; placement < 12; ++placement) {
     manager().ShowInterstitial(placement);
     manager().ShowRewardedVideo(placement);
@@ -103,7 +114,8 @@ TEST_F(BuildSettingsFile, AFileThatCannotBeReadLeavesTheGameRunningWithoutAds) {
     ASSERT_EQ(Errors().size(), 2u) << json;
     EXPECT_EQ(Errors()[0].find("secret"), std::string::npos);
     EXPECT_TRUE(Errors()[0].starts_with(config.buildSettingsFile.string() + ": ")) << Errors()[0];
-    EXPECT_EQ(Errors()[1], config.buildSettingsFile.string() + ": ad placement table is empty; no placement serves ads");
+    EXPECT_EQ(Errors()[1],
+              config.buildSettingsFile.string() + ": ad placement table is empty; no placement serves ads");
     manager().ShowInterstitial(2);
     EXPECT_FALSE(manager().ShowRewardedVideo(6));
     Wait(1);
@@ -118,12 +130,12 @@ TEST_F(BuildSettingsFile, AMisspeltKeyIsReportedAndEachLineNamesTheFileWithTheRi
   ]}, "links": {"StorePag": "https://example.org"}, "extras": {}})");
   const std::string file = config.buildSettingsFile.string() + ": ";
   const auto errors = Errors();
-  for (const std::string& line : {
-           file + "ad placement table row 0, interstitialAds[0]: expected an InterstitialAdNetwork name or number; the row serves nothing",
-           file + "ad placement table row 1, bannerAd: expected a BannerAdNetwork name or number; the row serves nothing",
-           file + "ads.OrvaneAdsld: unknown field; ignored",
-           file + "links.StorePag: unknown field; ignored",
-           file + "extras: unknown section; ignored"})
+  for (const std::string& line :
+       {file + "ad placement table row 0, interstitialAds[0]: expected an InterstitialAdNetwork name or number; the "
+               "row serves nothing",
+        file + "ad placement table row 1, bannerAd: expected a BannerAdNetwork name or number; the row serves nothing",
+        file + "ads.OrvaneAdsld: unknown field; ignored", file + "links.StorePag: unknown field; ignored",
+        file + "extras: unknown section; ignored"})
     EXPECT_NE(std::find(errors.begin(), errors.end(), line), errors.end()) << line;
   for (const auto& line : errors) {
     EXPECT_TRUE(line.starts_with(file)) << line;
@@ -139,10 +151,11 @@ TEST_F(BuildSettingsFile, TheConfiguredLinksOpenExactlyAsWrittenWhateverTheirSch
   const auto& s = game::CurrentBuildSettings();
   for (const std::string& url : {s.StorePage, s.DeveloperPage, s.PrivacyPolicy})
     EXPECT_TRUE(engine::Application::OpenURL(url)) << url;
-  for (const char* url : {"market://details?id=com.example.missiondrive.other", "market://details?id=",
-                          "market://dev?id=Example&x", "market://", "MARKET://dev?id=Example"})
+  for (const char* url : {"market://details?id=com.example.missiondrive.other",
+                          "market://details?id=", "market://dev?id=Example&x", "market://", "MARKET://dev?id=Example"})
     EXPECT_FALSE(engine::Application::OpenURL(url)) << url;
-  EXPECT_EQ(engine::Application::OpenedUrls(), (std::vector<std::string>{s.StorePage, s.DeveloperPage, s.PrivacyPolicy}));
+  EXPECT_EQ(engine::Application::OpenedUrls(),
+            (std::vector<std::string>{s.StorePage, s.DeveloperPage, s.PrivacyPolicy}));
 }
 
 TEST_F(BuildSettingsFile, AFileWithoutEndIsRefusedAtItsLimit) {

@@ -38,10 +38,10 @@ TEST_F(Consent, FirstStartShowsTheDialogAtTimeScaleZeroAndStartsNoNetwork) {
 
 struct AnswerCase {
   const char* name;
-  std::vector<const char*> clicks;    // on the dialog at first start ("ShowConsentDialog" reopens it)
-  std::optional<bool> startedNow;     // the networks after the clicks, in this run
+  std::vector<const char*> clicks;  // on the dialog at first start ("ShowConsentDialog" reopens it)
+  std::optional<bool> startedNow;   // the networks after the clicks, in this run
   float timeScaleNow;
-  int showConsent, setConsent;        // stored afterwards
+  int showConsent, setConsent;  // stored afterwards
   bool dialogNextStart;
   std::optional<bool> startedNextStart;
 };

@@ -69,9 +69,9 @@ TEST_F(Mediation, FallbackNotReadyEndsTheRequestAndTheGuardHoldsForHalfASecondOf
   SetFill({Network::IronSource}, false);
   const int inits = LogCount("Ironsource initialize");
   manager().ShowInterstitial(kAt);
-  EXPECT_TRUE(manager().holdsAdmobInterstitial());                 // the chosen network reloaded
-  EXPECT_EQ(LogCount("showironsource interstitial "), 1);          // the fallback was tried once
-  EXPECT_EQ(LogCount("Ironsource initialize"), inits);             // ...and did not reload
+  EXPECT_TRUE(manager().holdsAdmobInterstitial());         // the chosen network reloaded
+  EXPECT_EQ(LogCount("showironsource interstitial "), 1);  // the fallback was tried once
+  EXPECT_EQ(LogCount("Ironsource initialize"), inits);     // ...and did not reload
   EXPECT_TRUE(net().Shows().empty());
   Wait(0.4);
   EXPECT_TRUE(manager().failGuardSet());

@@ -56,7 +56,8 @@ TEST_F(Networks, ABadSettingsFileIsOneLineAndTheDefaultsApply) {
       {R"({"all": {"rewardedOutcome": "won"}})", "all.rewardedOutcome: expected"},
       {R"({"ironsource": {"speed": 1}})", "ironsource.speed: unknown setting"},
       // Counts beyond 32 bits are faults, not values wrapped round to 1 or to -1.
-      {R"({"ironsource": {"rewardEvents": 4294967297}})", "ironsource.rewardEvents: expected a whole number from 0 to 100"},
+      {R"({"ironsource": {"rewardEvents": 4294967297}})",
+       "ironsource.rewardEvents: expected a whole number from 0 to 100"},
       {R"({"admob": {"rewardEvents": -4294967295}})", "admob.rewardEvents: expected a whole number from 0 to 100"},
   };
   for (const auto& [json, fault] : cases) {
@@ -77,7 +78,8 @@ TEST_F(Networks, ABadSettingsFileIsOneLineAndTheDefaultsApply) {
   StartRun();
   InstallSimulatedNetworks(engine(), "/dev/zero");
   ASSERT_EQ(Errors().size(), 1u);
-  EXPECT_EQ(Errors()[0], "Error: ad network settings /dev/zero: larger than 1 MB; every network fills after 0.5 s instead");
+  EXPECT_EQ(Errors()[0],
+            "Error: ad network settings /dev/zero: larger than 1 MB; every network fills after 0.5 s instead");
 }
 
 TEST_F(Networks, NothingIsReadyUntilTheGameLoadsItAndItsDelayHasPassed) {

@@ -84,8 +84,8 @@ TEST_F(PlaneRules, OnlyACrashFasterThanTenMetresASecondIntoAnythingButABulletFai
     float speed;
     const char* tag;
     bool crash;
-  } cases[] = {{10.0f, "Untagged", false}, {10.01f, "Untagged", true}, {60.0f, "Bullet", false},
-               {60.0f, "Props", true}};
+  } cases[] = {
+      {10.0f, "Untagged", false}, {10.01f, "Untagged", true}, {60.0f, "Bullet", false}, {60.0f, "Props", true}};
   for (const auto& c : cases) {
     PlayCoasting("4");
     auto* wall = engine::GameObject::Create("Wall");

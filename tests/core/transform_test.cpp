@@ -20,10 +20,8 @@ TEST(EulerAngles, RoundTripAndAxisConventions) {
     Vector3 forward;  // where +z ends up
   };
   const Case cases[] = {
-      {{0, 0, 0}, {0, 0, 1}},
-      {{0, 90, 0}, {1, 0, 0}},   // yaw right
-      {{0, 270, 0}, {-1, 0, 0}},
-      {{30, 0, 0}, {0, -0.5f, 0.866f}},  // positive pitch looks down
+      {{0, 0, 0}, {0, 0, 1}},    {{0, 90, 0}, {1, 0, 0}},           // yaw right
+      {{0, 270, 0}, {-1, 0, 0}}, {{30, 0, 0}, {0, -0.5f, 0.866f}},  // positive pitch looks down
       {{10, 200, 350}, {}},
   };
   for (const auto& c : cases) {

@@ -15,12 +15,23 @@ TEST(AudioSynthTest, ClipNamesPickTheirSound) {
     const char* clip;
     SoundKind kind;
   } cases[] = {
-      {"ButtonClick", SoundKind::Click}, {"TimerTick", SoundKind::Tick},     {"clock", SoundKind::Tick},
-      {"CarCrash", SoundKind::Crash},    {"hit_wall", SoundKind::Crash},     {"Explosion", SoundKind::Explosion},
-      {"bomb", SoundKind::Explosion},    {"CoinPickup", SoundKind::Coin},    {"engine", SoundKind::Engine},
-      {"CarEngineLoop", SoundKind::Engine}, {"propeller", SoundKind::Engine}, {"music_menu", SoundKind::Music},
-      {"skid", SoundKind::Skid},         {"TyreSqueal", SoundKind::Skid},    {"rotor", SoundKind::Rotor},
-      {"slide", SoundKind::Blip},        {"", SoundKind::Blip},
+      {"ButtonClick", SoundKind::Click},
+      {"TimerTick", SoundKind::Tick},
+      {"clock", SoundKind::Tick},
+      {"CarCrash", SoundKind::Crash},
+      {"hit_wall", SoundKind::Crash},
+      {"Explosion", SoundKind::Explosion},
+      {"bomb", SoundKind::Explosion},
+      {"CoinPickup", SoundKind::Coin},
+      {"engine", SoundKind::Engine},
+      {"CarEngineLoop", SoundKind::Engine},
+      {"propeller", SoundKind::Engine},
+      {"music_menu", SoundKind::Music},
+      {"skid", SoundKind::Skid},
+      {"TyreSqueal", SoundKind::Skid},
+      {"rotor", SoundKind::Rotor},
+      {"slide", SoundKind::Blip},
+      {"", SoundKind::Blip},
   };
   for (const auto& c : cases) EXPECT_EQ(SoundForClip(c.clip), c.kind) << c.clip;
 }
@@ -30,8 +41,8 @@ TEST(AudioSynthTest, SoundsAreShortOrLongAsTheirKindAndNeverClip) {
   EXPECT_LT(seconds(SoundKind::Click), 0.1);
   EXPECT_LT(seconds(SoundKind::Tick), 0.2);
   EXPECT_GT(seconds(SoundKind::Explosion), seconds(SoundKind::Crash));
-  for (SoundKind k : {SoundKind::Click, SoundKind::Tick, SoundKind::Crash, SoundKind::Explosion, SoundKind::Coin,
-                      SoundKind::Blip}) {
+  for (SoundKind k :
+       {SoundKind::Click, SoundKind::Tick, SoundKind::Crash, SoundKind::Explosion, SoundKind::Coin, SoundKind::Blip}) {
     const auto samples = RenderSound(k);
     ASSERT_FALSE(samples.empty());
     float peak = 0;
@@ -65,8 +76,13 @@ TEST(AudioSynthTest, TyresSquealOnlyWhenSlidingFastOnTheGround) {
     bool grounded;
     bool squeals;
   } cases[] = {
-      {0, 80, true, false},    {5, 80, true, false},   {35, 80, true, true},  {-35, 80, true, true},
-      {35, 5, true, false},    {35, 80, false, false}, {178, 30, true, false} /* reversing */,
+      {0, 80, true, false},
+      {5, 80, true, false},
+      {35, 80, true, true},
+      {-35, 80, true, true},
+      {35, 5, true, false},
+      {35, 80, false, false},
+      {178, 30, true, false} /* reversing */,
       {-150, 80, true, true} /* spun round */,
   };
   for (const auto& c : cases)

@@ -64,10 +64,10 @@ TEST(DriveKeysTest, EachDrivingKeyHoldsItsControl) {
     KeyCode key;
     std::optional<DriveControl> control;
   } cases[] = {
-      {KeyCode::W, DriveControl::Throttle},  {KeyCode::UpArrow, DriveControl::Throttle},
-      {KeyCode::S, DriveControl::Brake},     {KeyCode::DownArrow, DriveControl::Brake},
-      {KeyCode::A, DriveControl::Left},      {KeyCode::LeftArrow, DriveControl::Left},
-      {KeyCode::D, DriveControl::Right},     {KeyCode::RightArrow, DriveControl::Right},
+      {KeyCode::W, DriveControl::Throttle},      {KeyCode::UpArrow, DriveControl::Throttle},
+      {KeyCode::S, DriveControl::Brake},         {KeyCode::DownArrow, DriveControl::Brake},
+      {KeyCode::A, DriveControl::Left},          {KeyCode::LeftArrow, DriveControl::Left},
+      {KeyCode::D, DriveControl::Right},         {KeyCode::RightArrow, DriveControl::Right},
       {KeyCode::Space, DriveControl::Handbrake}, {KeyCode::Escape, std::nullopt},
       {KeyCode::Return, std::nullopt},
   };
@@ -94,11 +94,11 @@ TEST(DriveKeysTest, InTheFlightLayoutEachKeyHoldsItsFlightControl) {
     KeyCode key;
     std::optional<DriveControl> control;
   } cases[] = {
-      {KeyCode::W, DriveControl::Throttle},          {KeyCode::S, DriveControl::Brake},
-      {KeyCode::UpArrow, DriveControl::PitchDown},   {KeyCode::DownArrow, DriveControl::PitchUp},
-      {KeyCode::LeftArrow, DriveControl::RollLeft},  {KeyCode::RightArrow, DriveControl::RollRight},
-      {KeyCode::A, DriveControl::YawLeft},           {KeyCode::D, DriveControl::YawRight},
-      {KeyCode::Space, DriveControl::Handbrake},     {KeyCode::Escape, std::nullopt},
+      {KeyCode::W, DriveControl::Throttle},         {KeyCode::S, DriveControl::Brake},
+      {KeyCode::UpArrow, DriveControl::PitchDown},  {KeyCode::DownArrow, DriveControl::PitchUp},
+      {KeyCode::LeftArrow, DriveControl::RollLeft}, {KeyCode::RightArrow, DriveControl::RollRight},
+      {KeyCode::A, DriveControl::YawLeft},          {KeyCode::D, DriveControl::YawRight},
+      {KeyCode::Space, DriveControl::Handbrake},    {KeyCode::Escape, std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(desktop::DriveControlForKey(c.key, ControlLayout::Flight), c.control) << KeyCodeName(c.key);
@@ -176,8 +176,8 @@ TEST_F(DesktopInputRun, DragsBecomeSwipesInTheirMainDirection) {
     Vector2 to;
     const char* expected;  // nullptr: no swipe
   } cases[] = {
-      {{940, 380}, "Right"}, {{340, 330}, "Left"}, {{650, 160}, "Up"}, {{630, 560}, "Down"},
-      {{660, 370}, nullptr},  // too short
+      {{940, 380}, "Right"}, {{340, 330}, "Left"},  {{650, 160}, "Up"},
+      {{630, 560}, "Down"},  {{660, 370}, nullptr},  // too short
   };
   for (const auto& c : cases) {
     swipes_.clear();
@@ -314,7 +314,7 @@ TEST_F(DesktopInputRun, InTheFlightLayoutTheSticksPitchRollAndYawAndAHeldKeySwit
   Frame();
   EXPECT_TRUE(Held(DriveControl::Throttle));
   Input::SetControlLayout(ControlLayout::Flight);  // a plane taken in hand
-  Frame(2);  // seen after the frame, applied in the next
+  Frame(2);                                        // seen after the frame, applied in the next
   EXPECT_FALSE(Held(DriveControl::Throttle)) << "the held key changes meaning with the layout";
   EXPECT_TRUE(Held(DriveControl::PitchDown));
   input.KeyUp(KeyCode::UpArrow);

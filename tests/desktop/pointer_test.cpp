@@ -41,15 +41,15 @@ TEST_F(PointerRun, TheLaterSiblingAndTheHigherCanvasAreOnTop) {
   GameObject* low = MakeCanvas("Low", 0);
   GameObject* high = MakeCanvas("High", 5);
   MakeButton("First", low, {300, 300}, {200, 100}, nullptr);
-  MakeButton("Second", low, {350, 300}, {200, 100}, nullptr);      // overlaps First on its right
+  MakeButton("Second", low, {350, 300}, {200, 100}, nullptr);  // overlaps First on its right
   MakeButton("OnHighCanvas", high, {600, 300}, {200, 100}, nullptr);
-  MakeButton("UnderHigh", low, {620, 300}, {200, 100}, nullptr);   // made later, but lower canvas
+  MakeButton("UnderHigh", low, {620, 300}, {200, 100}, nullptr);  // made later, but lower canvas
   Frames(1);
   const struct {
     Vector2 point;
     const char* expected;
   } cases[] = {
-      {{220, 300}, "First"},        {{300, 300}, "Second"}, {{440, 300}, "Second"},
+      {{220, 300}, "First"},        {{300, 300}, "Second"},    {{440, 300}, "Second"},
       {{650, 300}, "OnHighCanvas"}, {{715, 300}, "UnderHigh"}, {{1000, 600}, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(At(c.point), c.expected) << "at " << c.point.x << "," << c.point.y;

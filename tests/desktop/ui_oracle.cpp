@@ -54,7 +54,8 @@ std::optional<UiExpectation> ExpectedUiAt(Vector2 fraction, std::optional<Color>
       if (r.width <= 0 || r.height <= 0 || !r.Contains(p)) return;
       const float alpha = UiAlpha(o);
       if (alpha <= 0) return;
-      const bool drawsSomething = !o.GetComponents<Image>().empty() || o.GetComponent<Text>() || o.GetComponent<Scrollbar>();
+      const bool drawsSomething =
+          !o.GetComponents<Image>().empty() || o.GetComponent<Text>() || o.GetComponent<Scrollbar>();
       if (!drawsSomething) return;
       if (NearEdge(r, p) || o.GetComponent<Button>() || o.GetComponent<Scrollbar>() || InScrollArea(o)) {
         uncertain = true;
@@ -67,7 +68,8 @@ std::optional<UiExpectation> ExpectedUiAt(Vector2 fraction, std::optional<Color>
           continue;
         }
         const Image::Visible v = image->VisibleFraction();
-        const UiRect part{r.x + v.x0 * r.width, r.y + v.y0 * r.height, (v.x1 - v.x0) * r.width, (v.y1 - v.y0) * r.height};
+        const UiRect part{r.x + v.x0 * r.width, r.y + v.y0 * r.height, (v.x1 - v.x0) * r.width,
+                          (v.y1 - v.y0) * r.height};
         if (!part.Contains(p)) continue;
         if (NearEdge(part, p)) {
           uncertain = true;

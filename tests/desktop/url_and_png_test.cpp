@@ -1,9 +1,9 @@
 // Outside links and the PNG pictures of the window.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/backends/desktop/png_io.hpp"
 #include "engine/backends/desktop/url_opener.hpp"
@@ -16,10 +16,14 @@ TEST(UrlSchemeTest, WebAddressesAndTheRunsAllowedSchemesOpen) {
     const char* url;
     bool opens;
   } cases[] = {
-      {"https://example.org/privacy", true}, {"HTTP://example.org", true},
-      {"market://details?id=com.example", true}, {"file:///etc/passwd", false},
-      {"javascript:alert(1)", false},        {"/usr/bin/xterm", false},
-      {"no scheme at all", false},           {":nothing", false},
+      {"https://example.org/privacy", true},
+      {"HTTP://example.org", true},
+      {"market://details?id=com.example", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"/usr/bin/xterm", false},
+      {"no scheme at all", false},
+      {":nothing", false},
   };
   for (const auto& c : cases) EXPECT_EQ(SchemeAllowed(c.url, prefixes), c.opens) << c.url;
   EXPECT_FALSE(SchemeAllowed("market://details?id=x", {"https://"})) << "only what the run allows";

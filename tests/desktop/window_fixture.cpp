@@ -93,14 +93,17 @@ void WindowRun::SavePicture(const engine::desktop::Picture& p, const std::string
 }
 
 bool Near(const engine::desktop::Picture::Pixel& p, const engine::Color& c, int tolerance) {
-  auto close = [&](std::uint8_t got, float want) { return std::abs(static_cast<int>(got) - static_cast<int>(std::lround(want * 255))) <= tolerance; };
+  auto close = [&](std::uint8_t got, float want) {
+    return std::abs(static_cast<int>(got) - static_cast<int>(std::lround(want * 255))) <= tolerance;
+  };
   return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
 }
 
 int DistinctColours(const engine::desktop::Picture& p) {
   std::set<std::uint32_t> colours;
   for (std::size_t i = 0; i + 3 < p.rgba.size(); i += 4 * 7)
-    colours.insert(static_cast<std::uint32_t>(p.rgba[i]) << 16 | static_cast<std::uint32_t>(p.rgba[i + 1]) << 8 | p.rgba[i + 2]);
+    colours.insert(static_cast<std::uint32_t>(p.rgba[i]) << 16 | static_cast<std::uint32_t>(p.rgba[i + 1]) << 8 |
+                   p.rgba[i + 2]);
   return static_cast<int>(colours.size());
 }
 

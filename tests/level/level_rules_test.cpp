@@ -11,9 +11,11 @@ using namespace game;
 
 TEST(LevelClock, ShowsWholeMinutesAndSecondsWithTwoDigitsEach) {
   const std::pair<float, const char*> cases[] = {
-      {90.0f, "01:30"},  {89.99f, "01:29"}, {187.0f, "03:07"},    {7500.0f, "125:00"}, {22.9f, "00:22"},
-      {0.99f, "00:00"},  {-0.3f, "00:00"},  {59.999f, "00:59"},  {60.0f, "01:00"},
-      {std::numeric_limits<float>::infinity(), "35791394:07"},  // held at the integer limit
+      {90.0f, "01:30"},  {89.99f, "01:29"},
+      {187.0f, "03:07"}, {7500.0f, "125:00"},
+      {22.9f, "00:22"},  {0.99f, "00:00"},
+      {-0.3f, "00:00"},  {59.999f, "00:59"},
+      {60.0f, "01:00"},  {std::numeric_limits<float>::infinity(), "35791394:07"},  // held at the integer limit
   };
   for (const auto& [seconds, shown] : cases) EXPECT_EQ(FormatClock(seconds), shown) << seconds;
 }
@@ -33,14 +35,22 @@ TEST(UnlockRule, RaisesTheCountOnlyForTheHighestLevelUpToTen) {
       {12, 10, std::nullopt},
       {std::numeric_limits<int>::max(), 0, std::nullopt},  // no overflow
   };
-  for (const auto& c : cases) EXPECT_EQ(UnlockedAfterCompleting(c.level, c.unlocked), c.stored) << c.level << " at " << c.unlocked;
+  for (const auto& c : cases)
+    EXPECT_EQ(UnlockedAfterCompleting(c.level, c.unlocked), c.stored) << c.level << " at " << c.unlocked;
 }
 
 TEST(UnlockRule, OnlyDecimalSceneNamesAreLevelNumbers) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"1", 1},           {"10", 10},           {"007", 7},           {"", std::nullopt},
-      {"Stunt", std::nullopt}, {"+3", std::nullopt}, {"-1", std::nullopt}, {"3a", std::nullopt},
-      {" 3", std::nullopt},    {"99999999999", std::nullopt},
+      {"1", 1},
+      {"10", 10},
+      {"007", 7},
+      {"", std::nullopt},
+      {"Stunt", std::nullopt},
+      {"+3", std::nullopt},
+      {"-1", std::nullopt},
+      {"3a", std::nullopt},
+      {" 3", std::nullopt},
+      {"99999999999", std::nullopt},
   };
   for (const auto& [name, number] : cases) EXPECT_EQ(LevelNumberOf(name), number) << '"' << name << '"';
 }

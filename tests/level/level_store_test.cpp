@@ -78,10 +78,10 @@ TEST_F(ExtraTime, TheOffersRecordTheirRewardAndAMissingVideoIsNoticedForOneSecon
     bool unlockPopup, timePopup;
   };
   const Step steps[] = {
-      {"showpopup", nullptr, true, false},          {"hidePopup", nullptr, false, false},
-      {"showpopup_time", nullptr, false, true},     {"AddTime", "Time", false, true},
-      {"hidePopup_time", "Time", false, false},     {"Showpopup", "Time", false, false},
-      {"showpopup", "Time", true, false},           {"showad", "LevelUnlocked", false, false},
+      {"showpopup", nullptr, true, false},      {"hidePopup", nullptr, false, false},
+      {"showpopup_time", nullptr, false, true}, {"AddTime", "Time", false, true},
+      {"hidePopup_time", "Time", false, false}, {"Showpopup", "Time", false, false},
+      {"showpopup", "Time", true, false},       {"showad", "LevelUnlocked", false, false},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.command);

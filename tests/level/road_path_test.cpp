@@ -63,7 +63,8 @@ TEST(RoadPath, ACornerIsAnArcOfTheAskedRadiusBetweenItsLegs) {
   int onArc = 0;
   float closest = 1e9f;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    const bool onLegs = (std::abs(s[i].x) < 1e-3f && s[i].z <= 40 + 1e-3f) || (std::abs(s[i].z - 50) < 1e-3f && s[i].x >= 10 - 1e-3f);
+    const bool onLegs =
+        (std::abs(s[i].x) < 1e-3f && s[i].z <= 40 + 1e-3f) || (std::abs(s[i].z - 50) < 1e-3f && s[i].x >= 10 - 1e-3f);
     if (!onLegs) {
       ++onArc;
       EXPECT_NEAR(Flat(s[i] - centre), r, 1e-3f) << "sample " << i << " is neither on a leg nor on the arc";
@@ -100,11 +101,11 @@ TEST(RoadPath, NearestPointsAndDistancesOnTheMap) {
     float along, distance;
   };
   const Case cases[] = {
-      {{0, 0, 20}, 20, 0},                  // on the road
-      {{-7, 30, 20}, 20, 7},                // beside it, and the height does not count
-      {{5, 0, -12}, 0, 13},                 // behind its start: the start
-      {{30, 0, 44}, arcEnd + 20, 6},        // beside the second leg
-      {{80, 0, 50}, road.length(), 30},     // past its end: the end
+      {{0, 0, 20}, 20, 0},                                                  // on the road
+      {{-7, 30, 20}, 20, 7},                                                // beside it, and the height does not count
+      {{5, 0, -12}, 0, 13},                                                 // behind its start: the start
+      {{30, 0, 44}, arcEnd + 20, 6},                                        // beside the second leg
+      {{80, 0, 50}, road.length(), 30},                                     // past its end: the end
       {{-2, 0, 52}, 40 + 10 * 3.14159265f / 4, 12 * std::sqrt(2.0f) - 10},  // outside the corner: midway round the arc
   };
   for (const Case& c : cases) {
@@ -118,10 +119,10 @@ TEST(RoadPath, OddInputGivesARoadWithoutNaN) {
   const std::vector<std::vector<Vector3>> inputs = {
       {},
       {{3, 1, 4}},
-      {{3, 1, 4}, {3, 1, 4}, {3, 2, 4}},          // one place, named three times
+      {{3, 1, 4}, {3, 1, 4}, {3, 2, 4}},                 // one place, named three times
       {{0, 0, 0}, {0, 0, 10}, {0, 0, 10}, {10, 0, 10}},  // a repeated corner
-      {{0, 0, 0}, {0, 0, 10}, {0, 0, 0}},        // straight back the way it came
-      {{0, 0, 0}, {0, 0, 10}, {0, 0, 20}},       // a corner with no turn
+      {{0, 0, 0}, {0, 0, 10}, {0, 0, 0}},                // straight back the way it came
+      {{0, 0, 0}, {0, 0, 10}, {0, 0, 20}},               // a corner with no turn
   };
   for (const auto& points : inputs) {
     SCOPED_TRACE(points.size());

@@ -217,8 +217,8 @@ TEST_F(VehicleHealth, RespawnRepairAndBackCameraOfThePlayerVehicle) {
 }
 
 TEST(RollOver, CountsStrictlyBetweenSixtyAndThreeHundredDegrees) {
-  const std::pair<float, bool> rolls[] = {{0, false},    {59.9f, false}, {60, false},    {60.01f, true},
-                                          {180, true},   {299.99f, true}, {300, false},  {345, false}};
+  const std::pair<float, bool> rolls[] = {{0, false},  {59.9f, false},  {60, false},  {60.01f, true},
+                                          {180, true}, {299.99f, true}, {300, false}, {345, false}};
   for (const auto& [roll, over] : rolls) EXPECT_EQ(HealthScript::RolledOver(roll), over) << roll;
 }
 

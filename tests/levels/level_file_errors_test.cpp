@@ -12,8 +12,8 @@
 
 namespace {
 
-using nlohmann::json;
 using game::level_file::ReadLevel;
+using nlohmann::json;
 
 // The smallest sound level: a start, a checkpoint and a completion zone.
 json SmallLevel() {
@@ -72,7 +72,10 @@ TEST(LevelFile, EachFaultGetsItsOneLineMessage) {
        "1.json: objects[1].coins: must be a whole number from 0 to 100000"},
       {"a section that is not an object", [](json& f) { f["texts"] = "hello"; },
        "1.json: texts: must be an object ({...})"},
-      {"a point of four numbers", [](json& f) { f["objects"][0]["at"] = {1, 2, 3, 4}; },
+      {"a point of four numbers",
+       [](json& f) {
+         f["objects"][0]["at"] = {1, 2, 3, 4};
+       },
        "1.json: objects[0].at: must be a point [x, z] on the ground or [x, y, z]"},
       {"two objects of one name", [](json& f) { f["objects"][1]["name"] = "Checkpoint1"; },
        "1.json: objects[1].name: \"Checkpoint1\" names a second object"},
@@ -80,82 +83,132 @@ TEST(LevelFile, EachFaultGetsItsOneLineMessage) {
        "1.json: route.targets[0]: \"Nowhere\" names no object of this level"},
       {"an action on nothing", [](json& f) { f["objects"][1]["OnTrg"] = json::parse(R"([{"activate": "Lamp"}])"); },
        "1.json: objects[1].OnTrg[0].activate: \"Lamp\" names no object of this level"},
-      {"an action the game does not have", [](json& f) { f["objects"][1]["OnTrg"] = json::parse(R"([{"explode": 1}])"); },
+      {"an action the game does not have",
+       [](json& f) { f["objects"][1]["OnTrg"] = json::parse(R"([{"explode": 1}])"); },
        "1.json: objects[1].OnTrg[0]: must be one action: {\"log\": ...}, {\"activate\": ...}, {\"deactivate\": ...} "
        "or {\"giveCoins\": ...}"},
-      {"two actions in one", [](json& f) { f["objects"][1]["OnTrg"] = json::parse(R"([{"log": "a", "giveCoins": 5}])"); },
+      {"two actions in one",
+       [](json& f) { f["objects"][1]["OnTrg"] = json::parse(R"([{"log": "a", "giveCoins": 5}])"); },
        "1.json: objects[1].OnTrg[0].giveCoins: is not a known key here"},
       {"an unknown mission", [](json& f) { f["mission"] = "race"; },
        "1.json: mission: must be one of \"transport\", \"destroy\", \"stunt\", \"landing\", \"drop\", not \"race\""},
       {"a hook the game does not have", [](json& f) { f["hooks"] = {"fireworks"}; },
        "1.json: hooks[0]: \"fireworks\" is not a hook of the game"},
-      {"a start beyond the fences", [](json& f) { f["start"]["at"] = {0, 150}; },
+      {"a start beyond the fences",
+       [](json& f) {
+         f["start"]["at"] = {0, 150};
+       },
        "1.json: start.at: lies outside the playable area (world.area)"},
-      {"a transport mission without a goal", [](json& f) { f["objects"].erase(2); f["route"]["targets"] = json::array(); f["route"]["points"] = {{0, 10}}; },
+      {"a transport mission without a goal",
+       [](json& f) {
+         f["objects"].erase(2);
+         f["route"]["targets"] = json::array();
+         f["route"]["points"] = {{0, 10}};
+       },
        "1.json: objects: a transport mission needs an object of kind \"completeZone\""},
       {"more enemies to destroy than there are", [](json& f) { f["settings"]["Total_Enemies"] = 2; },
        "1.json: settings.Total_Enemies: must be at most the 0 enemies of this level"},
       {"an empty route", [](json& f) { f["route"]["targets"] = json::array(); },
        "1.json: route: needs points to follow or targets to reach"},
-      {"a road of one point", [](json& f) { f["world"]["roads"] = json::parse(R"([{"name": "Road", "points": [[0, 0]]}])"); },
+      {"a road of one point",
+       [](json& f) { f["world"]["roads"] = json::parse(R"([{"name": "Road", "points": [[0, 0]]}])"); },
        "1.json: world.roads[0].points: must be a list of 2 to 500 points"},
-      {"a row of trees along no road", [](json& f) { f["world"]["props"] = json::parse(R"([{"kind": "roadside", "road": "Lane"}])"); },
+      {"a row of trees along no road",
+       [](json& f) { f["world"]["props"] = json::parse(R"([{"kind": "roadside", "road": "Lane"}])"); },
        "1.json: world.props[0].road: \"Lane\" names no object of this level"},
-      {"a negative size", [](json& f) { f["world"]["props"] = json::parse(R"([{"kind": "block", "at": [5, 5], "size": [1, -1, 1]}])"); },
+      {"a negative size",
+       [](json& f) { f["world"]["props"] = json::parse(R"([{"kind": "block", "at": [5, 5], "size": [1, -1, 1]}])"); },
        "1.json: world.props[0].size: must be three sizes above 0"},
       {"a ground too fine to hold", [](json& f) { f["world"]["terrain"] = json::parse(R"({"cellSize": 0.5})"); },
        "1.json: world.terrain.cellSize: must be a number from 1 to 20"},
-      {"a truck aiming at the sky", [](json& f) { f["objects"].push_back(json::parse(R"({"kind": "attackTruck", "name": "T", "at": [5, 5], "aimDown": -10})")); },
+      {"a truck aiming at the sky",
+       [](json& f) {
+         f["objects"].push_back(json::parse(R"({"kind": "attackTruck", "name": "T", "at": [5, 5], "aimDown": -10})"));
+       },
        "1.json: objects[3].aimDown: must be a number from 1 to 89"},
-      {"a bomb without its delay", [](json& f) { f["objects"].push_back(json::parse(R"({"kind": "timedBomb", "name": "B", "at": [5, 5]})")); },
+      {"a bomb without its delay",
+       [](json& f) { f["objects"].push_back(json::parse(R"({"kind": "timedBomb", "name": "B", "at": [5, 5]})")); },
        "1.json: objects[3].TimeToInstantiateParticle: is missing"},
-      {"a bomb with a negative delay", [](json& f) { f["objects"].push_back(json::parse(R"({"kind": "timedBomb", "name": "B", "at": [5, 5], "TimeToInstantiateParticle": -1})")); },
+      {"a bomb with a negative delay",
+       [](json& f) {
+         f["objects"].push_back(
+             json::parse(R"({"kind": "timedBomb", "name": "B", "at": [5, 5], "TimeToInstantiateParticle": -1})"));
+       },
        "1.json: objects[3].TimeToInstantiateParticle: must be a number from 0 to 3600"},
-      {"a spawner of something unknown", [](json& f) { f["objects"].push_back(json::parse(R"({"kind": "spawner", "name": "S", "at": [5, 5], "spawn": "cow"})")); },
+      {"a spawner of something unknown",
+       [](json& f) {
+         f["objects"].push_back(json::parse(R"({"kind": "spawner", "name": "S", "at": [5, 5], "spawn": "cow"})"));
+       },
        "1.json: objects[3].spawn: must be one of \"crate\", \"barrel\", \"bullet\", not \"cow\""},
-      {"a spawner that never waits", [](json& f) { f["objects"].push_back(json::parse(R"({"kind": "spawner", "name": "S", "at": [5, 5], "spawntime": 0})")); },
+      {"a spawner that never waits",
+       [](json& f) {
+         f["objects"].push_back(json::parse(R"({"kind": "spawner", "name": "S", "at": [5, 5], "spawntime": 0})"));
+       },
        "1.json: objects[3].spawntime: must be a number from 0.1 to 600"},
-      {"a misspelt spawner key", [](json& f) { f["objects"].push_back(json::parse(R"({"kind": "spawner", "name": "S", "at": [5, 5], "distanceToSpawn": 9})")); },
+      {"a misspelt spawner key",
+       [](json& f) {
+         f["objects"].push_back(json::parse(R"({"kind": "spawner", "name": "S", "at": [5, 5], "distanceToSpawn": 9})"));
+       },
        "1.json: objects[3].distanceToSpawn: is not a known key here"},
-      {"a radar tracking nothing", [](json& f) { f["objects"].push_back(json::parse(R"({"kind": "radar", "name": "R"})")); },
+      {"a radar tracking nothing",
+       [](json& f) { f["objects"].push_back(json::parse(R"({"kind": "radar", "name": "R"})")); },
        "1.json: objects[3].trackedObjects: must name at least one object"},
-      {"a radar tracking what is not there", [](json& f) { f["objects"].push_back(json::parse(R"({"kind": "enemyRadar", "name": "R", "trackedObjects": ["Ghost"]})")); },
+      {"a radar tracking what is not there",
+       [](json& f) {
+         f["objects"].push_back(json::parse(R"({"kind": "enemyRadar", "name": "R", "trackedObjects": ["Ghost"]})"));
+       },
        "1.json: objects[3].trackedObjects[0]: \"Ghost\" names no object of this level"},
-      {"a radar of no reach", [](json& f) { f["objects"].push_back(json::parse(R"({"kind": "radar", "name": "R", "trackedObjects": ["CompleteZone"], "switchDistance": 0})")); },
+      {"a radar of no reach",
+       [](json& f) {
+         f["objects"].push_back(
+             json::parse(R"({"kind": "radar", "name": "R", "trackedObjects": ["CompleteZone"], "switchDistance": 0})"));
+       },
        "1.json: objects[3].switchDistance: must be a number from 10 to 2000"},
-      {"a surface of an unknown texture", [](json& f) { f["world"]["props"] = json::parse(R"([{"kind": "surface", "at": [5, 5], "texture": "lava"}])"); },
+      {"a surface of an unknown texture",
+       [](json& f) { f["world"]["props"] = json::parse(R"([{"kind": "surface", "at": [5, 5], "texture": "lava"}])"); },
        "1.json: world.props[0].texture: must be one of \"water\", \"conveyor\", \"clouds\", \"stripes\", not \"lava\""},
-      {"a sign with a spin in pieces about z", [](json& f) { f["world"]["props"] = json::parse(R"([{"kind": "sign", "at": [5, 5], "rotateFactorZ": 2.5}])"); },
+      {"a sign with a spin in pieces about z",
+       [](json& f) { f["world"]["props"] = json::parse(R"([{"kind": "sign", "at": [5, 5], "rotateFactorZ": 2.5}])"); },
        "1.json: world.props[0].rotateFactorZ: must be a whole number from -10000 to 10000"},
       {"a landing mission without a runway", [](json& f) { f["mission"] = "landing"; },
        "1.json: objects: a landing mission needs an object of kind \"runway\""},
       {"a plane on a transport mission", [](json& f) { f["plane"] = json::object(); },
        "1.json: plane: only a landing mission has a plane"},
-      {"a plane's marker that is not there", [](json& f) {
+      {"a plane's marker that is not there",
+       [](json& f) {
          f["mission"] = "landing";
          f["objects"][2] = json::parse(R"({"kind": "runway", "name": "Runway", "at": [0, 60]})");
          f["route"]["targets"] = {"Runway"};
          f["plane"] = json::parse(R"({"RunwayRadarObject": "Lamp"})");
        },
        "1.json: plane.RunwayRadarObject: \"Lamp\" names no object of this level"},
-      {"a misspelt key of the plane", [](json& f) {
+      {"a misspelt key of the plane",
+       [](json& f) {
          f["mission"] = "landing";
          f["objects"][2] = json::parse(R"({"kind": "runway", "name": "Runway", "at": [0, 60]})");
          f["plane"] = json::parse(R"({"briefng": "x"})");
        },
        "1.json: plane.briefng: is not a known key here"},
-      {"a runway too narrow", [](json& f) { f["objects"][1] = json::parse(R"({"kind": "runway", "name": "R", "at": [0, 0], "width": 2})"); },
+      {"a runway too narrow",
+       [](json& f) { f["objects"][1] = json::parse(R"({"kind": "runway", "name": "R", "at": [0, 0], "width": 2})"); },
        "1.json: objects[1].width: must be a number from 5 to 200"},
-      {"a helicopter with one waypoint", [](json& f) { f["objects"][1] = json::parse(R"({"kind": "helicopter", "name": "H", "at": [0, 0], "route": [[0, 10]]})"); },
+      {"a helicopter with one waypoint",
+       [](json& f) {
+         f["objects"][1] = json::parse(R"({"kind": "helicopter", "name": "H", "at": [0, 0], "route": [[0, 10]]})");
+       },
        "1.json: objects[1].route: must be a list of 2 to 100 points"},
-      {"a drop without a helicopter", [](json& f) {
+      {"a drop without a helicopter",
+       [](json& f) {
          f["mission"] = "drop";
          f["objects"][1] = json::parse(R"({"kind": "landingZone", "name": "Pad", "at": [0, 0]})");
        },
-       "1.json: objects: a drop mission needs exactly one object of kind \"helicopter\" (it carries the player's vehicle)"},
-      {"a drop without a landing zone", [](json& f) {
+       "1.json: objects: a drop mission needs exactly one object of kind \"helicopter\" (it carries the player's "
+       "vehicle)"},
+      {"a drop without a landing zone",
+       [](json& f) {
          f["mission"] = "drop";
-         f["objects"][1] = json::parse(R"({"kind": "helicopter", "name": "H", "at": [0, 0], "route": [[0, 10], [0, 90]]})");
+         f["objects"][1] =
+             json::parse(R"({"kind": "helicopter", "name": "H", "at": [0, 0], "route": [[0, 10], [0, 90]]})");
        },
        "1.json: objects: a drop mission needs an object of kind \"landingZone\""},
       {"a control character in a name", [](json& f) { f["objects"][0]["name"] = "Check\u001bpoint"; },
@@ -181,8 +234,9 @@ TEST(LevelFile, TextThatIsNotJsonOrNotALevelsNameIsRefused) {
     SCOPED_TRACE(name);
     const auto outcome = ReadLevel(name, SmallLevel().dump());
     EXPECT_FALSE(outcome.plan);
-    EXPECT_EQ(outcome.error, std::string(name) + ": the name of a level file is its number (1 to 99) or a name of "
-                                                 "letters, digits and _, then .json");
+    EXPECT_EQ(outcome.error, std::string(name) +
+                                 ": the name of a level file is its number (1 to 99) or a name of "
+                                 "letters, digits and _, then .json");
   }
   const auto stunt = ReadLevel("Stunt_2.json", SmallLevel().dump());
   ASSERT_TRUE(stunt.plan) << stunt.error;

@@ -12,20 +12,20 @@
 #include "engine/ui/button.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
-#include "game/level/ui_controller.hpp"
-#include "game/state/progress.hpp"
 #include "game/level/level_route.hpp"
+#include "game/level/ui_controller.hpp"
 #include "game/scenes/level_file/embedded_levels.hpp"
 #include "game/scenes/level_file/level_catalog.hpp"
+#include "game/state/progress.hpp"
 #include "tests/support/game_run.hpp"
 #include "tests/support/script_harness.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 using game::level_file::EmbeddedLevels;
 using game::level_file::LoadLevels;
+using nlohmann::json;
 
 json BuiltIn(const std::string& file) {
   for (const auto& level : EmbeddedLevels())
@@ -133,7 +133,8 @@ TEST_F(AuthoringFolder, AFileReplacesTheBuiltInOneABadOneIsLeftOutAndANewOneJoin
   EXPECT_FALSE(engine().HasScene("2")) << "a refused file is left out";
   EXPECT_EQ(engine().SceneNameAt(7), "7");
   bool warned = false;
-  for (const auto& line : engine::Debug::Lines()) warned |= line.rfind("Warning: Level left out: 2.json: not valid JSON", 0) == 0;
+  for (const auto& line : engine::Debug::Lines())
+    warned |= line.rfind("Warning: Level left out: 2.json: not valid JSON", 0) == 0;
   EXPECT_TRUE(warned);
 
   ASSERT_TRUE(engine().LoadSceneNow("1"));

@@ -142,10 +142,12 @@ TEST_F(Effects, EntrancesOpenEachClosedItemAfterItsOwnDelayAndLeaveOpenOnesOpen)
   Wait(1);
   game::PlayEntranceAnimations(items, *host);
   Wait(1);
-  for (std::size_t i = 0; i < items.size(); ++i) EXPECT_TRUE(items[i]->GetComponent<engine::PanelTween>()->isOpen()) << i;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    EXPECT_TRUE(items[i]->GetComponent<engine::PanelTween>()->isOpen()) << i;
   game::CloseEntranceItems(items);
   Wait(1);
-  for (std::size_t i = 0; i < items.size(); ++i) EXPECT_TRUE(items[i]->GetComponent<engine::PanelTween>()->isClosed()) << i;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    EXPECT_TRUE(items[i]->GetComponent<engine::PanelTween>()->isClosed()) << i;
 }
 
 }  // namespace

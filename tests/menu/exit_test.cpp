@@ -1,8 +1,8 @@
+#include "game/startup/exit.hpp"
 #include "engine/services/input.hpp"
 #include "engine/ui/panel_tween.hpp"
 #include "engine/ui/ui_pointer.hpp"
 #include "game/scenes/menu_parts.hpp"
-#include "game/startup/exit.hpp"
 #include "tests/menu/menu_run.hpp"
 
 namespace {

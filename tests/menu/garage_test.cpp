@@ -45,10 +45,10 @@ TEST_F(Garage, ArrowsFollowTheFirstAndLastVehicleAndTheStripLandsOnEachVehicle) 
     bool nextShown, previousShown;
   };
   const std::vector<Step> steps{
-      {Do::Next, 1, true, true},       {Do::SwipeLeft, 2, true, true},   {Do::Next, 3, false, true},
-      {Do::SwipeLeft, 3, false, true},  // past the last: nothing moves
-      {Do::Previous, 2, true, true},   {Do::SwipeRight, 1, true, true},  {Do::Previous, 0, true, false},
-      {Do::SwipeRight, 0, true, false},  // before the first: nothing moves
+      {Do::Next, 1, true, true},      {Do::SwipeLeft, 2, true, true},
+      {Do::Next, 3, false, true},     {Do::SwipeLeft, 3, false, true},  // past the last: nothing moves
+      {Do::Previous, 2, true, true},  {Do::SwipeRight, 1, true, true},
+      {Do::Previous, 0, true, false}, {Do::SwipeRight, 0, true, false},  // before the first: nothing moves
   };
   EXPECT_TRUE(Active("Leftbutton"));
   EXPECT_FALSE(Active("Rightbutton"));

@@ -23,18 +23,19 @@ constexpr float kCell = 2;
 std::vector<float> BumpyHeights() {
   std::vector<float> h;
   for (int z = 0; z < kRows; ++z)
-    for (int x = 0; x < kColumns; ++x) h.push_back(0.4f * static_cast<float>(x) + 0.25f * static_cast<float>(z) + ((x + z) % 2 ? 1.1f : -0.6f));
+    for (int x = 0; x < kColumns; ++x)
+      h.push_back(0.4f * static_cast<float>(x) + 0.25f * static_cast<float>(z) + ((x + z) % 2 ? 1.1f : -0.6f));
   return h;
 }
 
 // Local points: sample corners, the middles of edges and diagonals, and points either side of a
 // cell's diagonal (the grid spans x -5..5 and z -4..4).
 const std::vector<Vector2> kLocalPoints = {
-    {-5, -4},    {5, 4},      {-1, 0},   {3, -2},      // corners of cells (the last two inside)
-    {0, 0},      {-4, -3},    {2, 1},    {4.9f, 3.9f},  // middles of cells: on the diagonal
-    {-3.4f, -3.6f}, {-2.6f, -2.4f},                    // just before and after one diagonal
-    {0.5f, -1.5f}, {1.5f, -0.5f}, {-4.5f, 2.7f},       // near corners, either side
-    {-2, -1},    {1, 2},                               // middles of cell edges
+    {-5, -4},       {5, 4},         {-1, 0},       {3, -2},       // corners of cells (the last two inside)
+    {0, 0},         {-4, -3},       {2, 1},        {4.9f, 3.9f},  // middles of cells: on the diagonal
+    {-3.4f, -3.6f}, {-2.6f, -2.4f},                               // just before and after one diagonal
+    {0.5f, -1.5f},  {1.5f, -0.5f},  {-4.5f, 2.7f},                // near corners, either side
+    {-2, -1},       {1, 2},                                       // middles of cell edges
 };
 
 struct Placement {
@@ -90,7 +91,8 @@ TEST_P(TerrainRays, ASlantingRayHitsTheSurfaceAndNothingAboveIt) {
     EXPECT_NEAR(local.y, terrain->HeightAt(local.x, local.z), 3e-3f) << "the hit lies on the surface";
     // Points along the ray before the hit are all above the ground, where there is ground.
     for (float f = 0; f < 0.99f; f += 0.02f) {
-      const Vector3 before = terrain->transform().InverseTransformPoint(hit.point - glm::normalize(direction) * hit.distance * (1 - f));
+      const Vector3 before =
+          terrain->transform().InverseTransformPoint(hit.point - glm::normalize(direction) * hit.distance * (1 - f));
       if (std::abs(before.x) <= 5 && std::abs(before.z) <= 4) {
         EXPECT_GT(before.y, terrain->HeightAt(before.x, before.z) - 1e-3f);
       }

@@ -73,8 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, LeavingATrigger,
                                                      Destroy(&o);
                                                      Engine::Current().Step(0.0);  // the end of a frame
                                                    }},
-                                         LeaveCase{"ColliderSwitchedOff",
-                                                   [](GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); }}),
+                                         LeaveCase{
+                                             "ColliderSwitchedOff",
+                                             [](GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Triggers, ReactivatedInsideEntersAgain) {

@@ -1,11 +1,11 @@
 // The data directory as the executable meets it: one copy of the game at a time, and
 // --fresh-data emptying only what is the game's.
-#include <csignal>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <fstream>
+#include <sstream>
 
 #include "tests/support/script_harness.hpp"
 
@@ -54,8 +54,8 @@ TEST_F(DataDir, ASecondCopyOnTheSameDirectoryLeavesItAloneUntilTheFirstIsGone) {
     SCOPED_TRACE(fresh ? "with --fresh-data" : "plain");
     const RunResult r = Run("scene Demo\nstore set Coins 7\n", "", fresh);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "missiondrive: the data directory " + dataDir_.string() +
-                         " is in use by another copy of the game\n");
+    EXPECT_EQ(r.err,
+              "missiondrive: the data directory " + dataDir_.string() + " is in use by another copy of the game\n");
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(ReadText(dataDir_ / "settings.json"), stored) << "the store is untouched";
     EXPECT_TRUE(fs::exists(dataDir_ / "settings.json.tmp")) << "and so is the other copy's save";

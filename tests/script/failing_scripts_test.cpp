@@ -16,7 +16,7 @@ std::string TestName(const char* title) {
 
 struct FailingCase {
   const char* title;
-  const char* script;  // the last line is the one that fails
+  const char* script;   // the last line is the one that fails
   const char* message;  // after "FILE:LINE: "
   int passed;
 };
@@ -54,7 +54,8 @@ const FailingCase kFailing[] = {
      "expected event second \"demo_paused\", found none since the start or the last mark", 0},
     {"event with another value",
      "scene Demo\nclick StartCountdown\nuntil text CountdownText \"Go!\"\nexpect event first demo countdown started",
-     "expected event first \"demo\" \"countdown\" \"started\", found event first \"demo\" \"countdown\" \"finished\"", 1},
+     "expected event first \"demo\" \"countdown\" \"started\", found event first \"demo\" \"countdown\" \"finished\"",
+     1},
     {"noevent", "scene Demo\nclick PauseGame\nexpect noevent second demo_paused",
      "expected no event second \"demo_paused\", found it", 0},
     {"ad", "scene Demo\nexpect ad rewarded admob",
@@ -73,8 +74,8 @@ const FailingCase kFailing[] = {
      "expected an active button \"ResumeGame\", found it inactive", 0},
     {"click on nothing", "scene Demo\nclick Nowhere",
      "expected an active button \"Nowhere\", found no object named \"Nowhere\"", 0},
-    {"click without a button", "scene Demo\nclick Title", "expected an active button \"Title\", found \"Title\" without a Button",
-     0},
+    {"click without a button", "scene Demo\nclick Title",
+     "expected an active button \"Title\", found \"Title\" without a Button", 0},
     {"click on a button that is not interactable", "scene Demo\nclick StartCountdown\nclick StartCountdown",
      "expected an active button \"StartCountdown\", found it not interactable", 0},
     {"teleport to nothing", "scene Demo\nteleport Nowhere", "expected an object named \"Nowhere\", found none", 0},
@@ -116,14 +117,16 @@ const ErrorCase kErrors[] = {
     {"negative wait", "wait -1", 1, "\"-1\" is not a number of seconds"},
     {"fractional frames", "frames 1.5", 1, "\"1.5\" is not a number of frames"},
     {"unknown key", "key teleporter", 1, "unknown key \"teleporter\""},
-    {"unknown control", "hold warp 1", 1, "unknown control \"warp\" (throttle, brake, left, right, handbrake, pitchup, pitchdown, "
-                         "rollleft, rollright, yawleft, yawright)"},
+    {"unknown control", "hold warp 1", 1,
+     "unknown control \"warp\" (throttle, brake, left, right, handbrake, pitchup, pitchdown, "
+     "rollleft, rollright, yawleft, yawright)"},
     {"hold without seconds", "hold throttle", 1, "expected hold CONTROL S"},
     {"swipe up", "swipe up", 1, "expected swipe left or swipe right"},
     {"store without set", "store Coins 5", 1, "expected store set KEY N"},
     {"store set a word", "store set Coins many", 1, "\"many\" is not an integer"},
     {"store set too large", "store set Coins 99999999999", 1, "\"99999999999\" is not an integer"},
-    {"unknown ad network", "ads nowhere fill", 1, "unknown ad network \"nowhere\" (admob, ironsource, orvane, applovin)"},
+    {"unknown ad network", "ads nowhere fill", 1,
+     "unknown ad network \"nowhere\" (admob, ironsource, orvane, applovin)"},
     {"ads without fill", "ads admob maybe", 1, "expected fill or nofill after the network"},
     {"damage without amount", "damage player", 1, "expected damage NAME N"},
     {"damage with a word", "damage player lots", 1, "\"lots\" is not an amount of damage"},

@@ -22,7 +22,8 @@ expect active CountdownText
 expect inactive PausePanel
 expect inactive ResumeGame      # inside the closed panel
 expect missing NoSuchObject
-)", 6},
+)",
+     6},
     {"texts, fills, buttons, panels and the time scale are read",
      R"(scene Demo
 expect text Title "Mission Drive engine demo"
@@ -33,7 +34,8 @@ expect interactable StartCountdown
 expect closed PausePanel
 expect timescale 1
 expect timescale 0.995
-)", 8},
+)",
+     8},
     {"wait and frames advance game time in frames of 1/fps",
      R"(scene Demo
 click StartCountdown
@@ -46,7 +48,8 @@ wait 1
 expect text CountdownText "1"
 wait 0.5
 expect fill CountdownBar 0.167
-)", 5},
+)",
+     5},
     {"until advances frame by frame until its check holds",
      R"(scene Demo
 click StartCountdown
@@ -55,7 +58,8 @@ until text CountdownText "Go!" within 3.1
 expect interactable StartCountdown
 expect log "Countdown finished"
 until text Title "Mission Drive engine demo"
-)", 5},
+)",
+     5},
     {"a paused game stands still while its panel opens in real time",
      R"(scene Demo
 click StartCountdown
@@ -68,7 +72,8 @@ click ResumeGame
 until closed PausePanel within 0.5
 expect timescale 1
 expect inactive PausePanel
-)", 6},
+)",
+     6},
     {"key escape is the back key",
      R"(scene Demo
 key escape
@@ -76,7 +81,8 @@ expect timescale 0
 until open PausePanel within 0.5
 key escape
 until closed PausePanel within 0.5
-)", 3},
+)",
+     3},
     {"hold keeps a driving control down for S seconds of frames",
      R"(scene Demo
 hold throttle 0.5
@@ -86,7 +92,8 @@ expect log "Release throttle after 30 frames"
 hold handbrake 0.1
 frames 1
 expect log "Release handbrake after 6 frames"
-)", 3},
+)",
+     3},
     {"swipes end with a direction",
      R"(scene Demo
 swipe left
@@ -94,7 +101,8 @@ expect text InputText "Swipe Left"
 swipe right
 expect text InputText "Swipe Right"
 expect log "Swipe Left"
-)", 3},
+)",
+     3},
     {"store set writes the settings store",
      R"(scene Demo
 expect store Coins missing
@@ -102,7 +110,8 @@ store set Coins 250
 expect store Coins 250
 store set Coins -3
 expect store Coins -3
-)", 3},
+)",
+     3},
     {"events of both analytics services are seen",
      R"(scene Demo
 click StartCountdown
@@ -113,7 +122,8 @@ click ResumeGame
 until text CountdownText "Go!" within 4
 expect event first demo countdown finished
 expect noevent first demo countdown started
-)", 5},
+)",
+     5},
     {"urls opened are seen, in general and by address",
      R"(scene Demo
 expect nourl
@@ -121,14 +131,16 @@ click PauseGame
 click OpenHelp
 expect url
 expect url "https://example.com/missiondrive/help"
-)", 3},
+)",
+     3},
     {"the game asking to quit is seen",
      R"(scene Demo
 click PauseGame
 click QuitGame
 expect quit
 expect log "Quit requested"
-)", 2},
+)",
+     2},
     {"ads shown on a simulated network are seen",
      R"(scene Demo
 ads admob fill
@@ -138,7 +150,8 @@ click ShowAd
 expect ad interstitial admob
 mark
 expect noad
-)", 4},
+)",
+     4},
     {"an empty network loads nothing until it fills again",
      R"(scene Demo
 ads admob nofill
@@ -146,7 +159,8 @@ wait 3
 expect notinteractable ShowAd
 ads admob fill
 until interactable ShowAd within 5
-)", 2},
+)",
+     2},
     {"mark forgets log lines, events and urls seen so far",
      R"(scene Demo
 click StartCountdown
@@ -158,7 +172,8 @@ expect noevent second demo_paused
 expect nourl
 click OpenHelp
 expect url
-)", 4},
+)",
+     4},
     {"restart keeps the store and starts a new run",
      R"(scene Demo
 store set Coins 7
@@ -170,7 +185,8 @@ expect text CountdownText "Ready"
 expect log "Countdown started"     # seen since the start, across the restart
 mark
 expect nolog "Countdown started"
-)", 4},
+)",
+     4},
     {"quoting, comments and blank lines",
      "# a comment line\n"
      "\n"

@@ -33,8 +33,8 @@ int Count(const json& lines, const std::string& line) {
 }
 
 TEST_F(ScriptHarness, DumpShowsTheWholeState) {
-  const RunResult r = Run(
-      "scene Demo\nstore set Coins 3\nclick StartCountdown\nclick PauseGame\nclick OpenHelp\nframes 1\ndump\n");
+  const RunResult r =
+      Run("scene Demo\nstore set Coins 3\nclick StartCountdown\nclick PauseGame\nclick OpenHelp\nframes 1\ndump\n");
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_EQ(r.lastLine(), "0 passed, 0 failed");
   const json state = Dumped(r);
@@ -136,8 +136,8 @@ TEST_F(ScriptHarness, CommandLineMistakesAreUsageErrors) {
   for (const char* text : {"{\"ads\": ", "{\"ads\": {\"x\": 1e400}}"}) {
     const auto settings = Write("bad_settings.json", text);
     const auto script = Write("ok.scn", "scene Demo\n");
-    const RunResult r = RunArgs("--headless --data-dir " + dataDir_.string() + " --build-settings " + settings.string() +
-                                " --script " + script.string());
+    const RunResult r = RunArgs("--headless --data-dir " + dataDir_.string() + " --build-settings " +
+                                settings.string() + " --script " + script.string());
     EXPECT_EQ(r.exitCode, 2) << text;
     EXPECT_EQ(r.err.rfind("missiondrive: " + settings.string() + ": ", 0), 0u) << text << ": " << r.err;
     EXPECT_NE(r.err.find("no ads are served"), std::string::npos) << r.err;
@@ -161,8 +161,10 @@ TEST_F(ScriptHarness, HelpLinesUpItsOptionsAndListsTheKeysAndVersionNamesTheProg
   int options = 0;
   bool inOptions = false;
   while (std::getline(lines, line)) {
-    if (line == "Options:") inOptions = true;
-    else if (line.empty()) inOptions = false;
+    if (line == "Options:")
+      inOptions = true;
+    else if (line.empty())
+      inOptions = false;
     if (!inOptions || line == "Options:") continue;
     ++options;
     // An option's description, or the rest of one, starts where the first started.

@@ -25,9 +25,8 @@ TEST_F(AnalyticsRun, BothServicesAreRecordedInOrderAndAppendedAsJsonLines) {
   Analytics::LogEvent("Level_Complete", "Level", "Level3");
   Analytics::CustomEvent("RateUs_Yes");
   Analytics::LogEvent("Quote \"and\"\nnewline", "p", "v\\");
-  const std::vector<AnalyticsEvent> expected{{1, "Level_Complete", "Level", "Level3"},
-                                             {2, "RateUs_Yes", "", ""},
-                                             {1, "Quote \"and\"\nnewline", "p", "v\\"}};
+  const std::vector<AnalyticsEvent> expected{
+      {1, "Level_Complete", "Level", "Level3"}, {2, "RateUs_Yes", "", ""}, {1, "Quote \"and\"\nnewline", "p", "v\\"}};
   EXPECT_EQ(Analytics::Events(), expected);
 
   const auto lines = FileLines(dataDir() / "analytics.jsonl");
@@ -58,7 +57,8 @@ TEST_F(AnalyticsRun, ALongRunKeepsABoundedWindowInMemoryAndRotatesTheFileAtItsSi
   auto logUntil = [&](std::uintmax_t bytesOnDisk) {
     const auto old = dataDir() / "analytics.jsonl.1";
     while ((std::filesystem::exists(old) ? std::filesystem::file_size(old) : 0) +
-               std::filesystem::file_size(dataDir() / "analytics.jsonl") < bytesOnDisk)
+               std::filesystem::file_size(dataDir() / "analytics.jsonl") <
+           bytesOnDisk)
       Analytics::LogEvent("Drive", padding, std::to_string(logged++));
   };
   Analytics::LogEvent("Drive", padding, std::to_string(logged++));
@@ -68,7 +68,8 @@ TEST_F(AnalyticsRun, ALongRunKeepsABoundedWindowInMemoryAndRotatesTheFileAtItsSi
   ASSERT_FALSE(old.empty());
   ASSERT_FALSE(current.empty());
   EXPECT_EQ(old.front()["value"], "0");
-  EXPECT_EQ(std::stoi(current.front()["value"].get<std::string>()), std::stoi(old.back()["value"].get<std::string>()) + 1)
+  EXPECT_EQ(std::stoi(current.front()["value"].get<std::string>()),
+            std::stoi(old.back()["value"].get<std::string>()) + 1)
       << "no event is lost at the rotation";
   EXPECT_EQ(old.size() + current.size(), static_cast<std::size_t>(logged));
   EXPECT_LE(std::filesystem::file_size(dataDir() / "analytics.jsonl.1"), Analytics::kMaxFileBytes);

@@ -94,8 +94,10 @@ TEST_F(InputRun, SwipesReachLiveListenersInOrderAndDestroyedOwnersAreDropped) {
   auto* ownerA = a->AddComponent<SwipeOwner>();
   auto* ownerB = b->AddComponent<SwipeOwner>();
   std::vector<std::string> heard;
-  Input::AddSwipeListener(ownerA, [&](SwipeDirection d) { heard.push_back(std::string("A:") + SwipeDirectionName(d)); });
-  Input::AddSwipeListener(ownerB, [&](SwipeDirection d) { heard.push_back(std::string("B:") + SwipeDirectionName(d)); });
+  Input::AddSwipeListener(ownerA,
+                          [&](SwipeDirection d) { heard.push_back(std::string("A:") + SwipeDirectionName(d)); });
+  Input::AddSwipeListener(ownerB,
+                          [&](SwipeDirection d) { heard.push_back(std::string("B:") + SwipeDirectionName(d)); });
 
   Input::QueueSwipe(SwipeDirection::Left);
   Input::QueueSwipe(SwipeDirection::Right);
@@ -150,10 +152,9 @@ TEST(InputNames, EveryKeyHasANameThatReadsBack) {
     EXPECT_EQ(KeyCodeFromName(KeyCodeName(key)), key) << i << " " << KeyCodeName(key);
   }
   const std::pair<const char*, std::optional<KeyCode>> cases[] = {
-      {"escape", KeyCode::Escape}, {"Escape", KeyCode::Escape}, {"up", KeyCode::UpArrow},
-      {"w", KeyCode::W},           {"f11", KeyCode::F11},       {"7", KeyCode::Alpha7},
-      {"f13", std::nullopt},       {"f0", std::nullopt},        {"", std::nullopt},
-      {"esc ape", std::nullopt},
+      {"escape", KeyCode::Escape}, {"Escape", KeyCode::Escape}, {"up", KeyCode::UpArrow}, {"w", KeyCode::W},
+      {"f11", KeyCode::F11},       {"7", KeyCode::Alpha7},      {"f13", std::nullopt},    {"f0", std::nullopt},
+      {"", std::nullopt},          {"esc ape", std::nullopt},
   };
   for (const auto& [name, key] : cases) EXPECT_EQ(KeyCodeFromName(name), key) << name;
   EXPECT_EQ(DriveControlFromName("handbrake"), DriveControl::Handbrake);

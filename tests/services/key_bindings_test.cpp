@@ -48,13 +48,13 @@ TEST_F(ControlsFile, ChosenKeysAreWrittenAndReadBackAndAMissingFileMeansTheDefau
 
 TEST_F(ControlsFile, ABadFileGivesOneWarningAndTheDefaultKeys) {
   const std::string cases[] = {
-      "{\"throttle\": ",                          // cut short
-      "[\"w\"]",                                  // not an object
-      R"({"throttle": "i", "jump": "j"})",        // no such control
-      R"({"throttle": "escape"})",                // the back key
-      R"({"throttle": "nokey"})",                 // no such key
-      R"({"throttle": 7})",                       // not a key name
-      R"({"throttle": "i", "brake": "i"})",       // one key, two controls
+      "{\"throttle\": ",                                                           // cut short
+      "[\"w\"]",                                                                   // not an object
+      R"({"throttle": "i", "jump": "j"})",                                         // no such control
+      R"({"throttle": "escape"})",                                                 // the back key
+      R"({"throttle": "nokey"})",                                                  // no such key
+      R"({"throttle": 7})",                                                        // not a key name
+      R"({"throttle": "i", "brake": "i"})",                                        // one key, two controls
       "{\"throttle\": \"" + std::string(KeyBindings::kMaxFileBytes, 'i') + "\"}",  // too large
   };
   for (const std::string& text : cases) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <climits>
 #include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/core/debug.hpp"
 #include "engine/core/game_object.hpp"
@@ -27,9 +27,7 @@ std::string ReadText(const fs::path& path) {
   return out.str();
 }
 
-void WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 bool LogHas(const std::string& part) {
   for (const auto& line : Debug::Lines())
@@ -61,9 +59,9 @@ TEST_F(SettingsStoreRun, ValuesSurviveARestartWhetherWrittenByAFrameOrAtProgramE
   SettingsStore::SetInt("Low", INT_MIN);
   SettingsStore::SetInt("High", INT_MAX);
   Restart();
-  EXPECT_EQ(SettingsStore::Snapshot(), (std::map<std::string, int>{
-                                           {"GetCoins", 1500}, {"isShowRateUs", 0}, {"LevelsUnlocked", 4},
-                                           {"Low", INT_MIN}, {"High", INT_MAX}}));
+  EXPECT_EQ(SettingsStore::Snapshot(),
+            (std::map<std::string, int>{
+                {"GetCoins", 1500}, {"isShowRateUs", 0}, {"LevelsUnlocked", 4}, {"Low", INT_MIN}, {"High", INT_MAX}}));
   EXPECT_FALSE(LogHas("Warning")) << "a file the store wrote itself reads back cleanly";
 }
 
@@ -84,8 +82,9 @@ TEST_F(SettingsStoreRun, BooleanFormIsTrueOnlyForAStoredOne) {
     bool defaultValue;
     bool expected;
   };
-  const Case cases[] = {{std::nullopt, true, true}, {std::nullopt, false, false}, {1, false, true},
-                        {0, true, false},           {2, true, false},           {-1, true, false}};
+  const Case cases[] = {{std::nullopt, true, true}, {std::nullopt, false, false},
+                        {1, false, true},           {0, true, false},
+                        {2, true, false},           {-1, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? "stored " + std::to_string(*c.stored) : "missing");
     const std::string key = "flag" + std::to_string(&c - cases);

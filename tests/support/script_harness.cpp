@@ -59,7 +59,8 @@ fs::path ScriptHarness::Write(const std::string& name, const std::string& text) 
 
 RunResult ScriptHarness::Run(const std::string& script, const std::string& extraArgs, bool fresh) {
   const fs::path file = Write("script.scn", script);
-  std::string args = "--headless --data-dir " + ShellQuote(dataDir_.string()) + " --script " + ShellQuote(file.string());
+  std::string args =
+      "--headless --data-dir " + ShellQuote(dataDir_.string()) + " --script " + ShellQuote(file.string());
   if (fresh) args += " --fresh-data";
   if (!extraArgs.empty()) args += " " + extraArgs;
   return RunArgs(args);

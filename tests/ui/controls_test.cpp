@@ -15,8 +15,8 @@ TEST_F(Controls, ClickRunsOnlyOnAnInteractableEnabledActiveButton) {
     bool interactable, enabled, active, parentActive, runs;
   };
   const Case cases[] = {
-      {true, true, true, true, true},    {false, true, true, true, false}, {true, false, true, true, false},
-      {true, true, false, true, false},  {true, true, true, false, false},
+      {true, true, true, true, true},   {false, true, true, true, false}, {true, false, true, true, false},
+      {true, true, false, true, false}, {true, true, true, false, false},
   };
   for (const Case& c : cases) {
     GameObject* parent = GameObject::Create("Panel");

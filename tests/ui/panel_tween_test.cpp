@@ -1,6 +1,6 @@
+#include "engine/ui/panel_tween.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
-#include "engine/ui/panel_tween.hpp"
 #include "tests/support/fresh_run.hpp"
 
 using namespace engine;

@@ -1,3 +1,4 @@
+#include "engine/ui/ui_tree.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -7,7 +8,6 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/scrollbar.hpp"
 #include "engine/ui/ui_pointer.hpp"
-#include "engine/ui/ui_tree.hpp"
 #include "tests/support/fresh_run.hpp"
 
 using namespace engine;

@@ -37,7 +37,8 @@ TEST_P(AiDestinations, ReachTheDestinationTwentyUnitsAwayAndStop) {
 
 INSTANTIATE_TEST_SUITE_P(Goals, AiDestinations,
                          testing::Values(GoalCase{"Ahead", {0, 0, 20}, 1}, GoalCase{"Right", {20, 0, 0}, 1},
-                                         GoalCase{"Behind", {0, 0, -20}, 1}, GoalCase{"BehindInReverse", {0, 0, -20}, -1},
+                                         GoalCase{"Behind", {0, 0, -20}, 1},
+                                         GoalCase{"BehindInReverse", {0, 0, -20}, -1},
                                          GoalCase{"BackRightInReverse", {-12, 0, -16}, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -113,7 +113,8 @@ TEST_F(Cameras, RigChasesFromBehindAndCirclesTheTargetInCinematicMode) {
   const Vector3 b = rig->transform().position() - car->transform.position();
   const float flat = std::sqrt(b.x * b.x + b.z * b.z);
   EXPECT_NEAR(flat, rig->cinematicRadius, 0.5f);
-  EXPECT_NEAR(std::abs(SignedAngle(a * Vector3(1, 0, 1), b * Vector3(1, 0, 1), vec3::up)), rig->cinematicTurnRate * 2, 3.0f)
+  EXPECT_NEAR(std::abs(SignedAngle(a * Vector3(1, 0, 1), b * Vector3(1, 0, 1), vec3::up)), rig->cinematicTurnRate * 2,
+              3.0f)
       << "it circles at its turn rate";
   EXPECT_LT(AimError(rig->gameObject(), car->transform.position() + Vector3(0, rig->lookHeight, 0)), 1.0f);
 }

@@ -239,6 +239,7 @@ TEST_P(Crashes, OnlyHitsAboveTheMinimumForceReachTheHook) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, Crashes, testing::Values(CrashCase{3, false}, CrashCase{12, true}, CrashCase{25, true}));
+INSTANTIATE_TEST_SUITE_P(Speeds, Crashes,
+                         testing::Values(CrashCase{3, false}, CrashCase{12, true}, CrashCase{25, true}));
 
 }  // namespace

@@ -11,9 +11,9 @@
 namespace engine::desktop {
 
 struct AdScreen {
-  std::string title;     // "TEST ADVERTISEMENT"
-  std::string network;   // "AdMob", "IronSource", "Orvane", "AppLovin"
-  std::string caption;   // what kind of ad, and the countdown of a rewarded one
+  std::string title;    // "TEST ADVERTISEMENT"
+  std::string network;  // "AdMob", "IronSource", "Orvane", "AppLovin"
+  std::string caption;  // what kind of ad, and the countdown of a rewarded one
   ads::AdKind kind = ads::AdKind::Interstitial;
   bool closable = false;
 };

@@ -18,10 +18,10 @@
 #include "engine/core/debug.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
 #include "engine/media/audio_clips.hpp"
 #include "engine/media/audio_listener.hpp"
 #include "engine/media/audio_source.hpp"
-#include "engine/core/time.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
 
@@ -54,12 +54,8 @@ struct LoopVoice {
 
   float Next(int outputRate) {
     switch (kind) {
-      case SoundKind::Engine:
-        position += frequency / static_cast<float>(outputRate);
-        return EngineSample(position);
-      case SoundKind::Skid:
-        position += frequency / static_cast<float>(outputRate);
-        return SkidSample(position, noise);
+      case SoundKind::Engine: position += frequency / static_cast<float>(outputRate); return EngineSample(position);
+      case SoundKind::Skid: position += frequency / static_cast<float>(outputRate); return SkidSample(position, noise);
       case SoundKind::Rotor:
         position += frequency / static_cast<float>(outputRate);
         return RotorSample(position, noise);
@@ -155,8 +151,12 @@ struct AudioMixer::State {
 
   // What a playing looping source should sound like now; false while it has nothing to play yet.
   bool Target(const AudioSource& src, float distanceGain, LoopTarget& t) {
-    t = {SoundForClip(src.clip), src.volume * distanceGain * AudioListener::effectsVolume, std::fabs(src.pitch),
-         nullptr, 0, 1};
+    t = {SoundForClip(src.clip),
+         src.volume * distanceGain * AudioListener::effectsVolume,
+         std::fabs(src.pitch),
+         nullptr,
+         0,
+         1};
     const bool paused = Time::timeScale <= 0;  // the game's own noises stop with its clock
     const auto* car = src.gameObject().GetComponentInParent<VehicleController>();
     switch (t.kind) {
@@ -166,8 +166,10 @@ struct AudioMixer::State {
             t.frequency * (car ? EngineRevs(car->speed(), car->throttleInput) : SpeedFactor(src.gameObject())));
         return true;
       case SoundKind::Skid:
-        if (paused || !car) t.gain = 0;
-        else t.gain *= SkidLevel(car->sideSlip(), car->speed(), car->anyWheelGrounded());
+        if (paused || !car)
+          t.gain = 0;
+        else
+          t.gain *= SkidLevel(car->sideSlip(), car->speed(), car->anyWheelGrounded());
         return true;
       case SoundKind::Rotor:
         if (paused) t.gain = 0;
@@ -248,7 +250,8 @@ void AudioMixer::Update(Engine& engine) {
     const AudioPlay& p = plays[s.playsSeen];
     const SoundKind kind = SoundForClip(p.clip);
     if (p.muted || p.loop || Live(kind) || kind == SoundKind::Music) continue;  // loops are followed below
-    const float rate = static_cast<float>(kSampleRate) / static_cast<float>(s.rate) * std::clamp(std::fabs(p.pitch), 0.25f, 4.0f);
+    const float rate =
+        static_cast<float>(kSampleRate) / static_cast<float>(s.rate) * std::clamp(std::fabs(p.pitch), 0.25f, 4.0f);
     started.push_back(
         {s.Sound(kind), 0, rate, p.volume * AudioListener::effectsVolume * gainAt(GameObject::Find(p.object))});
   }

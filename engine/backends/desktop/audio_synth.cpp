@@ -27,7 +27,9 @@ struct Noise {
   }
 };
 
-std::vector<float> Samples(double seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * kSampleRate)); }
+std::vector<float> Samples(double seconds) {
+  return std::vector<float>(static_cast<std::size_t>(seconds * kSampleRate));
+}
 
 double At(std::size_t i) { return static_cast<double>(i) / kSampleRate; }
 
@@ -114,8 +116,8 @@ float EngineSample(double phase) {
   // Each cycle is one cylinder firing: a sharp pulse over a low hum, with a rumble at half the
   // note from the engine's uneven beat.
   const double pulse = std::exp(-5 * p) - 0.1987;  // less its mean, so it adds no offset
-  const double body = std::sin(kTau * p) * 0.5 + std::sin(2 * kTau * p + 0.6) * 0.22 + pulse * 0.4 +
-                      std::sin(kTau * 0.5 * phase) * 0.2;
+  const double body =
+      std::sin(kTau * p) * 0.5 + std::sin(2 * kTau * p + 0.6) * 0.22 + pulse * 0.4 + std::sin(kTau * 0.5 * phase) * 0.2;
   return static_cast<float>(body * 0.38);
 }
 

@@ -17,7 +17,8 @@ CustomMeshes::Entry CustomMeshes::Upload(const std::shared_ptr<const MeshData>& 
   for (std::size_t i = 0; i < data.vertices.size(); ++i) {
     // Missing normals become zero ones, which the shader lights as facing up.
     const Vector3 n = i < data.normals.size() ? data.normals[i] : Vector3(0);
-    for (float f : {data.vertices[i].x, data.vertices[i].y, data.vertices[i].z, n.x, n.y, n.z}) interleaved.push_back(f);
+    for (float f : {data.vertices[i].x, data.vertices[i].y, data.vertices[i].z, n.x, n.y, n.z})
+      interleaved.push_back(f);
     if (colored) {
       const Color c = i < data.colors.size() ? data.colors[i] : Color::white;
       for (float f : {c.r, c.g, c.b, c.a}) interleaved.push_back(f);
@@ -43,8 +44,8 @@ CustomMeshes::Entry CustomMeshes::Upload(const std::shared_ptr<const MeshData>& 
                GL_STATIC_DRAW);
   glGenBuffers(1, &e.indices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
   const auto bytes = static_cast<GLsizei>(stride * sizeof(float));
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, bytes, nullptr);

@@ -122,13 +122,15 @@ void DesktopInput::RefreshControls() {
   auto idx = [](DriveControl c) { return static_cast<std::size_t>(c); };
   for (KeyCode key : heldKeys_)
     if (auto control = DriveControlForKey(key, layout)) digital[idx(*control)] = true;
-  auto hold = [&](std::array<bool, kDriveControlCount>& set, DriveControl c, bool on) { set[idx(c)] = set[idx(c)] || on; };
+  auto hold = [&](std::array<bool, kDriveControlCount>& set, DriveControl c, bool on) {
+    set[idx(c)] = set[idx(c)] || on;
+  };
   hold(digital, DriveControl::Throttle, buttonA_);
   hold(analog, DriveControl::Throttle, rightTrigger_ > kTriggerThreshold);
   hold(digital, DriveControl::Brake, buttonX_);
   hold(analog, DriveControl::Brake, leftTrigger_ > kTriggerThreshold);
   hold(digital, DriveControl::Handbrake, buttonB_);
-  const bool stickLeft = stickX_ < -kStickDeadZone, stickRight = stickX_ > kStickDeadZone;
+  const bool stickLeft = stickX_<-kStickDeadZone, stickRight = stickX_> kStickDeadZone;
   if (layout == ControlLayout::Flight) {
     hold(digital, DriveControl::RollLeft, dpadLeft_);
     hold(analog, DriveControl::RollLeft, stickLeft);

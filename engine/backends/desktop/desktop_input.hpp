@@ -51,7 +51,7 @@ std::optional<DriveControl> DriveControlForKey(KeyCode key, ControlLayout layout
 
 class DesktopInput {
  public:
-  static constexpr int kMouse = -1;           // pointer id of the mouse; touches use their own ids
+  static constexpr int kMouse = -1;  // pointer id of the mouse; touches use their own ids
   static constexpr float kStickDeadZone = 0.3f;
   static constexpr float kTriggerThreshold = 0.2f;
   static constexpr float kAnalogDeadZone = 0.12f;  // below it a resting stick or trigger gives nothing

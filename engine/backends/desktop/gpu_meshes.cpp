@@ -10,8 +10,8 @@ GpuMeshes::GpuMeshes() {
     std::vector<float> interleaved;
     interleaved.reserve(data.vertices.size() * 6);
     for (std::size_t i = 0; i < data.vertices.size(); ++i)
-      for (float f : {data.vertices[i].x, data.vertices[i].y, data.vertices[i].z, data.normals[i].x,
-                      data.normals[i].y, data.normals[i].z})
+      for (float f : {data.vertices[i].x, data.vertices[i].y, data.vertices[i].z, data.normals[i].x, data.normals[i].y,
+                      data.normals[i].z})
         interleaved.push_back(f);
     Mesh& m = meshes_[k];
     glGenVertexArrays(1, &m.vao);

@@ -50,7 +50,7 @@ float SkidSample(double seconds, NoiseSource& noise) {
 float RotorSample(double seconds, NoiseSource& noise) {
   const double blade = seconds * 11.0;
   const double p = blade - std::floor(blade);
-  const double chop = std::exp(-p * 9.0);  // a thump as each blade passes
+  const double chop = std::exp(-p * 9.0);                // a thump as each blade passes
   const double thump = std::sin(kTau * 5.0 * p) * chop;  // 55 Hz under the chop
   const double whine = std::sin(kTau * 620.0 * seconds) * 0.04;
   return static_cast<float>(0.45 * thump + 0.3 * chop * noise.Next() + whine);

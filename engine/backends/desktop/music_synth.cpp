@@ -42,7 +42,7 @@ void Note(std::vector<float>& out, double start, double length, double frequency
     const double p = frequency * t;
     double tone = 0;
     switch (shape) {
-      case 0: tone = std::sin(kTau * p) + 0.3 * std::sin(2 * kTau * p); break;          // soft lead
+      case 0: tone = std::sin(kTau * p) + 0.3 * std::sin(2 * kTau * p); break;              // soft lead
       case 1: tone = std::sin(kTau * p) * 0.7 + 0.3 * std::sin(3 * kTau * p + 0.5); break;  // pad
       default: tone = std::sin(kTau * p) + 0.5 * std::sin(2 * kTau * p) + 0.2 * std::sin(3 * kTau * p); break;
     }

@@ -48,7 +48,8 @@ void AppendParticlePoints(const ParticleSystem& effect, std::vector<ParticlePoin
     const float life = static_cast<float>(age / effect.startLifetime);
     Color c = effect.colorOverLifetime ? LerpColor(effect.startColor, effect.endColor, life) : effect.startColor;
     c.a *= 1 - life;
-    const float size = effect.endSize < 0 ? effect.startSize : effect.startSize + (effect.endSize - effect.startSize) * life;
+    const float size =
+        effect.endSize < 0 ? effect.startSize : effect.startSize + (effect.endSize - effect.startSize) * life;
     const auto t = static_cast<float>(age);
     const Vector3 fall{0, -4.905f * effect.gravityModifier * t * t, 0};
     out.push_back({origin + Direction(i, up, right, forward) * (effect.startSpeed * t) + fall, c, size});

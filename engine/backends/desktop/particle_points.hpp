@@ -2,7 +2,8 @@
 // Where a particle effect's particles are now, worked out from its timing alone: particle i is
 // born at i / emissionRate seconds after Play and flies out from the effect's position at
 // startSpeed in a direction of its own (the upper half-sphere about the object's up axis), pulled
-// by gravity times gravityModifier, fading over startLifetime while its colour and size change. No state is kept between frames, so replays look the same.
+// by gravity times gravityModifier, fading over startLifetime while its colour and size change. No state is kept
+// between frames, so replays look the same.
 #include <vector>
 
 #include "engine/core/math.hpp"

@@ -26,7 +26,9 @@ double ShortestFrame(const DesktopFrontend& frontend) {
   return 1.0 / (frontend.vsync() ? std::max(frontend.refreshRate(), kFramesWithoutVsync) : kFramesWithoutVsync);
 }
 
-double Seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double Seconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 int SaveScreenshot(DesktopFrontend& frontend, const DesktopOptions& options, std::ostream& out, std::ostream& err) {
   const std::string error = WritePng(options.screenshot, frontend.Capture());
@@ -85,8 +87,8 @@ int Replay(DesktopFrontend& frontend, const DesktopOptions& options,
     return code == 0 ? 1 : code;
   }
   if (!options.screenshot.empty() && !shared.screenshotTaken) {
-    err << "missiondrive: the scenario ended before " << options.screenshotAfter
-        << " s; no screenshot was written" << std::endl;
+    err << "missiondrive: the scenario ended before " << options.screenshotAfter << " s; no screenshot was written"
+        << std::endl;
     return code == 0 ? 1 : code;
   }
   if (shared.screenshotTaken) out << "missiondrive: wrote " << options.screenshot.string() << std::endl;

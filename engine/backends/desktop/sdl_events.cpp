@@ -6,35 +6,75 @@ namespace engine::desktop {
 namespace {
 
 const std::pair<SDL_Scancode, KeyCode> kKeys[] = {
-    {SDL_SCANCODE_ESCAPE, KeyCode::Escape}, {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
-    {SDL_SCANCODE_SPACE, KeyCode::Space},   {SDL_SCANCODE_RETURN, KeyCode::Return},
-    {SDL_SCANCODE_KP_ENTER, KeyCode::Return}, {SDL_SCANCODE_UP, KeyCode::UpArrow},
-    {SDL_SCANCODE_DOWN, KeyCode::DownArrow}, {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
-    {SDL_SCANCODE_RIGHT, KeyCode::RightArrow}, {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace},
-    {SDL_SCANCODE_TAB, KeyCode::Tab}, {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
-    {SDL_SCANCODE_RSHIFT, KeyCode::RightShift}, {SDL_SCANCODE_LCTRL, KeyCode::LeftControl},
+    {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+    {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
+    {SDL_SCANCODE_SPACE, KeyCode::Space},
+    {SDL_SCANCODE_RETURN, KeyCode::Return},
+    {SDL_SCANCODE_KP_ENTER, KeyCode::Return},
+    {SDL_SCANCODE_UP, KeyCode::UpArrow},
+    {SDL_SCANCODE_DOWN, KeyCode::DownArrow},
+    {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
+    {SDL_SCANCODE_RIGHT, KeyCode::RightArrow},
+    {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace},
+    {SDL_SCANCODE_TAB, KeyCode::Tab},
+    {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
+    {SDL_SCANCODE_RSHIFT, KeyCode::RightShift},
+    {SDL_SCANCODE_LCTRL, KeyCode::LeftControl},
     {SDL_SCANCODE_RCTRL, KeyCode::RightControl},
-    {SDL_SCANCODE_A, KeyCode::A}, {SDL_SCANCODE_B, KeyCode::B}, {SDL_SCANCODE_C, KeyCode::C},
-    {SDL_SCANCODE_D, KeyCode::D}, {SDL_SCANCODE_E, KeyCode::E}, {SDL_SCANCODE_F, KeyCode::F},
-    {SDL_SCANCODE_G, KeyCode::G}, {SDL_SCANCODE_H, KeyCode::H}, {SDL_SCANCODE_I, KeyCode::I},
-    {SDL_SCANCODE_J, KeyCode::J}, {SDL_SCANCODE_K, KeyCode::K}, {SDL_SCANCODE_L, KeyCode::L},
-    {SDL_SCANCODE_M, KeyCode::M}, {SDL_SCANCODE_N, KeyCode::N}, {SDL_SCANCODE_O, KeyCode::O},
-    {SDL_SCANCODE_P, KeyCode::P}, {SDL_SCANCODE_Q, KeyCode::Q}, {SDL_SCANCODE_R, KeyCode::R},
-    {SDL_SCANCODE_S, KeyCode::S}, {SDL_SCANCODE_T, KeyCode::T}, {SDL_SCANCODE_U, KeyCode::U},
-    {SDL_SCANCODE_V, KeyCode::V}, {SDL_SCANCODE_W, KeyCode::W}, {SDL_SCANCODE_X, KeyCode::X},
-    {SDL_SCANCODE_Y, KeyCode::Y}, {SDL_SCANCODE_Z, KeyCode::Z},
-    {SDL_SCANCODE_0, KeyCode::Alpha0}, {SDL_SCANCODE_1, KeyCode::Alpha1}, {SDL_SCANCODE_2, KeyCode::Alpha2},
-    {SDL_SCANCODE_3, KeyCode::Alpha3}, {SDL_SCANCODE_4, KeyCode::Alpha4}, {SDL_SCANCODE_5, KeyCode::Alpha5},
-    {SDL_SCANCODE_6, KeyCode::Alpha6}, {SDL_SCANCODE_7, KeyCode::Alpha7}, {SDL_SCANCODE_8, KeyCode::Alpha8},
+    {SDL_SCANCODE_A, KeyCode::A},
+    {SDL_SCANCODE_B, KeyCode::B},
+    {SDL_SCANCODE_C, KeyCode::C},
+    {SDL_SCANCODE_D, KeyCode::D},
+    {SDL_SCANCODE_E, KeyCode::E},
+    {SDL_SCANCODE_F, KeyCode::F},
+    {SDL_SCANCODE_G, KeyCode::G},
+    {SDL_SCANCODE_H, KeyCode::H},
+    {SDL_SCANCODE_I, KeyCode::I},
+    {SDL_SCANCODE_J, KeyCode::J},
+    {SDL_SCANCODE_K, KeyCode::K},
+    {SDL_SCANCODE_L, KeyCode::L},
+    {SDL_SCANCODE_M, KeyCode::M},
+    {SDL_SCANCODE_N, KeyCode::N},
+    {SDL_SCANCODE_O, KeyCode::O},
+    {SDL_SCANCODE_P, KeyCode::P},
+    {SDL_SCANCODE_Q, KeyCode::Q},
+    {SDL_SCANCODE_R, KeyCode::R},
+    {SDL_SCANCODE_S, KeyCode::S},
+    {SDL_SCANCODE_T, KeyCode::T},
+    {SDL_SCANCODE_U, KeyCode::U},
+    {SDL_SCANCODE_V, KeyCode::V},
+    {SDL_SCANCODE_W, KeyCode::W},
+    {SDL_SCANCODE_X, KeyCode::X},
+    {SDL_SCANCODE_Y, KeyCode::Y},
+    {SDL_SCANCODE_Z, KeyCode::Z},
+    {SDL_SCANCODE_0, KeyCode::Alpha0},
+    {SDL_SCANCODE_1, KeyCode::Alpha1},
+    {SDL_SCANCODE_2, KeyCode::Alpha2},
+    {SDL_SCANCODE_3, KeyCode::Alpha3},
+    {SDL_SCANCODE_4, KeyCode::Alpha4},
+    {SDL_SCANCODE_5, KeyCode::Alpha5},
+    {SDL_SCANCODE_6, KeyCode::Alpha6},
+    {SDL_SCANCODE_7, KeyCode::Alpha7},
+    {SDL_SCANCODE_8, KeyCode::Alpha8},
     {SDL_SCANCODE_9, KeyCode::Alpha9},
-    {SDL_SCANCODE_F1, KeyCode::F1}, {SDL_SCANCODE_F2, KeyCode::F2}, {SDL_SCANCODE_F3, KeyCode::F3},
-    {SDL_SCANCODE_F4, KeyCode::F4}, {SDL_SCANCODE_F5, KeyCode::F5}, {SDL_SCANCODE_F6, KeyCode::F6},
-    {SDL_SCANCODE_F7, KeyCode::F7}, {SDL_SCANCODE_F8, KeyCode::F8}, {SDL_SCANCODE_F9, KeyCode::F9},
-    {SDL_SCANCODE_F10, KeyCode::F10}, {SDL_SCANCODE_F11, KeyCode::F11}, {SDL_SCANCODE_F12, KeyCode::F12},
+    {SDL_SCANCODE_F1, KeyCode::F1},
+    {SDL_SCANCODE_F2, KeyCode::F2},
+    {SDL_SCANCODE_F3, KeyCode::F3},
+    {SDL_SCANCODE_F4, KeyCode::F4},
+    {SDL_SCANCODE_F5, KeyCode::F5},
+    {SDL_SCANCODE_F6, KeyCode::F6},
+    {SDL_SCANCODE_F7, KeyCode::F7},
+    {SDL_SCANCODE_F8, KeyCode::F8},
+    {SDL_SCANCODE_F9, KeyCode::F9},
+    {SDL_SCANCODE_F10, KeyCode::F10},
+    {SDL_SCANCODE_F11, KeyCode::F11},
+    {SDL_SCANCODE_F12, KeyCode::F12},
     {SDL_SCANCODE_PAUSE, KeyCode::Pause},
 };
 
-Vector2 FingerPixel(const SDL_TouchFingerEvent& f, Vector2 windowSize) { return {f.x * windowSize.x, f.y * windowSize.y}; }
+Vector2 FingerPixel(const SDL_TouchFingerEvent& f, Vector2 windowSize) {
+  return {f.x * windowSize.x, f.y * windowSize.y};
+}
 
 // Finger ids are 64-bit; pointer ids only need to tell the fingers down at once apart.
 int FingerPointer(const SDL_TouchFingerEvent& f) { return static_cast<int>(f.fingerId & 0x3fffffff); }
@@ -97,7 +137,8 @@ bool ForwardInputEvent(const SDL_Event& e, DesktopInput& input, Vector2 windowSi
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
       const Vector2 at{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-      e.type == SDL_MOUSEBUTTONDOWN ? input.PointerDown(DesktopInput::kMouse, at) : input.PointerUp(DesktopInput::kMouse, at);
+      e.type == SDL_MOUSEBUTTONDOWN ? input.PointerDown(DesktopInput::kMouse, at)
+                                    : input.PointerUp(DesktopInput::kMouse, at);
       return true;
     }
     case SDL_FINGERDOWN: input.PointerDown(FingerPointer(e.tfinger), FingerPixel(e.tfinger, windowSize)); return true;

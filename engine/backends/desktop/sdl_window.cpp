@@ -88,7 +88,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const DesktopOptions& options, std::s
   constexpr int kNeeded = 33;
 #endif
   if (epoxy_gl_version() < kNeeded) {
-    error = "OpenGL " + std::to_string(kNeeded / 10) + "." + std::to_string(kNeeded % 10) + " is needed, the display offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+    error = "OpenGL " + std::to_string(kNeeded / 10) + "." + std::to_string(kNeeded % 10) +
+            " is needed, the display offers " + std::to_string(epoxy_gl_version() / 10) + "." +
             std::to_string(epoxy_gl_version() % 10);
     return nullptr;
   }

@@ -15,8 +15,8 @@ const char* ShaderPrelude();
 class ShaderProgram {
  public:
   // nullptr and a message naming the program when a stage does not compile or link.
-  static std::unique_ptr<ShaderProgram> Build(const std::string& name, const char* vertexBody,
-                                              const char* fragmentBody, std::string& error);
+  static std::unique_ptr<ShaderProgram> Build(const std::string& name, const char* vertexBody, const char* fragmentBody,
+                                              std::string& error);
   ~ShaderProgram();
   ShaderProgram(const ShaderProgram&) = delete;
   ShaderProgram& operator=(const ShaderProgram&) = delete;

@@ -2,9 +2,9 @@
 // A private X display for the window tests and the frame benchmark: starts Xvfb on a free display
 // number (Xvfb picks it) with Mesa's software renderer, and stops it again. The process's DISPLAY
 // then points there, SDL uses X11, and sound goes to SDL's silent driver.
+#include <sys/types.h>
 #include <memory>
 #include <string>
-#include <sys/types.h>
 
 namespace engine::desktop {
 

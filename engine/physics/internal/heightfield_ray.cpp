@@ -10,8 +10,8 @@ namespace {
 constexpr btScalar kEdge = 1e-5f;  // triangles are closed: a ray along an edge or corner hits
 
 // Ray a + t d against the triangle p0 p1 p2 (counter-clockwise from above), from above only.
-bool RayTriangle(const btVector3& a, const btVector3& d, const btVector3& p0, const btVector3& p1,
-                 const btVector3& p2, btScalar& t, btVector3& up) {
+bool RayTriangle(const btVector3& a, const btVector3& d, const btVector3& p0, const btVector3& p1, const btVector3& p2,
+                 btScalar& t, btVector3& up) {
   const btVector3 e1 = p1 - p0, e2 = p2 - p0;
   up = e1.cross(e2);
   const btScalar facing = d.dot(up);
@@ -42,7 +42,8 @@ bool RayHeightfield(const btVector3& a, const btVector3& b, const btTransform& p
   // Into grid space: x and z count samples from the first, y is the height as given. The map is
   // affine, so fractions along the ray stay the same.
   const btVector3 scale = shape.getLocalScaling();
-  const btVector3 shift(static_cast<btScalar>(columns - 1) * 0.5f, c.shapeOffset.y, static_cast<btScalar>(rows - 1) * 0.5f);
+  const btVector3 shift(static_cast<btScalar>(columns - 1) * 0.5f, c.shapeOffset.y,
+                        static_cast<btScalar>(rows - 1) * 0.5f);
   const btTransform toLocal = pose.inverse();
   const btVector3 ga = (toLocal * a) / scale + shift, gb = (toLocal * b) / scale + shift;
   const btVector3 d = gb - ga;
@@ -50,7 +51,8 @@ bool RayHeightfield(const btVector3& a, const btVector3& b, const btTransform& p
   // The part of the ray over the grid and within its heights.
   btScalar t0 = 0, t1 = 1;
   const btScalar boxLo[3] = {-kEdge, c.lowest - 1e-3f, -kEdge};
-  const btScalar boxHi[3] = {static_cast<btScalar>(columns - 1) + kEdge, c.highest + 1e-3f, static_cast<btScalar>(rows - 1) + kEdge};
+  const btScalar boxHi[3] = {static_cast<btScalar>(columns - 1) + kEdge, c.highest + 1e-3f,
+                             static_cast<btScalar>(rows - 1) + kEdge};
   for (int i = 0; i < 3; ++i) {
     if (std::abs(d[i]) < 1e-12f) {
       if (ga[i] < boxLo[i] || ga[i] > boxHi[i]) return false;
@@ -75,12 +77,15 @@ bool RayHeightfield(const btVector3& a, const btVector3& b, const btTransform& p
   // side when it was clamped onto the last cell).
   btScalar nextX = deltaX == kNever ? kNever
                                     : t0 + std::max<btScalar>(0, d.x() > 0 ? static_cast<btScalar>(x + 1) - start.x()
-                                                                            : start.x() - static_cast<btScalar>(x)) * deltaX;
+                                                                           : start.x() - static_cast<btScalar>(x)) *
+                                               deltaX;
   btScalar nextZ = deltaZ == kNever ? kNever
                                     : t0 + std::max<btScalar>(0, d.z() > 0 ? static_cast<btScalar>(z + 1) - start.z()
-                                                                            : start.z() - static_cast<btScalar>(z)) * deltaZ;
+                                                                           : start.z() - static_cast<btScalar>(z)) *
+                                               deltaZ;
   auto at = [&](int cx, int cz) {
-    return btVector3(static_cast<btScalar>(cx), h[static_cast<std::size_t>(cz) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(cx)],
+    return btVector3(static_cast<btScalar>(cx),
+                     h[static_cast<std::size_t>(cz) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(cx)],
                      static_cast<btScalar>(cz));
   };
   while (true) {

@@ -84,9 +84,9 @@ struct ColliderRecord : Proxy {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // own object: static colliders and all triggers
   bool inWorld = false;
-  int childIndex = -1;                            // in the body's compound (solid body colliders)
+  int childIndex = -1;                                // in the body's compound (solid body colliders)
   btTransform relative = btTransform::getIdentity();  // pose in the body frame
-  Vector3 lastPosition{0, 0, 0};  // own object without a body: the object pose last applied
+  Vector3 lastPosition{0, 0, 0};                      // own object without a body: the object pose last applied
   Quaternion lastRotation{1, 0, 0, 0};
 
   GameObject& gameObject() const { return component->gameObject(); }
@@ -121,9 +121,7 @@ struct BodyRecord : Proxy {
   btVector3 preVelocity{0, 0, 0}, preAngular{0, 0, 0}, preCom{0, 0, 0};
 
   GameObject& gameObject() const;
-  btVector3 PreStepVelocityAt(const btVector3& point) const {
-    return preVelocity + preAngular.cross(point - preCom);
-  }
+  btVector3 PreStepVelocityAt(const btVector3& point) const { return preVelocity + preAngular.cross(point - preCom); }
 };
 
 struct RayHit {

@@ -2,7 +2,8 @@
 //
 // Bullet's convex ray casts lose their way on very large boxes (a ground slab of a few
 // kilometres is missed at some spots), so boxes and spheres are tested exactly here, and
-// terrain too (on the very triangles of TerrainCollider::HeightAt); other shapes go to Bullet. A ray that starts inside a collider does not hit it.
+// terrain too (on the very triangles of TerrainCollider::HeightAt); other shapes go to Bullet. A ray that starts inside
+// a collider does not hit it.
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
@@ -89,7 +90,8 @@ bool RayShape(const btVector3& a, const btVector3& b, const btCollisionObject* o
     default: {
       SingleShapeResult result;
       result.basis = pose.getBasis();
-      btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), a), btTransform(btQuaternion::getIdentity(), b),
+      btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), a),
+                                      btTransform(btQuaternion::getIdentity(), b),
                                       const_cast<btCollisionObject*>(object), shape, pose, result);
       if (!result.hit) return false;
       out = {result.m_closestHitFraction, result.normal};
@@ -119,7 +121,9 @@ class RayWalk : public btBroadphaseRayCallback {
       if (&body == query_.ignore || !body.compound) return true;
       for (int i = 0; i < body.compound->getNumChildShapes(); ++i) {
         auto* c = static_cast<ColliderRecord*>(body.compound->getChildShape(i)->getUserPointer());
-        if (c) Test(object, body.compound->getChildShape(i), object->getWorldTransform() * body.compound->getChildTransform(i), c);
+        if (c)
+          Test(object, body.compound->getChildShape(i),
+               object->getWorldTransform() * body.compound->getChildTransform(i), c);
       }
     } else {
       auto* c = const_cast<ColliderRecord*>(static_cast<const ColliderRecord*>(p));
@@ -134,7 +138,8 @@ class RayWalk : public btBroadphaseRayCallback {
   bool hasNearest = false;
 
  private:
-  void Test(const btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose, ColliderRecord* c) {
+  void Test(const btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose,
+            ColliderRecord* c) {
     if (((query_.layerMask >> c->layer) & 1u) == 0) return;
     ShapeHit h;
     if (!RayShape(from_, to_, object, shape, pose, h)) return;
@@ -171,7 +176,8 @@ bool WorldImpl::RayCast(const btVector3& from, const btVector3& to, const RayQue
 std::vector<RayHit> WorldImpl::RayCastAll(const btVector3& from, const btVector3& to, const RayQuery& query) const {
   RayWalk walk(from, to, query, true);
   broadphase_->rayTest(from, to, walk);
-  std::stable_sort(walk.hits.begin(), walk.hits.end(), [](const RayHit& a, const RayHit& b) { return a.fraction < b.fraction; });
+  std::stable_sort(walk.hits.begin(), walk.hits.end(),
+                   [](const RayHit& a, const RayHit& b) { return a.fraction < b.fraction; });
   return std::move(walk.hits);
 }
 

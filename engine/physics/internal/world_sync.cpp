@@ -69,8 +69,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderRecord& c, const Vecto
   const ColliderShape& s = c.built;
   const std::vector<Vector3>& points = c.builtPoints;
   switch (s.kind) {
-    case ColliderShape::Kind::Heightfield:
-      return MakeHeightfield(s, c.builtHeights, c.lowest, c.highest, scale);
+    case ColliderShape::Kind::Heightfield: return MakeHeightfield(s, c.builtHeights, c.lowest, c.highest, scale);
     case ColliderShape::Kind::Box: {
       const Vector3 half = glm::max(glm::abs(s.size) * scale * 0.5f, Vector3(0.005f));
       auto box = std::make_unique<btBoxShape>(ToBt(half));
@@ -79,7 +78,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderRecord& c, const Vecto
       return box;
     }
     case ColliderShape::Kind::Sphere:
-      return std::make_unique<btSphereShape>(std::max(0.005f, std::abs(s.radius) * std::max({scale.x, scale.y, scale.z})));
+      return std::make_unique<btSphereShape>(
+          std::max(0.005f, std::abs(s.radius) * std::max({scale.x, scale.y, scale.z})));
     case ColliderShape::Kind::Capsule: {
       const int axis = std::clamp(s.direction, 0, 2);
       float across = 0;
@@ -285,7 +285,8 @@ void WorldImpl::ApplySettings(BodyRecord& b) {
   b.freezeRotation = rb.freezeRotation;
   btRigidBody& body = *b.body;
   const float mass = rb.mass > 0 ? rb.mass : 1e-3f;
-  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  int flags =
+      body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (b.kinematic) {
     body.setMassProps(0, btVector3(0, 0, 0));  // (this marks it static; the flags below say kinematic)
     body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -317,7 +318,8 @@ void WorldImpl::ApplySettings(BodyRecord& b) {
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(btVector3(0, 0, 0));
   }
-  body.setDamping(std::clamp(1.0f - std::exp(-b.drag), 0.0f, 1.0f), std::clamp(1.0f - std::exp(-b.angularDrag), 0.0f, 1.0f));
+  body.setDamping(std::clamp(1.0f - std::exp(-b.drag), 0.0f, 1.0f),
+                  std::clamp(1.0f - std::exp(-b.angularDrag), 0.0f, 1.0f));
   body.setAngularFactor(b.freezeRotation ? 0.0f : 1.0f);
   const ColliderRecord* first = b.solids.empty() ? nullptr : b.solids.front();
   body.setFriction(first ? first->friction : 0.6f);

@@ -126,8 +126,7 @@ engine::Vector3 CheckedObject::RequiredPoint(const std::string& key, float limit
   return point;
 }
 
-CheckedObject::GroundPoint CheckedObject::ToGroundPoint(const json& value, const std::string& path,
-                                                        float limit) const {
+CheckedObject::GroundPoint CheckedObject::ToGroundPoint(const json& value, const std::string& path, float limit) const {
   if (!value.is_array() || (value.size() != 2 && value.size() != 3))
     throw LevelFileError(path, "must be a point [x, z] on the ground or [x, y, z]");
   auto at = [&](std::size_t i) { return ToNumber(value[i], path + "[" + std::to_string(i) + "]", -limit, limit); };
@@ -155,8 +154,8 @@ std::vector<CheckedObject::GroundPoint> CheckedObject::GroundPoints(const std::s
     throw LevelFileError(path, "is missing");
   }
   if (!value->is_array() || value->size() < minCount || value->size() > maxCount)
-    throw LevelFileError(path, "must be a list of " + std::to_string(minCount) + " to " + std::to_string(maxCount) +
-                                   " points");
+    throw LevelFileError(
+        path, "must be a list of " + std::to_string(minCount) + " to " + std::to_string(maxCount) + " points");
   std::vector<GroundPoint> points;
   for (std::size_t i = 0; i < value->size(); ++i)
     points.push_back(ToGroundPoint((*value)[i], path + "[" + std::to_string(i) + "]", 5000));

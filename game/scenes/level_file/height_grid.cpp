@@ -39,7 +39,8 @@ void ReachFrom(const RoadLine& line, float halfWidth, HeightGrid& grid, std::vec
     const float dx = b.x - a.x, dz = b.z - a.z, length2 = dx * dx + dz * dz;
     for (int z = z0; z <= z1; ++z) {
       for (int x = x0; x <= x1; ++x) {
-        const float px = static_cast<float>(x) * grid.cellSize - half, pz = static_cast<float>(z) * grid.cellSize - half;
+        const float px = static_cast<float>(x) * grid.cellSize - half,
+                    pz = static_cast<float>(z) * grid.cellSize - half;
         const float t = length2 > 0 ? std::clamp(((px - a.x) * dx + (pz - a.z) * dz) / length2, 0.0f, 1.0f) : 0.0f;
         const float cx = a.x + dx * t, cz = a.z + dz * t;
         const float distance = std::hypot(px - cx, pz - cz);

@@ -26,9 +26,9 @@ Builder ReadSurface(CheckedObject& entry, const std::string& name, ReadContext&)
   const float offsetY = entry.Number("offsetY", 0, -100, 100);
   const bool solid = entry.Bool("solid", false);
   return [=](LevelContext& level) {
-    auto* surface = prefabs::Block(name.empty() ? "Surface" : name, nullptr,
-                                   level.OnGround(at) + Vector3{0, size.y * 0.5f, 0}, size, PrimitiveMesh::Box,
-                                   color, solid);
+    auto* surface =
+        prefabs::Block(name.empty() ? "Surface" : name, nullptr, level.OnGround(at) + Vector3{0, size.y * 0.5f, 0},
+                       size, PrimitiveMesh::Box, color, solid);
     if (yaw != 0) surface->transform.SetEulerAngles({0, yaw, 0});
     auto* renderer = surface->GetComponent<engine::MeshRenderer>();
     renderer->mainTexture = texture;

@@ -36,7 +36,7 @@ Builder ReadBlock(CheckedObject& entry, const std::string& name, ReadContext&) {
   const std::string shape = entry.Choice("shape", "box", {"box", "cylinder", "sphere"});
   const auto color = entry.ColorOf("color", {0.6f, 0.6f, 0.62f, 1});
   const bool solid = entry.Bool("solid", true);
-  const PrimitiveMesh mesh = shape == "box" ? PrimitiveMesh::Box
+  const PrimitiveMesh mesh = shape == "box"        ? PrimitiveMesh::Box
                              : shape == "cylinder" ? PrimitiveMesh::Cylinder
                                                    : PrimitiveMesh::Sphere;
   return [=](LevelContext& level) {

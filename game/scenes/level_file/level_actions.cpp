@@ -23,8 +23,9 @@ Action ReadAction(CheckedObject& entry, ReadContext& names) {
     return action;
   }
   if (entry.Has("giveCoins")) return {Action::Kind::GiveCoins, "", entry.Integer("giveCoins", 0, 1, 100000)};
-  throw LevelFileError(entry.path(), "must be one action: {\"log\": ...}, {\"activate\": ...}, "
-                                     "{\"deactivate\": ...} or {\"giveCoins\": ...}");
+  throw LevelFileError(entry.path(),
+                       "must be one action: {\"log\": ...}, {\"activate\": ...}, "
+                       "{\"deactivate\": ...} or {\"giveCoins\": ...}");
 }
 
 }  // namespace
@@ -42,9 +43,7 @@ std::function<void()> BindActions(const std::vector<Action>& actions, const Leve
   std::vector<std::function<void()>> steps;
   for (const auto& action : actions) {
     switch (action.kind) {
-      case Action::Kind::Log:
-        steps.emplace_back([line = action.text] { engine::Debug::Log(line); });
-        break;
+      case Action::Kind::Log: steps.emplace_back([line = action.text] { engine::Debug::Log(line); }); break;
       case Action::Kind::Activate:
       case Action::Kind::Deactivate: {
         const bool on = action.kind == Action::Kind::Activate;

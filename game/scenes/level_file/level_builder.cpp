@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#include "game/level/road_recovery.hpp"
-#include "game/scenes/prefabs_recovery.hpp"
 #include "engine/ui/button.hpp"
 #include "game/level/level_route.hpp"
+#include "game/level/road_recovery.hpp"
 #include "game/scenes/level_file/kind_readers.hpp"
 #include "game/scenes/level_file/level_context.hpp"
 #include "game/scenes/level_file/level_hooks.hpp"
 #include "game/scenes/level_file/level_world.hpp"
+#include "game/scenes/prefabs_recovery.hpp"
 
 namespace game::level_file {
 

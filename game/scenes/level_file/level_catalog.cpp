@@ -77,7 +77,8 @@ void RegisterLevels(engine::Engine& engine, const LevelCatalog& catalog) {
              engine.SceneNameAt(plan->buildIndex) + "\"");
       continue;
     }
-    engine.RegisterScene(plan->scene, [plan](engine::Scene&) { BuildLevel(*plan); }, plan->buildIndex);
+    engine.RegisterScene(
+        plan->scene, [plan](engine::Scene&) { BuildLevel(*plan); }, plan->buildIndex);
   }
 }
 

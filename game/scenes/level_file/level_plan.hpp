@@ -73,12 +73,12 @@ struct PlanePlan {
 };
 
 struct LevelPlan {
-  std::string file;   // "1.json"
-  std::string scene;  // "1"
+  std::string file;     // "1.json"
+  std::string scene;    // "1"
   int buildIndex = -1;  // a numbered level's number; other levels take the next free index
-  LevelSetup setup;  // all but the start, which stands on the ground once the world is built
+  LevelSetup setup;     // all but the start, which stands on the ground once the world is built
   GroundPoint start;
-  std::string mission;  // "transport", "destroy", "stunt", "landing", "drop"
+  std::string mission;        // "transport", "destroy", "stunt", "landing", "drop"
   bool introOnStart = false;  // the intro overview runs when play starts
   WorldPlan world;
   std::vector<PlannedObject> objects;

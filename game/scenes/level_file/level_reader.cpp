@@ -69,19 +69,22 @@ void CheckMission(const LevelPlan& plan) {
   if (plan.mission == "destroy" && plan.setup.totalEnemies < 1)
     throw LevelFileError("settings.Total_Enemies", "must be at least 1 on a destroy mission");
   if (plan.setup.totalEnemies > enemies)
-    throw LevelFileError("settings.Total_Enemies", "must be at most the " + std::to_string(enemies) +
-                                                       " enemies of this level");
+    throw LevelFileError("settings.Total_Enemies",
+                         "must be at most the " + std::to_string(enemies) + " enemies of this level");
   auto needs = [&](const char* kind) {
     if (count[kind] == 0)
       throw LevelFileError("objects", "a " + plan.mission + " mission needs an object of kind \"" + kind + "\"");
   };
-  if (plan.mission == "landing") needs("runway");
-  else if (plan.mission != "destroy") needs("completeZone");
+  if (plan.mission == "landing")
+    needs("runway");
+  else if (plan.mission != "destroy")
+    needs("completeZone");
   if (plan.mission == "drop") {
     needs("landingZone");
     if (count["helicopter"] != 1)
-      throw LevelFileError("objects", "a drop mission needs exactly one object of kind \"helicopter\" (it carries "
-                                      "the player's vehicle)");
+      throw LevelFileError("objects",
+                           "a drop mission needs exactly one object of kind \"helicopter\" (it carries "
+                           "the player's vehicle)");
   }
   if (!Inside(plan.world.area, plan.start.x, plan.start.z))
     throw LevelFileError("start.at", "lies outside the playable area (world.area)");
@@ -142,8 +145,9 @@ std::string SceneNameOf(const std::string& fileName) {
 
 ReadOutcome ReadLevel(const std::string& fileName, const std::string& text) {
   if (SceneNameOf(fileName).empty())
-    return {nullptr, fileName + ": the name of a level file is its number (1 to 99) or a name of letters, digits "
-                                "and _, then .json"};
+    return {nullptr, fileName +
+                         ": the name of a level file is its number (1 to 99) or a name of letters, digits "
+                         "and _, then .json"};
   nlohmann::json json;
   try {
     json = nlohmann::json::parse(text);

@@ -61,8 +61,8 @@ void BuildFences(const AreaPlan& area, LevelContext& level) {
   if (!area.fenced) return;
   auto* fences = engine::GameObject::Create("Fences");
   constexpr float kPiece = 20, kThickness = 0.6f, kBelow = 2;
-  const Vector3 corners[] = {{area.minX, 0, area.minZ}, {area.maxX, 0, area.minZ}, {area.maxX, 0, area.maxZ},
-                             {area.minX, 0, area.maxZ}};
+  const Vector3 corners[] = {
+      {area.minX, 0, area.minZ}, {area.maxX, 0, area.minZ}, {area.maxX, 0, area.maxZ}, {area.minX, 0, area.maxZ}};
   for (int side = 0; side < 4; ++side) {
     const Vector3 from = corners[side], to = corners[(side + 1) % 4];
     const float length = glm::length(to - from);
@@ -74,8 +74,8 @@ void BuildFences(const AreaPlan& area, LevelContext& level) {
       const float size = length / static_cast<float>(pieces) + kThickness;
       const float height = area.fenceHeight + kBelow;
       prefabs::Block("Fence", fences, {at.x, ground + area.fenceHeight - height * 0.5f, at.z},
-                                   alongX ? Vector3{size, height, kThickness} : Vector3{kThickness, height, size},
-                                   engine::PrimitiveMesh::Box, {0.78f, 0.76f, 0.7f, 1}, true);
+                     alongX ? Vector3{size, height, kThickness} : Vector3{kThickness, height, size},
+                     engine::PrimitiveMesh::Box, {0.78f, 0.76f, 0.7f, 1}, true);
     }
   }
 }
