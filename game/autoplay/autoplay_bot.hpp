@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "game/autoplay/flight_driver.hpp"
 #include "game/autoplay/route_driver.hpp"
 
 namespace game {
@@ -46,6 +47,7 @@ class AutoplayBot : public engine::Component {
   void StartLevel();
   void AnswerPanels();
   void Drive(GameManagerScript& gm);
+  bool Fly();  // false: no plane to fly
   void Finish(GameManagerScript& gm, bool complete);
   void ReleaseControls();
 
@@ -59,6 +61,7 @@ class AutoplayBot : public engine::Component {
   float shownFor_ = 0;  // real seconds the outcome panel has been up
   int coinsBefore_ = 0;
   std::optional<autoplay::RouteDriver> driver_;
+  std::optional<autoplay::FlightDriver> pilot_;
   std::vector<autoplay::LevelResult> results_;
 };
 
