@@ -125,6 +125,7 @@ void AutoplayBot::Update() {
     auto* route = engine::FindObjectOfType<LevelRoute>();
     driver_.emplace(route ? route->points : std::vector<engine::Vector3>{});
     pilot_.reset();
+    hunted_ = nullptr;
     if (auto* recovery = engine::FindObjectOfType<RoadRecovery>()) driver_->SetArea(recovery->areaMin, recovery->areaMax);
   }
   if (!gm->hasEnded()) clockLeft_ = gm->Level_clockTime;
@@ -164,7 +165,12 @@ void AutoplayBot::Drive(GameManagerScript& gm) {
     return;
   }
   autoplay::CarView view{car->transform().position(), car->transform().forward(), car->speed()};
-  GameObject* goal = Goal(*route, view.position);
+  // A player hunting enemies sees one through rather than turning after whichever is nearest.
+  GameObject* goal = hunted_ && hunted_->activeInHierarchy() ? hunted_.get() : nullptr;
+  if (goal)
+    if (auto* h = goal->GetComponent<HealthScript>(); h && h->currentHealth <= 0) goal = nullptr;
+  if (!goal) goal = Goal(*route, view.position);
+  hunted_ = goal;
   // Hurt, a player drives for a repair first where the level has one.
   auto* health = car->GetComponent<HealthScript>();
   GameObject* repair = nullptr;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/handle.hpp"
 #include "game/autoplay/flight_driver.hpp"
 #include "game/autoplay/route_driver.hpp"
 
@@ -62,6 +64,7 @@ class AutoplayBot : public engine::Component {
   int coinsBefore_ = 0;
   std::optional<autoplay::RouteDriver> driver_;
   std::optional<autoplay::FlightDriver> pilot_;
+  engine::Handle<engine::GameObject> hunted_;  // the enemy being rammed
   std::vector<autoplay::LevelResult> results_;
 };
 

@@ -38,17 +38,19 @@ class RouteDriver {
 
   bool pointsPassed() const { return next_ >= points_.size(); }
   std::size_t nextPoint() const { return next_; }
+  bool runningUp() const { return runningUp_; }
 
  private:
   void PassPoints(const CarView& car);
   Controls Steer(const CarView& car, const engine::Vector3& aim, float targetSpeed);
   bool Stuck(const CarView& car, bool throttling, float dt);
-  void BackOff(float seconds, float steer);
+  engine::Vector3 InArea(engine::Vector3 point, float margin) const;
 
   std::vector<engine::Vector3> points_;
   std::size_t next_ = 0;
   float steerCredit_ = 0;  // presses owed, so that a small turn is a few short taps
-  float slowFor_ = 0;      // seconds the car has not moved while driving
+  float slowFor_ = 0;      // seconds the car has stayed near `stuckAt_` while driving
+  engine::Vector3 stuckAt_{0, 0, 0};
   float reverseFor_ = 0;   // seconds left of backing out of something
   float reverseSteer_ = 0;
   // After a ram: drive off to `runUpTo_` for a fast run at the enemy again.
