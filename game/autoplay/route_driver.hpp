@@ -38,7 +38,6 @@ class RouteDriver {
 
   bool pointsPassed() const { return next_ >= points_.size(); }
   std::size_t nextPoint() const { return next_; }
-  bool runningUp() const { return runningUp_; }
 
  private:
   void PassPoints(const CarView& car);
