@@ -5,9 +5,11 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/services/input.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/vehicles/aeroplane_controller.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
@@ -52,6 +54,13 @@ bool Shown(const std::string& name) {
 engine::VehicleController* PlayerCar() {
   for (auto* car : engine::FindObjectsOfType<engine::VehicleController>())
     if (car->gameObject().tag == "Player") return car;
+  return nullptr;
+}
+
+// The plane the player flies on a landing mission.
+engine::AeroplaneController* PlayerPlane() {
+  for (auto* plane : engine::FindObjectsOfType<engine::AeroplaneController>())
+    if (plane->useInput && plane->isActiveAndEnabled()) return plane;
   return nullptr;
 }
 
@@ -115,6 +124,8 @@ void AutoplayBot::Update() {
     coinsBefore_ = progress::Coins();
     auto* route = engine::FindObjectOfType<LevelRoute>();
     driver_.emplace(route ? route->points : std::vector<engine::Vector3>{});
+    pilot_.reset();
+    hunted_ = nullptr;
     if (auto* recovery = engine::FindObjectOfType<RoadRecovery>()) driver_->SetArea(recovery->areaMin, recovery->areaMax);
   }
   if (!gm->hasEnded()) clockLeft_ = gm->Level_clockTime;
@@ -139,17 +150,27 @@ void AutoplayBot::StartLevel() {
 
 void AutoplayBot::AnswerPanels() {
   if (ClickIfShown("HintOk")) return;
+  if (ClickIfShown("BriefEndOk")) return;
   ClickIfShown("StartLevel");
 }
 
 void AutoplayBot::Drive(GameManagerScript& gm) {
   auto* car = PlayerCar();
   auto* route = engine::FindObjectOfType<LevelRoute>();
-  if (!car || !route || !Shown("InGameUI")) return ReleaseControls();
+  if (!route || !Shown("InGameUI")) return ReleaseControls();
   playedFor_ += engine::Time::deltaTime;
   if (playedFor_ > clock_ + 60) return Finish(gm, false);  // the clock should long have ended it
+  if (!car) {
+    if (!Fly()) ReleaseControls();
+    return;
+  }
   autoplay::CarView view{car->transform().position(), car->transform().forward(), car->speed()};
-  GameObject* goal = Goal(*route, view.position);
+  // A player hunting enemies sees one through rather than turning after whichever is nearest.
+  GameObject* goal = hunted_ && hunted_->activeInHierarchy() ? hunted_.get() : nullptr;
+  if (goal)
+    if (auto* h = goal->GetComponent<HealthScript>(); h && h->currentHealth <= 0) goal = nullptr;
+  if (!goal) goal = Goal(*route, view.position);
+  hunted_ = goal;
   // Hurt, a player drives for a repair first where the level has one.
   auto* health = car->GetComponent<HealthScript>();
   GameObject* repair = nullptr;
@@ -165,6 +186,51 @@ void AutoplayBot::Drive(GameManagerScript& gm) {
   Input::SetDriveControl(DriveControl::Brake, controls.brake);
   Input::SetDriveControl(DriveControl::Left, controls.left);
   Input::SetDriveControl(DriveControl::Right, controls.right);
+}
+
+bool AutoplayBot::Fly() {
+  auto* plane = PlayerPlane();
+  auto* route = engine::FindObjectOfType<LevelRoute>();
+  if (!plane || !route) return false;
+  if (!pilot_) {
+    // Through the way points and every target but the runway, in the route's order; then land.
+    std::vector<engine::Vector3> waypoints = route->points;
+    GameObject* runway = nullptr;
+    for (const auto& target : route->targets) {
+      if (!target) continue;
+      if (target->CompareTag("Runway")) {
+        if (!runway) runway = target.get();
+      } else {
+        waypoints.push_back(target->transform.position());
+      }
+    }
+    if (!runway) return false;
+    autoplay::RunwayView view;
+    view.centre = runway->transform.position();
+    view.along = runway->transform.forward();
+    if (auto* box = runway->GetComponent<engine::BoxCollider>()) view.length = box->size.z;
+    pilot_.emplace(std::move(waypoints), view);
+  }
+  const auto& t = plane->transform();
+  autoplay::PlaneView view;
+  view.position = t.position();
+  view.forward = t.forward();
+  view.up = t.up();
+  view.right = t.right();
+  if (auto* body = plane->rigidbody()) view.velocity = body->velocity();
+  view.lever = plane->throttleInput;
+  view.grounded = plane->isGrounded();
+  const auto c = pilot_->Fly(view, engine::Time::deltaTime);
+  Input::SetDriveControl(DriveControl::Throttle, c.throttleUp);
+  Input::SetDriveControl(DriveControl::Brake, c.throttleDown);
+  Input::SetDriveControl(DriveControl::PitchUp, c.pitchUp);
+  Input::SetDriveControl(DriveControl::PitchDown, c.pitchDown);
+  Input::SetDriveControl(DriveControl::RollLeft, c.rollLeft);
+  Input::SetDriveControl(DriveControl::RollRight, c.rollRight);
+  Input::SetDriveControl(DriveControl::YawLeft, c.yawLeft);
+  Input::SetDriveControl(DriveControl::YawRight, c.yawRight);
+  Input::SetDriveControl(DriveControl::Handbrake, c.airBrake);
+  return true;
 }
 
 void AutoplayBot::Finish(GameManagerScript& gm, bool complete) {
@@ -190,9 +256,8 @@ void AutoplayBot::Finish(GameManagerScript& gm, bool complete) {
 }
 
 void AutoplayBot::ReleaseControls() {
-  for (auto control : {DriveControl::Throttle, DriveControl::Brake, DriveControl::Left, DriveControl::Right,
-                       DriveControl::Handbrake})
-    Input::SetDriveControl(control, false);
+  for (int control = 0; control < engine::kDriveControlCount; ++control)
+    Input::SetDriveControl(static_cast<DriveControl>(control), false);
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/handle.hpp"
+#include "game/autoplay/flight_driver.hpp"
 #include "game/autoplay/route_driver.hpp"
 
 namespace game {
@@ -46,6 +49,7 @@ class AutoplayBot : public engine::Component {
   void StartLevel();
   void AnswerPanels();
   void Drive(GameManagerScript& gm);
+  bool Fly();  // false: no plane to fly
   void Finish(GameManagerScript& gm, bool complete);
   void ReleaseControls();
 
@@ -59,6 +63,8 @@ class AutoplayBot : public engine::Component {
   float shownFor_ = 0;  // real seconds the outcome panel has been up
   int coinsBefore_ = 0;
   std::optional<autoplay::RouteDriver> driver_;
+  std::optional<autoplay::FlightDriver> pilot_;
+  engine::Handle<engine::GameObject> hunted_;  // the enemy being rammed
   std::vector<autoplay::LevelResult> results_;
 };
 

@@ -11,13 +11,15 @@ namespace {
 
 constexpr float kReachRadius = 9;     // a route point counts as passed this close (m)
 constexpr float kFullSteer = 25;      // degrees off course that hold the key all the time
-constexpr float kStuckSpeed = 3;      // km/h below which a driving car counts as stuck
-constexpr float kStuckTime = 1.5f;    // seconds
+constexpr float kStuckRadius = 3;     // metres a driving car must leave behind...
+constexpr float kStuckTime = 2.0f;    // ...within this many seconds, or it counts as stuck
 constexpr float kReverseTime = 1.2f;  // seconds backing out
-constexpr float kUnstickTime = 0.8f;  // seconds backing away from an enemy just hit
 constexpr float kHitDistance = 6.0f;  // metres between centres that mean a hit
-constexpr float kChargeSpeed = 75;    // km/h at an enemy: fast enough to hurt, slow enough to steer
-constexpr float kRunUp = 40;          // metres from the enemy to charge it from
+constexpr float kChargeSpeed = 110;   // km/h at an enemy: a ram hurts by the speed it keeps
+constexpr float kRunUp = 60;          // metres beyond the enemy to swing round for the next charge
+constexpr float kCommit = 30;         // metres from the enemy where the charge goes flat out whatever the angle
+constexpr float kTurnSlow = 2.5f;     // km/h slower per degree off the enemy, further out
+constexpr float kGlancing = 2;        // metres beside an enemy's middle to aim at
 constexpr float kRunUpLimit = 6;      // seconds at most on the way to the run-up
 
 float Flat(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
@@ -48,10 +50,10 @@ void RouteDriver::PassPoints(const CarView& car) {
   }
 }
 
-void RouteDriver::BackOff(float seconds, float steer) {
-  reverseFor_ = seconds;
-  reverseSteer_ = steer;
-  slowFor_ = 0;
+Vector3 RouteDriver::InArea(Vector3 point, float margin) const {
+  point.x = std::clamp(point.x, areaMin_.x + margin, areaMax_.x - margin);
+  point.z = std::clamp(point.z, areaMin_.y + margin, areaMax_.y - margin);
+  return point;
 }
 
 Controls RouteDriver::Drive(const CarView& car, const Vector3* goal, bool ram, float dt, const Vector3& goalVelocity) {
@@ -75,17 +77,14 @@ Controls RouteDriver::Drive(const CarView& car, const Vector3* goal, bool ram, f
     const float distance = Flat(aim - car.position);
     if (ram) {
       if (distance < kHitDistance && !runningUp_) {
-        // Hit: back off, then drive away for a run-up, so that the next hit is a hard one.
-        BackOff(kUnstickTime, 0);
+        // Hit: drive on past it and swing round at a run-up point beyond, so that the next hit
+        // is a fast one too, with no stop to back away.
         runningUp_ = true;
         runUpFor_ = 0;
-        Vector3 away = car.position - aim;
-        away.y = 0;
-        away = glm::length(away) > 0.1f ? glm::normalize(away) : Vector3{0, 0, -1};
-        runUpTo_ = aim + away * kRunUp;
-        runUpTo_.x = std::clamp(runUpTo_.x, areaMin_.x + 15, areaMax_.x - 15);
-        runUpTo_.z = std::clamp(runUpTo_.z, areaMin_.y + 15, areaMax_.y - 15);
-        return Drive(car, goal, ram, 0, goalVelocity);
+        Vector3 on = car.forward;
+        on.y = 0;
+        on = glm::length(on) > 0.1f ? glm::normalize(on) : Vector3{0, 0, 1};
+        runUpTo_ = InArea(aim + on * kRunUp, 20);
       }
       if (runningUp_) {
         runUpFor_ += dt;
@@ -96,8 +95,18 @@ Controls RouteDriver::Drive(const CarView& car, const Vector3* goal, bool ram, f
           ram = false;  // at cruising pace
         }
       }
-      // Lead a moving enemy by the time it takes to get there.
-      if (!runningUp_) aim += goalVelocity * std::min(distance / std::max(car.speed / 3.6f, 8.0f), 1.5f);
+      if (!runningUp_) {
+        // Lead a moving enemy by the time it takes to get there, and strike it a glancing blow
+        // past its side: a car that stops dead in a crash does little damage.
+        aim = InArea(aim + goalVelocity * std::min(distance / std::max(car.speed / 3.6f, 8.0f), 1.5f), 3);
+        Vector3 to = aim - car.position;
+        to.y = 0;
+        if (glm::length(to) > 0.1f) {
+          to = glm::normalize(to);
+          const Vector3 side{to.z, 0, -to.x};
+          aim += side * (HeadingError(car, aim) > 0 ? -kGlancing : kGlancing);
+        }
+      }
     } else if (distance < 25) {
       targetSpeed = 45;
     }
@@ -108,7 +117,9 @@ Controls RouteDriver::Drive(const CarView& car, const Vector3* goal, bool ram, f
   }
   const float error = std::abs(HeadingError(car, aim));
   if (!ram) targetSpeed = std::clamp(targetSpeed - error * 1.6f, 25.0f, targetSpeed);
-  Controls controls = Steer(car, aim, ram ? kChargeSpeed : targetSpeed);
+  // At an enemy flat out once it is dead ahead; turning, slow enough to turn.
+  if (ram) targetSpeed = Flat(aim - car.position) < kCommit ? kChargeSpeed : std::clamp(kChargeSpeed - kTurnSlow * error, 35.0f, kChargeSpeed);
+  Controls controls = Steer(car, aim, targetSpeed);
   if (Stuck(car, controls.throttle, dt)) {
     reverseFor_ = kReverseTime;
     reverseSteer_ = HeadingError(car, aim) > 0 ? -1.0f : 1.0f;  // back out with the nose swinging towards the aim
@@ -136,10 +147,14 @@ Controls RouteDriver::Steer(const CarView& car, const Vector3& aim, float target
 }
 
 bool RouteDriver::Stuck(const CarView& car, bool throttling, float dt) {
-  if (throttling && car.speed < kStuckSpeed)
-    slowFor_ += dt;
-  else
+  // Stuck: driving, yet still within a few metres of where it was a while ago (pushing at a
+  // wall or a pillar, or rocking against it).
+  if (!throttling || Flat(car.position - stuckAt_) > kStuckRadius) {
+    stuckAt_ = car.position;
     slowFor_ = 0;
+    return false;
+  }
+  slowFor_ += dt;
   if (slowFor_ < kStuckTime) return false;
   slowFor_ = 0;
   return true;

@@ -43,12 +43,13 @@ class RouteDriver {
   void PassPoints(const CarView& car);
   Controls Steer(const CarView& car, const engine::Vector3& aim, float targetSpeed);
   bool Stuck(const CarView& car, bool throttling, float dt);
-  void BackOff(float seconds, float steer);
+  engine::Vector3 InArea(engine::Vector3 point, float margin) const;
 
   std::vector<engine::Vector3> points_;
   std::size_t next_ = 0;
   float steerCredit_ = 0;  // presses owed, so that a small turn is a few short taps
-  float slowFor_ = 0;      // seconds the car has not moved while driving
+  float slowFor_ = 0;      // seconds the car has stayed near `stuckAt_` while driving
+  engine::Vector3 stuckAt_{0, 0, 0};
   float reverseFor_ = 0;   // seconds left of backing out of something
   float reverseSteer_ = 0;
   // After a ram: drive off to `runUpTo_` for a fast run at the enemy again.

@@ -9,6 +9,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_pointer.hpp"
+#include "game/autoplay/autoplay_bot.hpp"
 #include "tests/desktop/ui_fixture.hpp"
 #include "tests/desktop/ui_oracle.hpp"
 #include "tests/desktop/window_fixture.hpp"
@@ -139,7 +140,7 @@ class PlayedGame : public GameWindow {
 
 }  // namespace
 
-TEST_F(PlayedGame, FromTheMenuThroughLevelOneToItsCompletionWithClicksAndTheKeyboard) {
+TEST_F(PlayedGame, FromTheMenuThroughLevelOneToItsCompletionWithClicksAndTheBotDriving) {
   if (!engine().HasScene("1")) GTEST_SKIP() << "the game has no scene \"1\" yet";
   ASSERT_TRUE(engine().LoadSceneNow(engine().SceneNameAt(0)));
   for (const char* control : {"Yes", "ClaimReward", "PlayButton", "StartLevel_button", "LoadLevel1", "HintOk"}) {
@@ -148,9 +149,11 @@ TEST_F(PlayedGame, FromTheMenuThroughLevelOneToItsCompletionWithClicksAndTheKeyb
   }
   ASSERT_EQ(engine().activeScene()->name(), "1");
   ASSERT_TRUE(UntilActive("InGameUI", 5));
-  frontend().PushKey(KeyCode::W, true);
-  EXPECT_TRUE(UntilActive("LevelCompleteP", 90)) << "driving on with W reaches the finish";
-  frontend().PushKey(KeyCode::W, false);
+  // The road winds: the autoplay bot drives it with the player's controls, as a player would.
+  auto* bot = GameObject::Create("AutoplayBot")->AddComponent<game::AutoplayBot>();
+  bot->levels = {"1"};
+  bot->quitWhenDone = false;
+  EXPECT_TRUE(UntilActive("LevelCompleteP", 90)) << "the bot drives the road to the finish";
   // The completion interstitial covers the panel until the player closes it.
   ASSERT_TRUE(Until([] { return desktop::AdScreenShowing(); }, 5));
   SavePicture(Shot(), "level_1_complete_ad.png");

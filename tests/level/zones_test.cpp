@@ -113,9 +113,12 @@ TEST_F(Zones, AnExplosiveBarrelBlowsUpTheVehicleThatHitsIt) {
 TEST_F(Zones, PropsAVehicleKnocksOverAreGoneSevenSecondsLater) {
   engine::Handle<engine::GameObject> crate(Named("Props2"));  // the middle one of the front row
   engine::Handle<engine::GameObject> untouched(Named("Props4"));
-  DriveOutTo({0, 0.3f, 85}, 0.1);
+  // 10 m short of the row along the road, which runs west there, heading into it.
+  const engine::Vector3 row = crate->transform.position();
+  Manager().Vehicle->transform.SetEulerAngles({0, -90, 0});
+  DriveOutTo(row + engine::Vector3{10, 0.5f, 0}, 0.1);
   auto* body = Manager().Vehicle->GetComponent<engine::Rigidbody>();
-  body->SetVelocity({0, 0, 12});
+  body->SetVelocity({-12, 0, 0});
   Wait(1.5);
   body->SetVelocity(engine::vec3::zero);  // short of the completion zone: the level goes on
   Wait(5);

@@ -277,11 +277,13 @@ class ShippedMenu : public Menu {
 
 TEST_F(ShippedMenu, ALevelStillToComeStaysLockedAndIsNotOfferedForAVideo) {
   const int shipped = LevelsInARow();
-  ASSERT_LT(shipped, 10) << "every level is in the build: nothing to come";
   Store("LevelsUnlocked", 10);
   OpenMainMenu();
   EXPECT_EQ(UsableLevels(), LevelsInBuild());
-  EXPECT_NE(Named("LoadLevel" + std::to_string(shipped + 1))->transform.Find("ComingSoon"), nullptr);
+  if (shipped < 10)
+    EXPECT_NE(Named("LoadLevel" + std::to_string(shipped + 1))->transform.Find("ComingSoon"), nullptr);
+  else
+    EXPECT_EQ(Named("LoadLevel10")->transform.Find("ComingSoon"), nullptr) << "every level is in: none to come";
 
   Restart();
   Store("LevelsUnlocked", shipped);

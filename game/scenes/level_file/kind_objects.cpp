@@ -78,6 +78,7 @@ Builder ReadEnemy(CheckedObject& entry, const std::string& name, ReadContext& na
   const float yaw = entry.Number("yaw", 0, -360, 360);
   const auto route = entry.GroundPoints("route", 1, 100);
   const int noKilled = entry.Integer("NoKilled", 0, 0, 100);
+  const float health = entry.Number("health", 100, 1, 10000);
   const auto thisKilled = ReadActions(entry, "ThisKilled", names);
   const auto noOfKilled = ReadActions(entry, "NoOfKilled", names);
   const auto allKilled = ReadActions(entry, "AllKilled", names);
@@ -86,6 +87,7 @@ Builder ReadEnemy(CheckedObject& entry, const std::string& name, ReadContext& na
     for (const auto& point : route) waypoints.push_back(level.OnGround(point));
     HealthScript* enemy = prefabs::EnemyVehicle(name, level.OnGround(at), yaw, waypoints);
     enemy->NoKilled = noKilled;
+    enemy->startingHealth = health;
     level.Name(name, &enemy->gameObject());
     engine::Handle<HealthScript> handle(enemy);
     level.Later([=, &level] {
