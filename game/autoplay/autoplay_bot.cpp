@@ -126,7 +126,8 @@ void AutoplayBot::Update() {
     driver_.emplace(route ? route->points : std::vector<engine::Vector3>{});
     pilot_.reset();
     hunted_ = nullptr;
-    if (auto* recovery = engine::FindObjectOfType<RoadRecovery>()) driver_->SetArea(recovery->areaMin, recovery->areaMax);
+    if (auto* recovery = engine::FindObjectOfType<RoadRecovery>())
+      driver_->SetArea(recovery->areaMin, recovery->areaMax);
   }
   if (!gm->hasEnded()) clockLeft_ = gm->Level_clockTime;
   const bool complete = Shown("LevelCompleteP");

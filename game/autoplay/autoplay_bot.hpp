@@ -24,10 +24,10 @@ namespace autoplay {
 struct LevelResult {
   std::string scene;
   bool complete = false;
-  std::string reason;      // why it failed: "time out", "vehicle destroyed", "stuck"
-  float clock = 0;         // the level's clock at the start (s)
-  float left = 0;          // on the clock when the outcome came (s)
-  int coins = 0;           // earned in the level
+  std::string reason;        // why it failed: "time out", "vehicle destroyed", "stuck"
+  float clock = 0;           // the level's clock at the start (s)
+  float left = 0;            // on the clock when the outcome came (s)
+  int coins = 0;             // earned in the level
   std::string Line() const;  // "level 3: complete, 41.2 s of 120 s left, 150 coins"
 };
 

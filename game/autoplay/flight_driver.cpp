@@ -10,19 +10,19 @@ using engine::Vector3;
 namespace {
 
 constexpr float kGravity = 9.81f;
-constexpr float kCruiseHeight = 90;    // m above the runway: clear of masts and ridges
-constexpr float kGlide = 0.122f;       // the glide path's slope (7 degrees)
-constexpr float kJoin = 760;           // m before the touchdown point where the centre line is joined
-constexpr float kTouchdownIn = 35;     // m from the runway's end to the touchdown point
-constexpr float kRotateSpeed = 30;     // m/s: the nose comes up for the take-off
+constexpr float kCruiseHeight = 90;  // m above the runway: clear of masts and ridges
+constexpr float kGlide = 0.122f;     // the glide path's slope (7 degrees)
+constexpr float kJoin = 760;         // m before the touchdown point where the centre line is joined
+constexpr float kTouchdownIn = 35;   // m from the runway's end to the touchdown point
+constexpr float kRotateSpeed = 30;   // m/s: the nose comes up for the take-off
 constexpr float kCruiseSpeed = 42;
 constexpr float kApproachSpeed = 33;
-constexpr float kFlareHeight = 10;     // m above the runway
-constexpr float kPassRadius = 45;      // a way point counts as flown through this close (m)
-constexpr float kLiftSpeed = 32;       // the speed from which the wings carry the plane in level flight
-constexpr float kPitchRate = 0.785f;   // rad/s of nose travel at full stick
-constexpr float kStability = 1.5f;     // how fast the nose swings onto the flight path (1/s)
-constexpr float kEnginePower = 10;     // m/s^2 at full throttle
+constexpr float kFlareHeight = 10;    // m above the runway
+constexpr float kPassRadius = 45;     // a way point counts as flown through this close (m)
+constexpr float kLiftSpeed = 32;      // the speed from which the wings carry the plane in level flight
+constexpr float kPitchRate = 0.785f;  // rad/s of nose travel at full stick
+constexpr float kStability = 1.5f;    // how fast the nose swings onto the flight path (1/s)
+constexpr float kEnginePower = 10;    // m/s^2 at full throttle
 constexpr float kDrag = 0.0012f;
 
 float Flat(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
@@ -94,7 +94,8 @@ FlightDriver::Stick FlightDriver::Cruise(const PlaneView& plane) {
   const float s = glm::dot(from, way_);
   const Vector3 side{way_.z, 0, -way_.x};
   const float e = glm::dot(from, side);
-  const float offCourse = std::abs(glm::degrees(std::acos(std::clamp(glm::dot(FlatUnit(plane.forward), way_), -1.0f, 1.0f))));
+  const float offCourse =
+      std::abs(glm::degrees(std::acos(std::clamp(glm::dot(FlatUnit(plane.forward), way_), -1.0f, 1.0f))));
   const Vector3 join = touchdown_ - way_ * kJoin;
   // On the centre line far out and heading along it, or at the joining point: the approach.
   if ((s < -300 && std::abs(e) < 60 && offCourse < 45) || Flat(join - plane.position) < 100) {

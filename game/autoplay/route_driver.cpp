@@ -71,7 +71,8 @@ Controls RouteDriver::Drive(const CarView& car, const Vector3* goal, bool ram, f
   if (!pointsPassed()) {
     aim = points_[next_];
     // Near a point, turn in towards the one after it, as a driver looking ahead does.
-    if (next_ + 1 < points_.size() && Flat(aim - car.position) < 2 * kReachRadius) aim = (aim + points_[next_ + 1]) * 0.5f;
+    if (next_ + 1 < points_.size() && Flat(aim - car.position) < 2 * kReachRadius)
+      aim = (aim + points_[next_ + 1]) * 0.5f;
   } else if (goal) {
     aim = *goal;
     const float distance = Flat(aim - car.position);
@@ -118,7 +119,10 @@ Controls RouteDriver::Drive(const CarView& car, const Vector3* goal, bool ram, f
   const float error = std::abs(HeadingError(car, aim));
   if (!ram) targetSpeed = std::clamp(targetSpeed - error * 1.6f, 25.0f, targetSpeed);
   // At an enemy flat out once it is dead ahead; turning, slow enough to turn.
-  if (ram) targetSpeed = Flat(aim - car.position) < kCommit ? kChargeSpeed : std::clamp(kChargeSpeed - kTurnSlow * error, 35.0f, kChargeSpeed);
+  if (ram)
+    targetSpeed = Flat(aim - car.position) < kCommit
+                      ? kChargeSpeed
+                      : std::clamp(kChargeSpeed - kTurnSlow * error, 35.0f, kChargeSpeed);
   Controls controls = Steer(car, aim, targetSpeed);
   if (Stuck(car, controls.throttle, dt)) {
     reverseFor_ = kReverseTime;

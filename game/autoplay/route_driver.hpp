@@ -50,7 +50,7 @@ class RouteDriver {
   float steerCredit_ = 0;  // presses owed, so that a small turn is a few short taps
   float slowFor_ = 0;      // seconds the car has stayed near `stuckAt_` while driving
   engine::Vector3 stuckAt_{0, 0, 0};
-  float reverseFor_ = 0;   // seconds left of backing out of something
+  float reverseFor_ = 0;  // seconds left of backing out of something
   float reverseSteer_ = 0;
   // After a ram: drive off to `runUpTo_` for a fast run at the enemy again.
   bool runningUp_ = false;

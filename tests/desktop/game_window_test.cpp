@@ -36,7 +36,8 @@ class GameWindow : public WindowRun {
     EXPECT_FALSE(expected.empty()) << "no opaque panel on screen";
     int wrong = 0;
     for (const UiExpectation& e : expected) {
-      const Vector2 px = PixelOf(e.fraction * Vector2{1280, 720}, {static_cast<float>(p.width), static_cast<float>(p.height)});
+      const Vector2 px =
+          PixelOf(e.fraction * Vector2{1280, 720}, {static_cast<float>(p.width), static_cast<float>(p.height)});
       const auto got = p.At(static_cast<int>(px.x), static_cast<int>(px.y));
       if (!Near(got, e.color) && ++wrong <= 5)
         ADD_FAILURE() << e.object << " at " << px.x << "," << px.y << ": drawn " << int(got.r) << "," << int(got.g)
@@ -117,21 +118,25 @@ class PlayedGame : public GameWindow {
     return false;
   }
   bool UntilActive(const std::string& name, double seconds) {
-    return Until([&] {
-      GameObject* o = GameObject::Find(name);
-      return o && o->activeInHierarchy();
-    }, seconds);
+    return Until(
+        [&] {
+          GameObject* o = GameObject::Find(name);
+          return o && o->activeInHierarchy();
+        },
+        seconds);
   }
   // Waits until the named button is on top where it is drawn, then clicks at its middle.
   void ClickOn(const std::string& name) {
     Vector2 centre;
-    const bool reachable = Until([&] {
-      GameObject* o = GameObject::Find(name);
-      Button* b = o ? o->GetComponent<Button>() : nullptr;
-      if (!b || !b->CanClick()) return false;
-      centre = CanvasRect(*o).center();
-      return TargetAt(centre / Vector2{1280, 720}).button == b;
-    }, 12);
+    const bool reachable = Until(
+        [&] {
+          GameObject* o = GameObject::Find(name);
+          Button* b = o ? o->GetComponent<Button>() : nullptr;
+          if (!b || !b->CanClick()) return false;
+          centre = CanvasRect(*o).center();
+          return TargetAt(centre / Vector2{1280, 720}).button == b;
+        },
+        12);
     ASSERT_TRUE(reachable) << name << " did not come up";
     frontend().PushClick(PixelOf(centre, window()));
     Frame();

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/debug.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/services/quality_settings.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/panel_tween.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/reward_grants.hpp"
@@ -22,7 +22,8 @@ class Menu : public menu_test::MenuRun {
   // Every level button has a level behind it, whatever levels this build ships with.
   void GameStarted() override {
     for (int level = 1; level <= 10; ++level)
-      if (!engine().HasScene(std::to_string(level))) engine().RegisterScene(std::to_string(level), [](engine::Scene&) {});
+      if (!engine().HasScene(std::to_string(level)))
+        engine().RegisterScene(std::to_string(level), [](engine::Scene&) {});
   }
   MMController& OpenMainMenu() {
     MMController::DirectLS = true;
