@@ -65,7 +65,8 @@ glm::mat3 NormalMatrix(const glm::mat4& model) {
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GpuMeshes& meshes, std::string& error) {
   std::unique_ptr<SceneRenderer> r(new SceneRenderer(meshes));
-  r->mesh_ = ShaderProgram::Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error);
+  r->mesh_ =
+      ShaderProgram::Build("mesh", shaders::kMeshVertex, shaders::LitFragment(shaders::kMeshFragment).c_str(), error);
   if (r->mesh_) r->sky_ = ShaderProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
   if (r->sky_)
     r->particles_ = ShaderProgram::Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error);

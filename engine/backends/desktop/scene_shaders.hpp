@@ -1,5 +1,7 @@
 #pragma once
 // GLSL bodies of the 3D passes (see ShaderPrelude for the version line).
+#include <string>
+
 namespace engine::desktop::shaders {
 
 // Lit, fogged meshes in the renderer's colour times the vertex colour.
@@ -22,28 +24,36 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(
+// The sun's light and the distance fog, shared by the lit passes: a fragment body placed after
+// this one calls LitAndFogged with its surface colour (see LitFragment).
+inline constexpr const char* kLitAndFogged = R"(
 in vec3 vNormal;
 in vec3 vWorld;
-in vec4 vColor;
-uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
-out vec4 fragColor;
-void main() {
+vec4 LitAndFogged(vec4 base) {
   vec3 n = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
   float diffuse = max(dot(n, -uLightDirection), 0.0);
   float skyward = 0.6 + 0.4 * n.y;
-  vec4 base = uColor * vColor;
   vec3 lit = base.rgb * (uAmbient * skyward + uLightColor * diffuse);
   float distance = length(vWorld - uEye);
   float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-  fragColor = vec4(mix(lit, uFogColor, fog), base.a);
+  return vec4(mix(lit, uFogColor, fog), base.a);
 }
+)";
+
+// A lit pass's whole fragment body: the shared light and fog, then `body`.
+inline std::string LitFragment(const char* body) { return std::string(kLitAndFogged) + body; }
+
+inline constexpr const char* kMeshFragment = R"(
+in vec4 vColor;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = LitAndFogged(uColor * vColor); }
 )";
 
 // The sky behind everything: zenith to horizon above, a haze below the horizon.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/backends/desktop/scene_shaders.hpp"
 #include "engine/media/mesh_renderer.hpp"
 
 namespace engine::desktop {
@@ -37,8 +38,6 @@ void main() {
 )";
 
 inline constexpr const char* kFragment = R"(
-in vec3 vNormal;
-in vec3 vWorld;
 in vec3 vLocal;
 in vec3 vLocalNormal;
 in vec4 vColor;
@@ -46,26 +45,13 @@ uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec2 uTextureOffset;
 uniform vec2 uTextureScale;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uEye;
-uniform vec3 uFogColor;
-uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
   vec3 a = abs(vLocalNormal);
   vec2 across = a.y >= a.x && a.y >= a.z ? vLocal.xz : (a.x >= a.z ? vLocal.zy : vLocal.xy);
   vec4 texel = texture(uTexture, (across + 0.5) * uTextureScale + fract(uTextureOffset));
   texel.rgb *= 2.0;
-  vec4 base = uColor * vColor * texel;
-  vec3 n = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-  float diffuse = max(dot(n, -uLightDirection), 0.0);
-  float skyward = 0.6 + 0.4 * n.y;
-  vec3 lit = base.rgb * (uAmbient * skyward + uLightColor * diffuse);
-  float distance = length(vWorld - uEye);
-  float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-  fragColor = vec4(mix(lit, uFogColor, fog), base.a);
+  fragColor = LitAndFogged(uColor * vColor * texel);
 }
 )";
 
@@ -161,7 +147,7 @@ Texel Metal(float u, float v) {
 }  // namespace
 
 std::unique_ptr<TexturedPass> TexturedPass::Create(std::string& error) {
-  auto program = ShaderProgram::Build("textured mesh", kVertex, kFragment, error);
+  auto program = ShaderProgram::Build("textured mesh", kVertex, shaders::LitFragment(kFragment).c_str(), error);
   if (!program) return nullptr;
   std::unique_ptr<TexturedPass> pass(new TexturedPass());
   pass->program_ = std::move(program);
