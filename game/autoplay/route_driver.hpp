@@ -37,7 +37,6 @@ class RouteDriver {
   }
 
   bool pointsPassed() const { return next_ >= points_.size(); }
-  std::size_t nextPoint() const { return next_; }
 
  private:
   void PassPoints(const CarView& car);

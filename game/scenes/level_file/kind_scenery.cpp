@@ -27,6 +27,22 @@ void Turn(GameObject* object, float yaw) {
   if (yaw != 0) object->transform.SetEulerAngles({0, yaw, 0});
 }
 
+// A piece that a prefab builds from its place, size and colour (a ramp, a house), turned by `yaw`.
+template <GameObject* (*Prefab)(const std::string&, const Vector3&, const Vector3&, const engine::Color&)>
+Builder SizedPiece(CheckedObject& entry, const std::string& name, const char* fallbackName, const Vector3& fallbackSize,
+                   const engine::Color& fallbackColor) {
+  const auto at = entry.RequiredGroundPoint("at");
+  const Vector3 size = Size(entry, fallbackSize);
+  const float yaw = entry.Number("yaw", 0, -360, 360);
+  const auto color = entry.ColorOf("color", fallbackColor);
+  const std::string objectName = NameOr(name, fallbackName);
+  return [=](LevelContext& level) {
+    auto* piece = Prefab(objectName, level.OnGround(at), size, color);
+    Turn(piece, yaw);
+    level.Name(name, piece);
+  };
+}
+
 }  // namespace
 
 Builder ReadBlock(CheckedObject& entry, const std::string& name, ReadContext&) {
@@ -48,15 +64,7 @@ Builder ReadBlock(CheckedObject& entry, const std::string& name, ReadContext&) {
 }
 
 Builder ReadRamp(CheckedObject& entry, const std::string& name, ReadContext&) {
-  const auto at = entry.RequiredGroundPoint("at");
-  const Vector3 size = Size(entry, {10, 2, 14});
-  const float yaw = entry.Number("yaw", 0, -360, 360);
-  const auto color = entry.ColorOf("color", {0.85f, 0.6f, 0.3f, 1});
-  return [=](LevelContext& level) {
-    auto* ramp = prefabs::Ramp(NameOr(name, "Ramp"), level.OnGround(at), size, color);
-    Turn(ramp, yaw);
-    level.Name(name, ramp);
-  };
+  return SizedPiece<prefabs::Ramp>(entry, name, "Ramp", {10, 2, 14}, {0.85f, 0.6f, 0.3f, 1});
 }
 
 Builder ReadTree(CheckedObject& entry, const std::string& name, ReadContext&) {
@@ -66,15 +74,7 @@ Builder ReadTree(CheckedObject& entry, const std::string& name, ReadContext&) {
 }
 
 Builder ReadHouse(CheckedObject& entry, const std::string& name, ReadContext&) {
-  const auto at = entry.RequiredGroundPoint("at");
-  const Vector3 size = Size(entry, {10, 6, 8});
-  const float yaw = entry.Number("yaw", 0, -360, 360);
-  const auto color = entry.ColorOf("color", {0.9f, 0.85f, 0.7f, 1});
-  return [=](LevelContext& level) {
-    auto* house = prefabs::House(NameOr(name, "House"), level.OnGround(at), size, color);
-    Turn(house, yaw);
-    level.Name(name, house);
-  };
+  return SizedPiece<prefabs::House>(entry, name, "House", {10, 6, 8}, {0.9f, 0.85f, 0.7f, 1});
 }
 
 Builder ReadCone(CheckedObject& entry, const std::string& name, ReadContext&) {

@@ -92,11 +92,15 @@ Ground PrepareGround(const WorldPlan& world, LevelContext& level) {
     std::vector<Vector3> points;
     for (const auto& point : road.points)
       points.push_back({point.x, point.y ? *point.y : HillHeight(hills, point.x, point.z), point.z});
-    RoadLine line = RoadPath::Smooth(points, road.cornerRadius, kRoadStep).samples();
-    // Over hills the road climbs and dips gently rather than following every bump.
-    if (world.terrain) SmoothHeights(line, 30);
-    ground.roads.push_back(RoadPath::Smooth(line, 0, kRoadStep));
-    lines.push_back(std::move(line));
+    RoadPath path = RoadPath::Smooth(points, road.cornerRadius, kRoadStep);
+    if (world.terrain) {
+      // Over hills the road climbs and dips gently rather than following every bump.
+      RoadLine line = path.samples();
+      SmoothHeights(line, 30);
+      path = RoadPath::Smooth(line, 0, kRoadStep);
+    }
+    lines.push_back(path.samples());
+    ground.roads.push_back(std::move(path));
     widths.push_back(road.width);
   }
   if (!world.terrain) {

@@ -15,7 +15,6 @@ class ReadContext {
   void Refer(const std::string& path, const std::string& name);
   // Throws at the first reference to a name that nothing declared.
   void CheckReferences() const;
-  bool Declared(const std::string& name) const { return names_.contains(name); }
 
  private:
   struct Reference {
