@@ -84,8 +84,10 @@ Texel Stripes(float u, float v) { return {std::fmod(u + v, 0.5f) < 0.25f ? 1.0f 
 
 // Smooth noise that tiles: a lattice of `cells` × `cells` random values, wrapped at the edges.
 float Lattice(int x, int y, int cells, unsigned seed) {
-  auto n =
-      static_cast<unsigned>(((x % cells + cells) % cells) * 73856093 ^ ((y % cells + cells) % cells) * 19349663) ^ seed;
+  // Unsigned, so the hash wraps instead of overflowing (same bits as before).
+  const auto cx = static_cast<unsigned>((x % cells + cells) % cells);
+  const auto cy = static_cast<unsigned>((y % cells + cells) % cells);
+  unsigned n = (cx * 73856093u ^ cy * 19349663u) ^ seed;
   n = (n ^ 61u) ^ (n >> 16);
   n *= 9u;
   n ^= n >> 4;
