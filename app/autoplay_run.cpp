@@ -43,9 +43,8 @@ void AddAutoplayBot(engine::Engine&, const std::vector<std::string>& levels, std
   bot->onResult = [&out](const game::autoplay::LevelResult& result) { out << result.Line() << std::endl; };
 }
 
-int RunAutoplayHeadless(const std::string& which, const engine::RunConfig& config, std::ostream& out,
-                        std::ostream& err) {
-  auto engine = engine::StartRun(config);
+int RunAutoplayHeadless(const std::string& which, const RunConfig& config, std::ostream& out, std::ostream& err) {
+  auto engine = StartRun(config);
   const auto levels = AutoplayLevels(*engine, which);
   if (levels.empty()) {
     err << "missiondrive: no level \"" << which << "\" to play (a level's name, or all)" << std::endl;

@@ -21,7 +21,6 @@ std::vector<std::string> AutoplayLevels(const engine::Engine& engine, const std:
 // Adds the bot to a run that has just started; it reports to `out`.
 void AddAutoplayBot(engine::Engine& engine, const std::vector<std::string>& levels, std::ostream& out);
 
-int RunAutoplayHeadless(const std::string& which, const engine::RunConfig& config, std::ostream& out,
-                        std::ostream& err);
+int RunAutoplayHeadless(const std::string& which, const RunConfig& config, std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -6,7 +6,11 @@
 #include "engine/core/printable.hpp"
 #include "engine/services/key_bindings.hpp"
 
-namespace engine {
+namespace app {
+
+using engine::EscapeControls;
+using engine::KeyBindings;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -86,4 +90,4 @@ PreparedDataDir PrepareDataDir(const fs::path& dir, bool fresh) {
   return result;
 }
 
-}  // namespace engine
+}  // namespace app

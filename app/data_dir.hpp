@@ -6,7 +6,7 @@
 
 #include "app/data_dir_lock.hpp"
 
-namespace engine {
+namespace app {
 
 // $XDG_DATA_HOME/missiondrive (when set to an absolute path), else ~/.local/share/missiondrive;
 // nullopt when neither variable gives a home for it.
@@ -28,4 +28,4 @@ struct PreparedDataDir {
 // (a parent of the home directory, a project folder) is never wiped.
 PreparedDataDir PrepareDataDir(const std::filesystem::path& dir, bool fresh);
 
-}  // namespace engine
+}  // namespace app

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-namespace engine {
+namespace app {
 
 DataDirLock::DataDirLock(DataDirLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
@@ -47,4 +47,4 @@ DataDirLock::Result DataDirLock::Acquire(const std::filesystem::path& dir, std::
   return Result::Held;
 }
 
-}  // namespace engine
+}  // namespace app

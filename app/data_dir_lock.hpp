@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace engine {
+namespace app {
 
 class DataDirLock {
  public:
@@ -30,4 +30,4 @@ class DataDirLock {
   int fd_ = -1;
 };
 
-}  // namespace engine
+}  // namespace app

@@ -4,16 +4,20 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 
-namespace engine {
+namespace app {
+
+using engine::Button;
+using engine::Debug;
+using engine::Time;
 
 void DemoAdButton::Start() {
   button_ = GetComponent<Button>();
-  ad_ = std::make_unique<ads::admob::InterstitialAd>("demo-interstitial");
+  ad_ = std::make_unique<engine::ads::admob::InterstitialAd>("demo-interstitial");
   Load();
 }
 
 void DemoAdButton::Load() {
-  ad_->LoadAd(ads::admob::AdRequest::Builder().Build());
+  ad_->LoadAd(engine::ads::admob::AdRequest::Builder().Build());
   nextLoadAt_ = Time::unscaledTime + 2.0;
 }
 
@@ -36,4 +40,4 @@ void DemoAdButton::Show() {
   Load();  // one load gives one show: start on the next
 }
 
-}  // namespace engine
+}  // namespace app

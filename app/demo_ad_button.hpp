@@ -9,9 +9,9 @@
 #include "engine/core/handle.hpp"
 #include "engine/ui/button.hpp"
 
-namespace engine {
+namespace app {
 
-class DemoAdButton : public Component {
+class DemoAdButton : public engine::Component {
  public:
   DemoAdButton() = default;
   DemoAdButton(const DemoAdButton&) = delete;
@@ -23,10 +23,10 @@ class DemoAdButton : public Component {
  private:
   void Load();
 
-  Handle<Button> button_;
-  std::unique_ptr<ads::admob::InterstitialAd> ad_;
+  engine::Handle<engine::Button> button_;
+  std::unique_ptr<engine::ads::admob::InterstitialAd> ad_;
   bool wasLoaded_ = false;
   double nextLoadAt_ = 0;  // real time
 };
 
-}  // namespace engine
+}  // namespace app

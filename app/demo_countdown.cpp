@@ -8,7 +8,14 @@
 #include "engine/services/analytics.hpp"
 #include "engine/services/settings_store.hpp"
 
-namespace engine {
+namespace app {
+
+using engine::Analytics;
+using engine::Debug;
+using engine::Routine;
+using engine::SettingsStore;
+using engine::Time;
+using engine::WaitForSeconds;
 
 void DemoCountdown::Begin() {
   if (counting_) return;
@@ -40,4 +47,4 @@ void DemoCountdown::Update() {
   if (bar && counting_) bar->fillAmount = static_cast<float>(std::max(0.0, endsAt_ - Time::time) / seconds);
 }
 
-}  // namespace engine
+}  // namespace app

@@ -7,13 +7,13 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
-namespace engine {
+namespace app {
 
-class DemoCountdown : public Component {
+class DemoCountdown : public engine::Component {
  public:
-  Handle<Text> label;
-  Handle<Image> bar;
-  Handle<Button> startButton;  // not interactable while counting
+  engine::Handle<engine::Text> label;
+  engine::Handle<engine::Image> bar;
+  engine::Handle<engine::Button> startButton;  // not interactable while counting
   int seconds = 3;
 
   // Starts a count unless one is running.
@@ -23,10 +23,10 @@ class DemoCountdown : public Component {
   void Update() override;
 
  private:
-  Routine Count();
+  engine::Routine Count();
 
   bool counting_ = false;
   double endsAt_ = 0;  // game time
 };
 
-}  // namespace engine
+}  // namespace app

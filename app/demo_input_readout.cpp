@@ -4,7 +4,14 @@
 
 #include "engine/core/debug.hpp"
 
-namespace engine {
+namespace app {
+
+using engine::Debug;
+using engine::DriveControl;
+using engine::Input;
+using engine::SwipeDirection;
+using engine::SwipeDirectionName;
+
 namespace {
 
 constexpr DriveControl kAll[] = {DriveControl::Throttle, DriveControl::Brake, DriveControl::Left, DriveControl::Right,
@@ -38,4 +45,4 @@ void DemoInputReadout::Update() {
 
 void DemoInputReadout::OnDestroy() { Input::RemoveSwipeListeners(this); }
 
-}  // namespace engine
+}  // namespace app

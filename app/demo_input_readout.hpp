@@ -8,11 +8,11 @@
 #include "engine/services/input.hpp"
 #include "engine/ui/text.hpp"
 
-namespace engine {
+namespace app {
 
-class DemoInputReadout : public Component {
+class DemoInputReadout : public engine::Component {
  public:
-  Handle<Text> label;
+  engine::Handle<engine::Text> label;
 
   void Start() override;
   void Update() override;
@@ -23,4 +23,4 @@ class DemoInputReadout : public Component {
   std::array<int, kControls> heldFrames_{};
 };
 
-}  // namespace engine
+}  // namespace app

@@ -6,7 +6,14 @@
 #include "engine/services/application.hpp"
 #include "engine/services/input.hpp"
 
-namespace engine {
+namespace app {
+
+using engine::Analytics;
+using engine::Application;
+using engine::Debug;
+using engine::Input;
+using engine::KeyCode;
+using engine::Time;
 
 void DemoPauseMenu::Pause() {
   if (paused_) return;
@@ -38,4 +45,4 @@ void DemoPauseMenu::Update() {
     Pause();
 }
 
-}  // namespace engine
+}  // namespace app

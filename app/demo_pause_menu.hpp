@@ -5,11 +5,11 @@
 #include "engine/core/handle.hpp"
 #include "engine/ui/panel_tween.hpp"
 
-namespace engine {
+namespace app {
 
-class DemoPauseMenu : public Component {
+class DemoPauseMenu : public engine::Component {
  public:
-  Handle<PanelTween> panel;
+  engine::Handle<engine::PanelTween> panel;
 
   void Pause();
   void Resume();
@@ -22,4 +22,4 @@ class DemoPauseMenu : public Component {
   bool paused_ = false;
 };
 
-}  // namespace engine
+}  // namespace app

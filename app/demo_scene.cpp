@@ -15,7 +15,26 @@
 #include "engine/ui/panel_tween.hpp"
 #include "engine/ui/rect_transform.hpp"
 
-namespace engine {
+namespace app {
+
+using engine::Application;
+using engine::Button;
+using engine::Canvas;
+using engine::Color;
+using engine::Debug;
+using engine::Engine;
+using engine::GameObject;
+using engine::Handle;
+using engine::Image;
+using engine::MeshRenderer;
+using engine::PanelTween;
+using engine::PrimitiveMesh;
+using engine::RectTransform;
+using engine::Scene;
+using engine::Text;
+using engine::TextAnchor;
+using engine::Vector2;
+
 namespace {
 
 GameObject* Element(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
@@ -122,4 +141,4 @@ void RegisterDemoScene(Engine& engine) {
   engine.RegisterScene(kDemoSceneName, BuildDemoScene, index);
 }
 
-}  // namespace engine
+}  // namespace app

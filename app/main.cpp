@@ -107,7 +107,7 @@ void AddOptions(CLI::App& app, Options& o) {
 #endif
 }
 
-int RunHeadless(const Options& o, const engine::RunConfig& config) {
+int RunHeadless(const Options& o, const app::RunConfig& config) {
   if (!o.autoplay.empty()) return app::RunAutoplayHeadless(o.autoplay, config, std::cout, std::cerr);
   if (o.script.empty()) {
     std::cerr << "missiondrive: a headless run needs a scenario: --script FILE (see --help)" << std::endl;
@@ -122,12 +122,12 @@ int RunHeadless(const Options& o, const engine::RunConfig& config) {
   engine::script::RunnerOptions runner;
   runner.fps = o.fps;
   runner.verbose = o.verbose;
-  runner.startRun = [config] { return engine::StartRun(config); };
+  runner.startRun = [config] { return app::StartRun(config); };
   return engine::script::RunScriptFile(o.script, runner, std::cout, std::cerr);
 }
 
 #ifdef MD_HAS_DESKTOP
-int RunWindowed(const Options& o, const engine::RunConfig& config) {
+int RunWindowed(const Options& o, const app::RunConfig& config) {
   engine::desktop::DesktopOptions window;
   window.fullscreen = o.fullscreen;
   window.screenshot = o.screenshot;
@@ -140,7 +140,7 @@ int RunWindowed(const Options& o, const engine::RunConfig& config) {
     return engine::desktop::RunWindow(
         window,
         [config, which = o.autoplay] {
-          auto engine = engine::StartRun(config);
+          auto engine = app::StartRun(config);
           const auto levels = app::AutoplayLevels(*engine, which);
           if (!levels.empty()) app::AddAutoplayBot(*engine, levels, std::cout);
           return engine;
@@ -148,7 +148,7 @@ int RunWindowed(const Options& o, const engine::RunConfig& config) {
         std::cout, std::cerr);
   }
   return engine::desktop::RunWindow(
-      window, [config] { return engine::StartRun(config); }, std::cout, std::cerr);
+      window, [config] { return app::StartRun(config); }, std::cout, std::cerr);
 }
 #endif
 
@@ -182,9 +182,9 @@ int main(int argc, char** argv) {
   }
 #endif
 
-  engine::RunConfig config;
+  app::RunConfig config;
   if (o.dataDir.empty()) {
-    auto dir = engine::DefaultDataDir();
+    auto dir = app::DefaultDataDir();
     if (!dir) {
       std::cerr << "missiondrive: no home for the game's data (set HOME or XDG_DATA_HOME, or give --data-dir)"
                 << std::endl;
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
     config.dataDir = o.dataDir;
   }
   // Held until main returns: one copy of the game per data directory.
-  const engine::PreparedDataDir prepared = engine::PrepareDataDir(config.dataDir, o.freshData);
+  const app::PreparedDataDir prepared = app::PrepareDataDir(config.dataDir, o.freshData);
   if (prepared.exitCode != 0) {
     std::cerr << "missiondrive: " << prepared.error << std::endl;
     return prepared.exitCode;

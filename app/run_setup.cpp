@@ -10,7 +10,16 @@
 #include "engine/services/settings_store.hpp"
 #include "game/install.hpp"
 
-namespace engine {
+namespace app {
+
+using engine::Analytics;
+using engine::Application;
+using engine::Engine;
+using engine::EngineOptions;
+using engine::Input;
+using engine::KeyBindings;
+using engine::PhysicsWorld;
+using engine::SettingsStore;
 
 std::unique_ptr<Engine> StartRun(const RunConfig& config) {
   EngineOptions options;
@@ -24,10 +33,10 @@ std::unique_ptr<Engine> StartRun(const RunConfig& config) {
   Input::Install(*engine);
   KeyBindings::Load(config.dataDir, config.verbose);
   PhysicsWorld::Install(*engine);
-  ads::InstallSimulatedNetworks(*engine, config.adsFile);
+  engine::ads::InstallSimulatedNetworks(*engine, config.adsFile);
   game::InstallGame(*engine, {config.buildSettingsFile, config.levelsDir});
   RegisterDemoScene(*engine);
   return engine;
 }
 
-}  // namespace engine
+}  // namespace app

@@ -8,7 +8,7 @@
 
 #include "engine/core/engine.hpp"
 
-namespace engine {
+namespace app {
 
 struct RunConfig {
   std::filesystem::path dataDir;            // the settings store and the analytics log live here
@@ -23,6 +23,6 @@ struct RunConfig {
 // Builds the Engine and installs, in order: the settings store, analytics, application, input,
 // the physics world, the simulated ad networks, then the game, then the engine's demo scene
 // ("Demo"): at build index 0 while the game has no scene there, else after the game's scenes.
-std::unique_ptr<Engine> StartRun(const RunConfig& config);
+std::unique_ptr<engine::Engine> StartRun(const RunConfig& config);
 
-}  // namespace engine
+}  // namespace app

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "tests/support/test_car.hpp"
+
 namespace bench {
 
 // --- vehicles: the same cars through the engine and on Bullet alone -----------------------------
@@ -19,7 +21,7 @@ struct VehicleRunOptions {
 // within the slab.
 constexpr float kStep = 0.02f;
 constexpr int kSubsteps = 2;
-constexpr float kCarMass = 1400;
+constexpr float kCarMass = testing_support::kTestCarMass;
 constexpr float kGroundHalf = 1000;
 inline float CarX(int i) { return static_cast<float>(i % 10) * 12.0f - 54.0f; }
 inline float CarZ(int i) { return static_cast<float>(i / 10) * 25.0f; }

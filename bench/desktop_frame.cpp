@@ -45,9 +45,9 @@ void BM_DesktopFrameLevel1(benchmark::State& state) {
     options.vsync = false;
     options.sound = false;
     auto frontend = engine::desktop::DesktopFrontend::Open(options, why);
-    engine::RunConfig config;
+    app::RunConfig config;
     config.dataDir = dataDir;
-    auto run = frontend ? engine::StartRun(config) : nullptr;
+    auto run = frontend ? app::StartRun(config) : nullptr;
     if (!frontend || !run->HasScene("1")) {
       state.SkipWithError(frontend ? "the game has no scene \"1\"" : ("no window: " + why).c_str());
     } else {

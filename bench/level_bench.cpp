@@ -51,12 +51,12 @@ void AddAi(int count) {
 }  // namespace
 
 LevelRun PlayLevel(const LevelRunOptions& options) {
-  engine::RunConfig config;
+  app::RunConfig config;
   config.dataDir = std::filesystem::temp_directory_path() / ("missiondrive-bench-" + std::to_string(::getpid()));
   config.fps = kFps;
   LevelRun run;
   {
-    auto engine = engine::StartRun(config);
+    auto engine = app::StartRun(config);
     if (!engine->HasScene(options.level)) return run;
     run.loaded = true;
     game::AutoplayBot* bot = nullptr;

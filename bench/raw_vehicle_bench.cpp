@@ -18,7 +18,9 @@
 namespace bench {
 namespace {
 
-constexpr float kCom = 0.45f;  // centre of mass above the car's origin
+using testing_support::kTestCarBoxCenter;
+using testing_support::kTestCarBoxSize;
+constexpr float kCom = testing_support::kTestCarCenterOfMass.y;  // centre of mass above the car's origin
 
 // Ray from `a` to `b` (fraction 0..1) against a box of half extents `h` around `pose`.
 bool RayBox(const btVector3& a, const btVector3& b, const btTransform& pose, const btVector3& h, btScalar& fraction,
@@ -151,9 +153,11 @@ struct World {
 
 void AddCar(World& w, int i, const engine::VehicleController& tune) {
   auto car = std::make_unique<Car>();
-  car->box = std::make_unique<btBoxShape>(btVector3(0.9f, 0.35f, 2.1f));
+  car->box =
+      std::make_unique<btBoxShape>(btVector3(kTestCarBoxSize.x / 2, kTestCarBoxSize.y / 2, kTestCarBoxSize.z / 2));
   car->chassis = std::make_unique<btCompoundShape>(false, 1);
-  car->chassis->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.75f - kCom, 0)), car->box.get());
+  car->chassis->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, kTestCarBoxCenter.y - kCom, 0)),
+                              car->box.get());
   btVector3 inertia;
   car->chassis->calculateLocalInertia(kCarMass, inertia);
   car->body = std::make_unique<btRigidBody>(kCarMass, nullptr, car->chassis.get(), inertia);

@@ -10,8 +10,8 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "engine/physics/rigidbody.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
+#include "tests/support/test_car.hpp"
 
 namespace bench {
 namespace {
@@ -27,16 +27,8 @@ struct SweepingDriver : Component {
 };
 
 VehicleController* BuildCar(int i) {
-  GameObject* o = GameObject::Create("Car" + std::to_string(i));
-  o->transform.SetPosition({CarX(i), 0.2f, CarZ(i)});
-  auto* box = o->AddComponent<BoxCollider>();
-  box->center = {0, 0.75f, 0};
-  box->size = {1.8f, 0.7f, 4.2f};
-  auto* body = o->AddComponent<Rigidbody>();
-  body->mass = kCarMass;
-  body->centerOfMass = {0, 0.45f, 0};
-  auto* car = o->AddComponent<VehicleController>();
-  o->AddComponent<SweepingDriver>()->car = car;
+  VehicleController* car = testing_support::TestCar("Car" + std::to_string(i), {CarX(i), 0.2f, CarZ(i)});
+  car->gameObject().AddComponent<SweepingDriver>()->car = car;
   return car;
 }
 

@@ -66,9 +66,9 @@ void WindowRun::StartBareRun() {
 }
 
 void WindowRun::StartGame() {
-  engine::RunConfig config;
+  app::RunConfig config;
   config.dataDir = dataDir_;
-  engine_ = engine::StartRun(config);
+  engine_ = app::StartRun(config);
 }
 
 void WindowRun::Frame(int n) {

@@ -7,6 +7,7 @@
 #include "engine/vehicles/ai_driver.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
 #include "tests/physics/physics_fixture.hpp"
+#include "tests/support/test_car.hpp"
 
 using namespace engine;
 using physics_testing::PhysicsRun;
@@ -28,18 +29,11 @@ class Determinism : public PhysicsRun {
     // Cars driven by AI drivers across the heap's corner, meeting a trigger and each other.
     TriggerBox("Zone", {10, 1, 10}, {6, 2, 6});
     for (int i = 0; i < 3; ++i) {
-      GameObject* car = GameObject::Create("Car" + std::to_string(i));
-      car->transform.SetPosition({12.0f + 4.0f * static_cast<float>(i), 0.2f, -10});
-      auto* box = car->AddComponent<BoxCollider>();
-      box->center = {0, 0.75f, 0};
-      box->size = {1.8f, 0.7f, 4.2f};
-      auto* rb = car->AddComponent<Rigidbody>();
-      rb->mass = 1400;
-      rb->centerOfMass = {0, 0.45f, 0};
-      car->AddComponent<VehicleController>();
-      auto* ai = car->AddComponent<AiDriver>();
+      VehicleController* car =
+          testing_support::TestCar("Car" + std::to_string(i), {12.0f + 4.0f * static_cast<float>(i), 0.2f, -10});
+      auto* ai = car->gameObject().AddComponent<AiDriver>();
       ai->waypoints = {{10, 0, 10}, {Random::Range(-5.0f, 5.0f), 0, 25}, {-10, 0, -5}};
-      bodies.push_back(rb);
+      bodies.push_back(car->rigidbody());
     }
     Simulate(6);
     std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over the raw bits

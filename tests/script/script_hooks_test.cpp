@@ -25,16 +25,16 @@ class ScriptHooksRun : public testing_support::FreshRun {
 };
 
 TEST_F(ScriptHooksRun, DamageReachesTheGamesVehiclesOnlyInARunOfTheGame) {
-  engine::RunConfig config;
+  app::RunConfig config;
   config.dataDir = dataDir();
-  ASSERT_EQ(Run("scene 1\nframes 2\ndamage player 10\n", [config] { return engine::StartRun(config); }), 0)
+  ASSERT_EQ(Run("scene 1\nframes 2\ndamage player 10\n", [config] { return app::StartRun(config); }), 0)
       << out.str() << err.str();
 
   const int code = Run("scene Demo\ndamage PlayerCar 10\n", [dir = dataDir()] {
     engine::EngineOptions options;
     options.dataDir = dir;
     auto bare = std::make_unique<engine::Engine>(options);
-    engine::RegisterDemoScene(*bare);
+    app::RegisterDemoScene(*bare);
     return bare;
   });
   EXPECT_EQ(code, 2) << out.str();

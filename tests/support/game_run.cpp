@@ -18,7 +18,7 @@ void GameRun::SetUp() {
 void GameRun::Restart() {
   EndRun();
   config.dataDir = dataDir();
-  engine_ = engine::StartRun(config);
+  engine_ = app::StartRun(config);
   GameStarted();
 }
 

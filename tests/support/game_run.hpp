@@ -33,7 +33,7 @@ class GameRun : public FreshRun {
   static int LogCount(const std::string& line);
   static bool Logged(const std::string& line) { return LogCount(line) > 0; }
 
-  engine::RunConfig config;  // its dataDir is set at each start
+  app::RunConfig config;  // its dataDir is set at each start
 };
 
 }  // namespace testing_support

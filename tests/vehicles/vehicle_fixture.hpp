@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
 #include "tests/support/fresh_run.hpp"
+#include "tests/support/test_car.hpp"
 
 namespace vehicle_testing {
 
@@ -28,18 +29,9 @@ class VehicleRun : public testing_support::FreshRun {
     g->AddComponent<BoxCollider>()->size = {1000, 1, 1000};
     return g;
   }
-  // A 1400 kg car with its origin at the bottom of its body, facing +z.
+  // The shared test car: 1400 kg, its origin at the bottom of its body, facing +z.
   VehicleController* Car(const std::string& name, const Vector3& position, float yawDegrees = 0) {
-    GameObject* o = GameObject::Create(name);
-    o->transform.SetPosition(position);
-    o->transform.SetEulerAngles({0, yawDegrees, 0});
-    auto* box = o->AddComponent<BoxCollider>();
-    box->center = {0, 0.75f, 0};
-    box->size = {1.8f, 0.7f, 4.2f};
-    auto* body = o->AddComponent<Rigidbody>();
-    body->mass = 1400;
-    body->centerOfMass = {0, 0.45f, 0};
-    return o->AddComponent<VehicleController>();
+    return testing_support::TestCar(name, position, yawDegrees);
   }
   // Game time in frames of 1/50 s: one physics step per frame.
   void Simulate(double seconds) { Frames(static_cast<int>(seconds * 50.0 + 0.5), 0.02); }
