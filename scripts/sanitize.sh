@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the debug preset (ASan + UBSan with float-cast-overflow, every finding fatal) and runs the
-# whole suite under it. Run by hand: it takes far longer than the normal build and tests.
+# Builds the sanitize preset (ASan + UBSan with float-cast-overflow at -O1, every finding fatal;
+# GCC's maybe-uninitialized warnings are off there, as the sanitizers make them false alarms) and
+# runs the whole suite under it: about twice the normal build and tests in machine time. CI runs
+# it where the machine has the cores for it (.ci/run).
 # Leaks inside libdbus and Mesa, which the window tests trip, are suppressed by
 # scripts/sanitize/lsan.supp; nothing of ours is. Arguments go to CTest (e.g. -R Store).
 # Exits with CTest's status.
@@ -8,8 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/setup.sh
-cmake --preset debug
-cmake --build --preset debug -j "${JOBS:-$(nproc)}"
+cmake --preset sanitize
+cmake --build --preset sanitize -j "${JOBS:-$(nproc)}"
 asan="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 # Mesa unloads its driver when a window closes, and a leak in an unloaded library cannot be
 # named (nor suppressed): keep the software driver loaded for the whole process.
@@ -22,7 +24,7 @@ export ASAN_OPTIONS="$asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitize/lsan.supp:print_suppressions=0"
 set +e
-ctest --test-dir build-debug --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 900 "$@"
+ctest --test-dir build-sanitize --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 900 "$@"
 status=$?
 set -e
 exit "$status"
