@@ -57,6 +57,13 @@ Outcome SetAdFill(ads::Network network, bool fill) {
   return {};
 }
 
+Outcome CloseAd() {
+  ads::SimulatedNetworks* networks = ads::SimulatedNetworks::Get();
+  if (!networks) return Outcome::ScriptError("ads close needs the simulated ad networks, which this run does not have");
+  if (!networks->CloseCurrent()) return Outcome::Fail("a full-screen ad on screen", "none");
+  return {};
+}
+
 Outcome LoadScene(const std::string& name) {
   Engine& engine = Engine::Current();
   if (!engine.HasScene(name)) return Outcome::ScriptError("unknown scene " + Quote(name));
