@@ -74,7 +74,7 @@ void AddOptions(CLI::App& app, Options& o) {
                  "Where the game keeps its store and logs (default:\n"
                  "$XDG_DATA_HOME/missiondrive or ~/.local/share/missiondrive)")
       ->type_name("DIR");
-  app.add_option("--fps", o.fps, "Frames per second of the headless clock (1 to 1000)")
+  app.add_option("--fps", o.fps, "Frames per second of the headless clock and of --record (1 to 1000)")
       ->check(Quiet(CLI::Range(1, 1000)))
       ->type_name("N");
   app.add_option("--seed", o.seed, "Seed of the game's random numbers")->check(Quiet(SeedRange()))->type_name("N");

@@ -183,6 +183,8 @@ const std::map<std::string, Entry>& Table() {
       {"keyup", {CommandKind::KeyUp, ReadKey}},
       {"release", {CommandKind::Release, ReadRelease}},
       {"push", {CommandKind::Push, ReadPush}},
+      {"press", {CommandKind::Press, ReadName}},
+      {"letgo", {CommandKind::LetGo, ReadName}},
       {"swipe", {CommandKind::Swipe, ReadSwipe}},
       {"teleport", {CommandKind::Teleport, ReadName}},
       {"damage", {CommandKind::Damage, ReadDamage}},

@@ -25,7 +25,9 @@ enum class CommandKind {
   Hold,    // for `seconds`, then let go
   HoldOn,  // until its Release
   Release,
-  Push,  // an analog amount of a control
+  Push,   // an analog amount of a control
+  Press,  // an on-screen control held down (HoldButton) until its LetGo
+  LetGo,
   Swipe,
   Teleport,
   Damage,

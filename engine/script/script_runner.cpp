@@ -140,6 +140,8 @@ class Runner {
       case CommandKind::HoldOn: Input::SetDriveControl(c.control, true); return {};
       case CommandKind::Release: Input::SetDriveControl(c.control, false); return {};
       case CommandKind::Push: Input::SetDriveAmount(c.control, c.amount); return {};
+      case CommandKind::Press: return PressHold(c.name, true);
+      case CommandKind::LetGo: return PressHold(c.name, false);
       case CommandKind::Hold:
         Input::SetDriveControl(c.control, true);
         loop_->Advance(c.seconds);

@@ -10,6 +10,7 @@
 #include "engine/services/input.hpp"
 #include "engine/services/settings_store.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/hold_button.hpp"
 
 namespace engine::script {
 namespace {
@@ -24,10 +25,14 @@ bool AdOnScreen() {
 SessionRecorder::SessionRecorder(Engine& engine, SessionRecording& recording) : engine_(engine), recording_(recording) {
   recording_.BeginRun(SettingsStore::Snapshot());
   Button::SetClickObserver([this](const Button& button) { Clicked(button); });
+  HoldButton::SetPressObserver([this](const HoldButton& hold, bool pressed) { Pressed(hold, pressed); });
   Input::AddSwipeListener(nullptr, [this](SwipeDirection direction) { swipes_.push_back(direction); });
 }
 
-SessionRecorder::~SessionRecorder() { Button::SetClickObserver(nullptr); }
+SessionRecorder::~SessionRecorder() {
+  Button::SetClickObserver(nullptr);
+  HoldButton::SetPressObserver(nullptr);
+}
 
 SessionRecorder& SessionRecorder::Install(Engine& engine, SessionRecording& recording) {
   Input::Install(engine);  // sampled before the recorder looks
@@ -55,6 +60,12 @@ void SessionRecorder::Clicked(const Button& button) {
   const bool found = FindNamed(name) == &button.gameObject();
   recording_.Command("click " + SessionRecording::Word(name) +
                      (found ? "" : "  # another control of that name comes first: the replay may miss"));
+}
+
+void SessionRecorder::Pressed(const HoldButton& hold, bool pressed) {
+  // Inside a frame the game let go of it (its panel closed): the replay does the same.
+  if (inFrame_ || !Engine::HasCurrent() || &Engine::Current() != &engine_) return;
+  recording_.Command((pressed ? "press " : "letgo ") + SessionRecording::Word(hold.gameObject().name));
 }
 
 void SessionRecorder::BeforeUpdate() {

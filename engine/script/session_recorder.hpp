@@ -4,10 +4,10 @@
 // What it takes is what each frame's input sampling handed the game, read from the input service,
 // so the window and the headless harness are recorded alike: keys going down and up, the drive
 // controls held and their analog amounts, swipes. Beside them: the clicks that reach a control
-// between frames (from the pointer or the harness; a click made inside a frame is the game's own
-// answer to a key, such as the focus frame's Return, and replays from that key), a full-screen ad
-// closed by its control, the scenes loaded, and whether the game asked to quit. The game adds the
-// checks of its outcomes through Expect.
+// and the on-screen controls held down and let go between frames (from the pointer or the harness; a click made inside
+// a frame is the game's own answer to a key, such as the focus frame's Return, and replays from that key), a
+// full-screen ad closed by its control, the scenes loaded, and whether the game asked to quit. The game adds the checks
+// of its outcomes through Expect.
 #include <array>
 #include <string>
 #include <vector>
@@ -19,6 +19,7 @@
 namespace engine {
 class Button;
 class Engine;
+class HoldButton;
 }  // namespace engine
 
 namespace engine::script {
@@ -49,6 +50,7 @@ class SessionRecorder : public EngineSystem {
 
  private:
   void Clicked(const Button& button);
+  void Pressed(const HoldButton& hold, bool pressed);
   void RecordInput();
 
   Engine& engine_;

@@ -78,6 +78,8 @@ const FailingCase kFailing[] = {
      "expected an active button \"Title\", found \"Title\" without a Button", 0},
     {"click on a button that is not interactable", "scene Demo\nclick StartCountdown\nclick StartCountdown",
      "expected an active button \"StartCountdown\", found it not interactable", 0},
+    {"press without a hold control", "scene Demo\npress StartCountdown",
+     "expected an active hold control \"StartCountdown\", found \"StartCountdown\" without a HoldButton", 0},
     {"ads close without an ad", "scene Demo\nads close", "expected a full-screen ad on screen, found none", 0},
     {"teleport to nothing", "scene Demo\nteleport Nowhere", "expected an object named \"Nowhere\", found none", 0},
 };

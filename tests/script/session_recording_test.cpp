@@ -25,8 +25,8 @@ std::string Body(const std::string& script) { return script.substr(script.find("
 bool Has(const std::string& text, const std::string& line) { return text.find(line) != std::string::npos; }
 
 // From a fresh install into level 1, driven with overlapping holds, a stick's amount, a held key,
-// taps, swipes and the pause (whose advertisement stops the frames' input), until the clock runs
-// out; then back to the menu.
+// taps, swipes, an on-screen control held down, and the pause (whose advertisement stops the frames' input), until the
+// clock runs out; then back to the menu.
 constexpr const char* kSession = R"(frames 1
 click Yes
 wait 5.1
@@ -60,6 +60,9 @@ push right 0
 keydown q
 wait 0.3
 keyup q
+press RotateAngelCarUp
+wait 0.2
+letgo RotateAngelCarUp
 key p
 wait 1
 key p
@@ -89,9 +92,10 @@ TEST_F(SessionRecording, AReplayReachesTheSameEndAndRecordsTheSameScript) {
   const std::string recorded = Slurp(recording);
   EXPECT_FALSE(fs::exists(dir_ / "recording.scn.tmp"));
   // The scenes and the outcome reached are checked, and a hold says how long it lasted.
-  for (const char* line : {"expect scene MainMenu", "expect scene 1", "expect active LevelFailedP",
-                           "expect text LevelFailedReason \"TIME IS UP\"", "expect store GetCoins 1050",
-                           "release left  # held 0.33 s", "push right 0.35\n"})
+  for (const char* line :
+       {"expect scene MainMenu", "expect scene 1", "expect active LevelFailedP",
+        "expect text LevelFailedReason \"TIME IS UP\"", "expect store GetCoins 1050", "release left  # held 0.33 s",
+        "push right 0.35\n", "press RotateAngelCarUp\n", "letgo RotateAngelCarUp\n"})
     EXPECT_TRUE(Has(recorded, line)) << line << "\n" << recorded;
 
   const RunResult replayed = Play(recording, dir_ / "replayed", dir_ / "again.scn");
