@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@
 #include "app/check_levels.hpp"
 #include "app/data_dir.hpp"
 #include "app/help_text.hpp"
+#include "app/record_run.hpp"
 #include "app/run_setup.hpp"
 #include "engine/core/printable.hpp"
 #include "engine/script/script_runner.hpp"
+#include "engine/script/session_recording.hpp"
 #include "game/ads/build_settings.hpp"
 #ifdef MD_HAS_DESKTOP
 #include "engine/backends/desktop/run_window.hpp"
@@ -41,6 +44,7 @@ struct Options {
   bool fullscreen = false;
   std::string screenshot;
   double screenshotAfter = 0;
+  std::string record;
 };
 
 // A whole number from 0 to 2^64-1; the converter alone would wrap "-1" and saturate larger ones.
@@ -70,7 +74,7 @@ void AddOptions(CLI::App& app, Options& o) {
                  "Where the game keeps its store and logs (default:\n"
                  "$XDG_DATA_HOME/missiondrive or ~/.local/share/missiondrive)")
       ->type_name("DIR");
-  app.add_option("--fps", o.fps, "Frames per second of the headless clock (1 to 1000)")
+  app.add_option("--fps", o.fps, "Frames per second of the headless clock and of --record (1 to 1000)")
       ->check(Quiet(CLI::Range(1, 1000)))
       ->type_name("N");
   app.add_option("--seed", o.seed, "Seed of the game's random numbers")->check(Quiet(SeedRange()))->type_name("N");
@@ -97,6 +101,10 @@ void AddOptions(CLI::App& app, Options& o) {
                  "itself and say how it went; exit 0 when every level was completed")
       ->type_name("LEVEL");
   app.add_flag("--fresh-data", o.freshData, "Empty the data directory before the run");
+  app.add_option("--record", o.record,
+                 "Write the session as a scenario script that replays it\n"
+                 "headless (--headless --script FILE)")
+      ->type_name("FILE");
 #ifdef MD_HAS_DESKTOP
   app.add_flag("--fullscreen", o.fullscreen, "Open the game window full screen (F11 switches)");
   app.add_option("--screenshot", o.screenshot, "Write a PNG of the window, then end the run")->type_name("FILE");
@@ -107,7 +115,7 @@ void AddOptions(CLI::App& app, Options& o) {
 #endif
 }
 
-int RunHeadless(const Options& o, const app::RunConfig& config) {
+int RunHeadless(const Options& o, const app::RunConfig& config, engine::script::SessionRecording* recording) {
   if (!o.autoplay.empty()) return app::RunAutoplayHeadless(o.autoplay, config, std::cout, std::cerr);
   if (o.script.empty()) {
     std::cerr << "missiondrive: a headless run needs a scenario: --script FILE (see --help)" << std::endl;
@@ -122,12 +130,12 @@ int RunHeadless(const Options& o, const app::RunConfig& config) {
   engine::script::RunnerOptions runner;
   runner.fps = o.fps;
   runner.verbose = o.verbose;
-  runner.startRun = [config] { return app::StartRun(config); };
+  runner.startRun = app::RunStarter(config, recording);
   return engine::script::RunScriptFile(o.script, runner, std::cout, std::cerr);
 }
 
 #ifdef MD_HAS_DESKTOP
-int RunWindowed(const Options& o, const app::RunConfig& config) {
+int RunWindowed(const Options& o, const app::RunConfig& config, engine::script::SessionRecording* recording) {
   engine::desktop::DesktopOptions window;
   window.fullscreen = o.fullscreen;
   window.screenshot = o.screenshot;
@@ -135,6 +143,11 @@ int RunWindowed(const Options& o, const app::RunConfig& config) {
   window.script = o.script;
   window.fps = o.fps;
   window.verbose = o.verbose;
+  if (recording) {
+    // The replay's clock: each frame 1/fps, and no pause behind the person's back.
+    window.fixedStep = true;
+    window.suspendOnFocusLoss = false;
+  }
   if (!o.autoplay.empty()) {
     // The attract mode: the bot plays in the window for a person to watch.
     return engine::desktop::RunWindow(
@@ -147,8 +160,7 @@ int RunWindowed(const Options& o, const app::RunConfig& config) {
         },
         std::cout, std::cerr);
   }
-  return engine::desktop::RunWindow(
-      window, [config] { return app::StartRun(config); }, std::cout, std::cerr);
+  return engine::desktop::RunWindow(window, app::RunStarter(config, recording), std::cout, std::cerr);
 }
 #endif
 
@@ -174,6 +186,17 @@ int main(int argc, char** argv) {
   }
 #endif
   if (app.count("--check-levels") > 0) return app::CheckLevels(o.checkLevelsDir, std::cout, std::cerr);
+  if (!o.record.empty()) {
+    // The bot clicks inside its frames, where the recorder does not look.
+    if (!o.autoplay.empty()) {
+      std::cerr << "missiondrive: --record records a person's session, not --autoplay" << std::endl;
+      return kUsageError;
+    }
+    if (auto error = app::CheckRecordFile(o.record)) {
+      std::cerr << "missiondrive: cannot record to " << engine::EscapeControls(o.record) << ": " << *error << std::endl;
+      return kUsageError;
+    }
+  }
 
 #ifndef MD_HAS_DESKTOP
   if (!o.headless) {
@@ -206,8 +229,21 @@ int main(int argc, char** argv) {
   config.fps = o.fps;
   config.seed = o.seed;
   config.verbose = o.verbose;
+  std::optional<engine::script::SessionRecording> recording;
+  if (!o.record.empty()) recording.emplace(o.fps, app::ReplayCommand(config, o.record));
+  engine::script::SessionRecording* recorded = recording ? &*recording : nullptr;
 #ifdef MD_HAS_DESKTOP
-  if (!o.headless) return RunWindowed(o, config);
+  int code = o.headless ? RunHeadless(o, config, recorded) : RunWindowed(o, config, recorded);
+#else
+  int code = RunHeadless(o, config, recorded);
 #endif
-  return RunHeadless(o, config);
+  if (recording) {
+    if (auto error = recording->Write(o.record)) {
+      std::cerr << "missiondrive: the recording was not written: " << engine::EscapeControls(*error) << std::endl;
+      if (code == 0) code = 1;
+    } else if (!o.headless) {
+      std::cout << "missiondrive: wrote " << engine::EscapeControls(o.record) << std::endl;
+    }
+  }
+  return code;
 }

@@ -8,6 +8,7 @@
 #include "engine/script/script_hooks.hpp"
 #include "engine/script/script_lookup.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/hold_button.hpp"
 
 namespace engine::script {
 namespace {
@@ -25,6 +26,17 @@ Outcome Click(const std::string& name) {
   if (!button) return Outcome::Fail(expected, Quote(name) + " without a Button");
   if (!button->interactable) return Outcome::Fail(expected, "it not interactable");
   if (!button->Click()) return Outcome::Fail(expected, "its Button disabled");
+  return {};
+}
+
+Outcome PressHold(const std::string& name, bool pressed) {
+  const std::string expected = "an active hold control " + Quote(name);
+  GameObject* o = FindNamed(name);
+  if (!o) return Outcome::Fail(expected, "no object named " + Quote(name));
+  HoldButton* hold = o->GetComponent<HoldButton>();
+  if (!hold) return Outcome::Fail(expected, Quote(name) + " without a HoldButton");
+  if (pressed && !o->activeInHierarchy()) return Outcome::Fail(expected, "it inactive");
+  hold->SetPressed(pressed);  // a release always goes through, as the pointer's does
   return {};
 }
 
@@ -54,6 +66,13 @@ Outcome SetAdFill(ads::Network network, bool fill) {
   ads::SimulatedNetworks* networks = ads::SimulatedNetworks::Get();
   if (!networks) return Outcome::ScriptError("ads needs the simulated ad networks, which this run does not have");
   networks->SetFill(network, fill);
+  return {};
+}
+
+Outcome CloseAd() {
+  ads::SimulatedNetworks* networks = ads::SimulatedNetworks::Get();
+  if (!networks) return Outcome::ScriptError("ads close needs the simulated ad networks, which this run does not have");
+  if (!networks->CloseCurrent()) return Outcome::Fail("a full-screen ad on screen", "none");
   return {};
 }
 

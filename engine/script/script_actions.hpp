@@ -25,6 +25,10 @@ Outcome Teleport(const std::string& name);
 // Applies damage through the game's health hook; `player` means the player vehicle.
 Outcome Damage(const std::string& name, float amount);
 Outcome SetAdFill(ads::Network network, bool fill);
+// Holds down (or lets go) the HoldButton of the active object `name`, as a pointer does.
+Outcome PressHold(const std::string& name, bool pressed);
+// Closes the full-screen ad on screen as its close control would.
+Outcome CloseAd();
 Outcome LoadScene(const std::string& name);
 
 }  // namespace engine::script

@@ -1,5 +1,6 @@
 #include "engine/script/script_command.hpp"
 
+#include <charconv>
 #include <functional>
 #include <map>
 #include <string>
@@ -64,32 +65,64 @@ bool ReadFrames(const Words& w, Command& c, std::string& error) {
 }
 
 bool ReadKey(const Words& w, Command& c, std::string& error) {
-  if (!Form(w, 1, "key KEY", error)) return false;
+  if (!Form(w, 1, (w[0].text + " KEY").c_str(), error)) return false;
   auto key = KeyCodeFromName(w[1].text);
   if (!key) return Fail(error, "unknown key " + Quote(w[1].text));
   c.key = *key;
   return true;
 }
 
-bool ReadHold(const Words& w, Command& c, std::string& error) {
-  if (!Form(w, 2, "hold CONTROL S", error)) return false;
-  auto control = DriveControlFromName(w[1].text);
+bool ReadControl(const Token& t, Command& c, std::string& error) {
+  auto control = DriveControlFromName(t.text);
   if (!control)
-    return Fail(error, "unknown control " + Quote(w[1].text) +
+    return Fail(error, "unknown control " + Quote(t.text) +
                            " (throttle, brake, left, right, handbrake, pitchup, pitchdown, rollleft, "
                            "rollright, yawleft, yawright)");
   c.control = *control;
+  return true;
+}
+
+// `hold CONTROL S` holds for S seconds; `hold CONTROL` until `release CONTROL`.
+bool ReadHold(const Words& w, Command& c, std::string& error) {
+  if (w.size() != 2 && w.size() != 3) return Fail(error, "expected hold CONTROL S or hold CONTROL");
+  if (!ReadControl(w[1], c, error)) return false;
+  if (w.size() == 2) {
+    c.kind = CommandKind::HoldOn;
+    return true;
+  }
   return Seconds(w[2], c.seconds, error);
 }
 
+bool ReadRelease(const Words& w, Command& c, std::string& error) {
+  return Form(w, 1, "release CONTROL", error) && ReadControl(w[1], c, error);
+}
+
+// The amount is read as the float the input keeps, so a recorded amount comes back exactly.
+bool ReadPush(const Words& w, Command& c, std::string& error) {
+  if (!Form(w, 2, "push CONTROL AMOUNT", error) || !ReadControl(w[1], c, error)) return false;
+  const std::string& text = w[2].text;
+  float amount = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
+  if (ec != std::errc() || end != text.data() + text.size() || !(amount >= 0 && amount <= 1))
+    return Fail(error, Quote(text) + " is not an amount from 0 to 1");
+  c.amount = amount;
+  return true;
+}
+
 bool ReadSwipe(const Words& w, Command& c, std::string& error) {
-  if (!Form(w, 1, "swipe left or swipe right", error)) return false;
-  if (w[1].text == "left")
+  constexpr const char* kForm = "swipe left, swipe right, swipe up or swipe down";
+  if (!Form(w, 1, kForm, error)) return false;
+  const std::string& d = w[1].text;
+  if (d == "left")
     c.swipe = SwipeDirection::Left;
-  else if (w[1].text == "right")
+  else if (d == "right")
     c.swipe = SwipeDirection::Right;
+  else if (d == "up")
+    c.swipe = SwipeDirection::Up;
+  else if (d == "down")
+    c.swipe = SwipeDirection::Down;
   else
-    return Fail(error, "expected swipe left or swipe right");
+    return Fail(error, std::string("expected ") + kForm);
   return true;
 }
 
@@ -112,7 +145,11 @@ bool ReadStoreSet(const Words& w, Command& c, std::string& error) {
 }
 
 bool ReadAds(const Words& w, Command& c, std::string& error) {
-  if (!Form(w, 2, "ads NETWORK fill or ads NETWORK nofill", error)) return false;
+  if (w.size() == 2 && w[1].text == "close") {
+    c.kind = CommandKind::CloseAd;
+    return true;
+  }
+  if (!Form(w, 2, "ads NETWORK fill, ads NETWORK nofill or ads close", error)) return false;
   auto network = ads::NetworkFromName(w[1].text);
   if (!network) return Fail(error, "unknown ad network " + Quote(w[1].text) + " (admob, ironsource, orvane, applovin)");
   c.network = *network;
@@ -134,14 +171,28 @@ struct Entry {
 
 const std::map<std::string, Entry>& Table() {
   static const std::map<std::string, Entry> table = {
-      {"scene", {CommandKind::Scene, ReadName}},     {"wait", {CommandKind::Wait, ReadWait}},
-      {"frames", {CommandKind::Frames, ReadFrames}}, {"until", {CommandKind::Until, ReadUntil}},
-      {"expect", {CommandKind::Expect, ReadExpect}}, {"click", {CommandKind::Click, ReadName}},
-      {"key", {CommandKind::Key, ReadKey}},          {"hold", {CommandKind::Hold, ReadHold}},
-      {"swipe", {CommandKind::Swipe, ReadSwipe}},    {"teleport", {CommandKind::Teleport, ReadName}},
-      {"damage", {CommandKind::Damage, ReadDamage}}, {"store", {CommandKind::StoreSet, ReadStoreSet}},
-      {"ads", {CommandKind::Ads, ReadAds}},          {"restart", {CommandKind::Restart, ReadBare}},
-      {"mark", {CommandKind::Mark, ReadBare}},       {"dump", {CommandKind::Dump, ReadBare}},
+      {"scene", {CommandKind::Scene, ReadName}},
+      {"wait", {CommandKind::Wait, ReadWait}},
+      {"frames", {CommandKind::Frames, ReadFrames}},
+      {"until", {CommandKind::Until, ReadUntil}},
+      {"expect", {CommandKind::Expect, ReadExpect}},
+      {"click", {CommandKind::Click, ReadName}},
+      {"key", {CommandKind::Key, ReadKey}},
+      {"hold", {CommandKind::Hold, ReadHold}},
+      {"keydown", {CommandKind::KeyDown, ReadKey}},
+      {"keyup", {CommandKind::KeyUp, ReadKey}},
+      {"release", {CommandKind::Release, ReadRelease}},
+      {"push", {CommandKind::Push, ReadPush}},
+      {"press", {CommandKind::Press, ReadName}},
+      {"letgo", {CommandKind::LetGo, ReadName}},
+      {"swipe", {CommandKind::Swipe, ReadSwipe}},
+      {"teleport", {CommandKind::Teleport, ReadName}},
+      {"damage", {CommandKind::Damage, ReadDamage}},
+      {"store", {CommandKind::StoreSet, ReadStoreSet}},
+      {"ads", {CommandKind::Ads, ReadAds}},
+      {"restart", {CommandKind::Restart, ReadBare}},
+      {"mark", {CommandKind::Mark, ReadBare}},
+      {"dump", {CommandKind::Dump, ReadBare}},
   };
   return table;
 }

@@ -20,12 +20,20 @@ enum class CommandKind {
   Expect,
   Click,
   Key,
-  Hold,
+  KeyDown,  // the key stays down until its KeyUp
+  KeyUp,
+  Hold,    // for `seconds`, then let go
+  HoldOn,  // until its Release
+  Release,
+  Push,   // an analog amount of a control
+  Press,  // an on-screen control held down (HoldButton) until its LetGo
+  LetGo,
   Swipe,
   Teleport,
   Damage,
   StoreSet,
   Ads,
+  CloseAd,
   Restart,
   Mark,
   Dump,
@@ -39,7 +47,7 @@ struct Command {
   double seconds = 0;  // wait, hold; until: the time allowed (default 30)
   std::int64_t frames = 0;
   int value = 0;     // store set
-  float amount = 0;  // damage
+  float amount = 0;  // damage, push
   Check check;       // expect, until
   KeyCode key = KeyCode::Escape;
   DriveControl control = DriveControl::Throttle;

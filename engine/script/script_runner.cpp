@@ -135,6 +135,13 @@ class Runner {
         Input::QueueKeyPress(c.key);
         loop_->Frame();
         return {};
+      case CommandKind::KeyDown: Input::SetKeyHeld(c.key, true); return {};
+      case CommandKind::KeyUp: Input::SetKeyHeld(c.key, false); return {};
+      case CommandKind::HoldOn: Input::SetDriveControl(c.control, true); return {};
+      case CommandKind::Release: Input::SetDriveControl(c.control, false); return {};
+      case CommandKind::Push: Input::SetDriveAmount(c.control, c.amount); return {};
+      case CommandKind::Press: return PressHold(c.name, true);
+      case CommandKind::LetGo: return PressHold(c.name, false);
       case CommandKind::Hold:
         Input::SetDriveControl(c.control, true);
         loop_->Advance(c.seconds);
@@ -148,6 +155,7 @@ class Runner {
       case CommandKind::Damage: return Damage(c.name, c.amount);
       case CommandKind::StoreSet: SettingsStore::SetInt(c.name, c.value); return {};
       case CommandKind::Ads: return SetAdFill(c.network, c.fill);
+      case CommandKind::CloseAd: return CloseAd();
       case CommandKind::Restart: return Restart();
       case CommandKind::Mark: record_.Mark(); return {};
       case CommandKind::Dump: out_ << DumpState(record_).dump(2) << std::endl; return {};

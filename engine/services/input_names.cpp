@@ -110,18 +110,29 @@ std::optional<SwipeDirection> SwipeDirectionFromName(const std::string& name) {
   return std::nullopt;
 }
 
+namespace {
+
+constexpr std::pair<const char*, DriveControl> kControlNames[] = {
+    {"throttle", DriveControl::Throttle},   {"brake", DriveControl::Brake},
+    {"left", DriveControl::Left},           {"right", DriveControl::Right},
+    {"handbrake", DriveControl::Handbrake}, {"pitchup", DriveControl::PitchUp},
+    {"pitchdown", DriveControl::PitchDown}, {"rollleft", DriveControl::RollLeft},
+    {"rollright", DriveControl::RollRight}, {"yawleft", DriveControl::YawLeft},
+    {"yawright", DriveControl::YawRight}};
+
+}  // namespace
+
 std::optional<DriveControl> DriveControlFromName(const std::string& name) {
-  static const std::pair<const char*, DriveControl> names[] = {
-      {"throttle", DriveControl::Throttle},   {"brake", DriveControl::Brake},
-      {"left", DriveControl::Left},           {"right", DriveControl::Right},
-      {"handbrake", DriveControl::Handbrake}, {"pitchup", DriveControl::PitchUp},
-      {"pitchdown", DriveControl::PitchDown}, {"rollleft", DriveControl::RollLeft},
-      {"rollright", DriveControl::RollRight}, {"yawleft", DriveControl::YawLeft},
-      {"yawright", DriveControl::YawRight}};
   const std::string lower = Lower(name);
-  for (const auto& [text, control] : names)
+  for (const auto& [text, control] : kControlNames)
     if (lower == text) return control;
   return std::nullopt;
+}
+
+const char* DriveControlName(DriveControl control) {
+  for (const auto& [text, c] : kControlNames)
+    if (c == control) return text;
+  return "?";
 }
 
 }  // namespace engine

@@ -100,5 +100,6 @@ std::optional<SwipeDirection> SwipeDirectionFromName(const std::string& name);  
 // "throttle", "brake", "left", "right", "handbrake", "pitchup", "pitchdown", "rollleft",
 // "rollright", "yawleft", "yawright".
 std::optional<DriveControl> DriveControlFromName(const std::string& name);
+const char* DriveControlName(DriveControl control);
 
 }  // namespace engine

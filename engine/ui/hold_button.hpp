@@ -5,6 +5,7 @@
 //
 // With a `control`, the front end also holds that driving control (Input::GetDriveControl) for as
 // long as the button is pressed, so a pedal needs no handlers of its own.
+#include <functional>
 #include <optional>
 
 #include "engine/core/component.hpp"
@@ -33,6 +34,9 @@ class HoldButton : public Component {
   // From the pointer (desktop front end, touches). A press is refused while the control is not
   // interactable or not active; a release always goes through.
   void SetPressed(bool pressed);
+  // Process-wide: sees every press and release that goes through, before its handlers run (the
+  // session recorder); nullptr for none.
+  static void SetPressObserver(std::function<void(const HoldButton&, bool pressed)> observer);
 
   void OnDisable() override { SetPressed(false); }
 

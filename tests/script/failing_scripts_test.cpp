@@ -78,6 +78,9 @@ const FailingCase kFailing[] = {
      "expected an active button \"Title\", found \"Title\" without a Button", 0},
     {"click on a button that is not interactable", "scene Demo\nclick StartCountdown\nclick StartCountdown",
      "expected an active button \"StartCountdown\", found it not interactable", 0},
+    {"press without a hold control", "scene Demo\npress StartCountdown",
+     "expected an active hold control \"StartCountdown\", found \"StartCountdown\" without a HoldButton", 0},
+    {"ads close without an ad", "scene Demo\nads close", "expected a full-screen ad on screen, found none", 0},
     {"teleport to nothing", "scene Demo\nteleport Nowhere", "expected an object named \"Nowhere\", found none", 0},
 };
 
@@ -120,8 +123,13 @@ const ErrorCase kErrors[] = {
     {"unknown control", "hold warp 1", 1,
      "unknown control \"warp\" (throttle, brake, left, right, handbrake, pitchup, pitchdown, "
      "rollleft, rollright, yawleft, yawright)"},
-    {"hold without seconds", "hold throttle", 1, "expected hold CONTROL S"},
-    {"swipe up", "swipe up", 1, "expected swipe left or swipe right"},
+    {"hold with two durations", "hold throttle 1 2", 1, "expected hold CONTROL S or hold CONTROL"},
+    {"release without a control", "release", 1, "expected release CONTROL"},
+    {"push beyond full", "push left 1.5", 1, "\"1.5\" is not an amount from 0 to 1"},
+    {"push with a word", "push left half", 1, "\"half\" is not an amount from 0 to 1"},
+    {"keydown without a key", "keydown", 1, "expected keydown KEY"},
+    {"keyup of an unknown key", "keyup teleporter", 1, "unknown key \"teleporter\""},
+    {"swipe sideways", "swipe sideways", 1, "expected swipe left, swipe right, swipe up or swipe down"},
     {"store without set", "store Coins 5", 1, "expected store set KEY N"},
     {"store set a word", "store set Coins many", 1, "\"many\" is not an integer"},
     {"store set too large", "store set Coins 99999999999", 1, "\"99999999999\" is not an integer"},

@@ -18,6 +18,8 @@ struct DesktopOptions {
   // Replay this scenario in the window (on the script's own clock) instead of playing.
   std::filesystem::path script;
   int fps = 60;  // the scenario clock's frames per second
+  // Play on the scenario clock too: every frame passes 1/fps, paced to that rate (a recording).
+  bool fixedStep = false;
   bool verbose = false;
   bool sound = true;
   std::string title = "Mission Drive";

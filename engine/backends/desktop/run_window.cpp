@@ -22,7 +22,8 @@ constexpr double kLongestFrame = 0.1;
 // wait for the refresh even when asked to).
 constexpr int kFramesWithoutVsync = 60;
 
-double ShortestFrame(const DesktopFrontend& frontend) {
+double ShortestFrame(const DesktopFrontend& frontend, const DesktopOptions& options) {
+  if (options.fixedStep) return 1.0 / options.fps;
   return 1.0 / (frontend.vsync() ? std::max(frontend.refreshRate(), kFramesWithoutVsync) : kFramesWithoutVsync);
 }
 
@@ -49,7 +50,7 @@ int Play(DesktopFrontend& frontend, const DesktopOptions& options,
   int code = 0;
   while (frontend.PumpEvents(*engine, true)) {
     const double now = Seconds();
-    const double dt = std::clamp(now - last, 0.0, kLongestFrame);
+    const double dt = options.fixedStep ? 1.0 / options.fps : std::clamp(now - last, 0.0, kLongestFrame);
     last = now;
     if (!frontend.suspended()) engine->Step(dt);
     frontend.AfterStep(*engine);
@@ -62,7 +63,7 @@ int Play(DesktopFrontend& frontend, const DesktopOptions& options,
     frontend.Present();
     if (frontend.suspended()) {
       SDL_WaitEventTimeout(nullptr, 100);  // nothing moves: wake for the window's next event
-    } else if (const double spent = Seconds() - now, shortest = ShortestFrame(frontend); spent < shortest) {
+    } else if (const double spent = Seconds() - now, shortest = ShortestFrame(frontend, options); spent < shortest) {
       SDL_Delay(static_cast<Uint32>((shortest - spent) * 1000));
     }
   }
