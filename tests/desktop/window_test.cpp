@@ -2,6 +2,8 @@
 // and what the player's clicks and the window's focus do.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/backends/desktop/ad_overlay.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/media/audio_listener.hpp"
@@ -10,6 +12,7 @@
 #include "engine/media/light.hpp"
 #include "engine/media/mesh_renderer.hpp"
 #include "engine/services/quality_settings.hpp"
+#include "engine/ui/focus_navigator.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/desktop/ad_fixture.hpp"
 #include "tests/desktop/ui_fixture.hpp"
@@ -132,6 +135,37 @@ TEST_F(TestSceneWindow, ANotInteractableButtonLooksFaded) {
   const Picture::Pixel faded = AtCanvas(Shot(), {1060, 70});
   EXPECT_FALSE(Near(faded, kButton)) << "the disabled tint shows";
   EXPECT_TRUE(Near(normal, kButton));
+}
+
+TEST_F(TestSceneWindow, TheMouseOverAButtonLightensItWithAnInnerEdgeAndTheFocusIsAYellowFrameAround) {
+  // The button spans x 1000..1200: its inner edge at 1001, the focus frame's ring at 997.
+  const Vector2 inside{1060, 70}, edge{1001.5f, 100}, ring{997.5f, 100};
+  auto look = [&] {
+    Frame();
+    const Picture p = Shot();
+    return std::array{AtCanvas(p, inside), AtCanvas(p, edge), AtCanvas(p, ring)};
+  };
+  frontend().PushClick(PixelOf({640, 400}));  // the pointer away from the button
+  const auto normal = look();
+  EXPECT_TRUE(Near(normal[0], kButton));
+  EXPECT_TRUE(Near(normal[1], kButton));
+  EXPECT_FALSE(Yellowish(normal[2]));
+
+  frontend().PushClick(PixelOf({1100, 100}));  // the pointer stays over it
+  const auto hovered = look();
+  EXPECT_GT(hovered[0].g, normal[0].g + 20) << "lighter under the mouse";
+  EXPECT_GT(hovered[1].b, 200) << "a light inner edge";
+  EXPECT_FALSE(Yellowish(hovered[2])) << "no focus frame for the mouse";
+
+  GameObject::Create("Focus")->AddComponent<FocusNavigator>();
+  frontend().PushClick(PixelOf({640, 400}));
+  frontend().PushKey(KeyCode::UpArrow, true);
+  frontend().PushKey(KeyCode::UpArrow, false);
+  const auto focused = look();
+  ASSERT_EQ(FocusNavigator::Current(), button);
+  EXPECT_TRUE(Yellowish(focused[2])) << "the focus frame";
+  EXPECT_TRUE(Near(focused[0], kButton)) << "the focus leaves the fill as it is";
+  EXPECT_TRUE(Near(focused[1], kButton));
 }
 
 TEST_F(TestSceneWindow, LowQualityKeepsTheSceneAndUiButDrawsLessFar) {
