@@ -261,14 +261,31 @@ class SmallWindow : public TestSceneWindow {
 
 }  // namespace
 
-TEST_F(SmallWindow, TheUiIsStretchedToTheWindowAndClicksFollowIt) {
+// The canvas keeps its proportions: scaled evenly (800 / 1280) and made taller (960 units), so
+// what sits at the bottom-left stays there at its shape, and a click lands where it is drawn.
+TEST_F(SmallWindow, TheUiKeepsItsProportionsAndClicksFollowIt) {
   const Picture p = Shot();
   SavePicture(p, "test_scene_small.png");
   ASSERT_EQ(p.width, 800);
   ASSERT_EQ(p.height, 600);
-  EXPECT_TRUE(Near(AtCanvas(p, {200, 600}), kPanel));
-  EXPECT_TRUE(Near(AtCanvas(p, {1060, 70}), kButton));
-  frontend().PushClick(PixelOf({1100, 100}, window()));
+  const Vector2 canvas{1280, 960};
+  auto at = [&](Vector2 point) {
+    const Vector2 px = PixelOf(point, window(), canvas);
+    return p.At(static_cast<int>(px.x), static_cast<int>(px.y));
+  };
+  EXPECT_TRUE(Near(at({200, 600}), kPanel));
+  EXPECT_TRUE(Near(at({1060, 70}), kButton));
+  // The button (200 × 100 units) is 125 × 62.5 pixels: twice as wide as high, as laid out.
+  int wide = 0, high = 0;
+  const Vector2 clear = PixelOf({1020, 60}, window(), canvas);  // away from the label
+  for (int x = 0; x < p.width; ++x) wide += Near(p.At(x, static_cast<int>(clear.y)), kButton) ? 1 : 0;
+  for (int y = 0; y < p.height; ++y) high += Near(p.At(static_cast<int>(clear.x), y), kButton) ? 1 : 0;
+  EXPECT_NEAR(wide, 125, 4);
+  EXPECT_NEAR(high, 62, 4);
+  frontend().PushClick(PixelOf({1190, 140}, window(), canvas));  // near its top-right corner
+  Frame();
+  EXPECT_EQ(clicks, 1);
+  frontend().PushClick(PixelOf({1100, 170}, window(), canvas));  // just above it
   Frame();
   EXPECT_EQ(clicks, 1);
 }

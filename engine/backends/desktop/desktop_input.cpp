@@ -227,7 +227,7 @@ void DesktopInput::PointerMove(int pointer, Vector2 pixel) {
     DragScrollbar(*press.scrollbar, pixel);
   } else if (press.scrollRect) {
     const Canvas* canvas = Canvas::Of(press.scrollRect->gameObject());
-    const float width = canvas ? canvas->referenceResolution.x : 1280.0f;
+    const float width = canvas ? canvas->size().x : 1280.0f;
     const float dx = (pixel.x - press.last.x) / std::max(1.0f, windowSize_.x) * width;
     if (dx != 0) press.scrollRect->Drag(dx);
   }
@@ -275,7 +275,7 @@ void DesktopInput::EndPress(const Press& press, Vector2 pixel) {
 
 void DesktopInput::DragScrollbar(Scrollbar& scrollbar, Vector2 pixel) {
   const Canvas* canvas = Canvas::Of(scrollbar.gameObject());
-  const Vector2 point = Fraction(pixel) * (canvas ? canvas->referenceResolution : Vector2{1280, 720});
+  const Vector2 point = Fraction(pixel) * (canvas ? canvas->size() : Vector2{1280, 720});
   const UiRect r = CanvasRect(scrollbar.gameObject());
   const float handle = scrollbar.size;
   auto along = [&](float p, float start, float length) {

@@ -84,7 +84,7 @@ void UiRenderer::Draw(int width, int height, const Button* hovered, const Button
   glUniform1i(shader_->Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   for (Canvas* canvas : CanvasesInDrawOrder()) {
-    const Vector2 res = canvas->referenceResolution;
+    const Vector2 res = canvas->size();
     if (res.x <= 0 || res.y <= 0) continue;
     const Vector2 perUnit{static_cast<float>(width_) / res.x, static_cast<float>(height_) / res.y};
     ForEachInDrawOrder(*canvas, [&](GameObject& o) { DrawObject(o, perUnit, hovered, pressed); });
