@@ -37,7 +37,8 @@ constexpr KeyLine kKeys[] = {
     {"Esc", "back (the exit dialog in a level)"},
     {"F11", "full screen on and off"},
     {"", "A gamepad: triggers or A / X throttle and brake, left stick or d-pad steers, B handbrake,"},
-    {"", "Back or Start the back key. Keys can be changed in Settings, Controls."},
+    {"", "Start pause, Y reset, Back the back key; in the menus d-pad, A and B move, press and go"},
+    {"", "back. Keys and buttons can be changed in Settings, Controls (the defaults are these)."},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/help_text.hpp"
 #include "app/record_run.hpp"
 #include "app/run_setup.hpp"
+#include "app/window_size.hpp"
 #include "engine/core/printable.hpp"
 #include "engine/script/script_runner.hpp"
 #include "engine/script/session_recording.hpp"
@@ -42,6 +43,7 @@ struct Options {
   std::string autoplay;
   bool freshData = false;
   bool fullscreen = false;
+  std::string window;
   std::string screenshot;
   double screenshotAfter = 0;
   std::string record;
@@ -107,6 +109,14 @@ void AddOptions(CLI::App& app, Options& o) {
       ->type_name("FILE");
 #ifdef MD_HAS_DESKTOP
   app.add_flag("--fullscreen", o.fullscreen, "Open the game window full screen (F11 switches)");
+  app.add_option("--window", o.window, "Open the game window at W by H pixels (default 1280x720)")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            std::string error;
+            return app::ParseWindowSize(text, error) ? std::string() : "Value " + text + " " + error;
+          },
+          ""))
+      ->type_name("WxH");
   app.add_option("--screenshot", o.screenshot, "Write a PNG of the window, then end the run")->type_name("FILE");
   // Checked in main: CLI11 would print "Needs" into the options' column.
   app.add_option("--after", o.screenshotAfter, "With --screenshot: seconds of real time before it (default 0)")
@@ -138,6 +148,11 @@ int RunHeadless(const Options& o, const app::RunConfig& config, engine::script::
 int RunWindowed(const Options& o, const app::RunConfig& config, engine::script::SessionRecording* recording) {
   engine::desktop::DesktopOptions window;
   window.fullscreen = o.fullscreen;
+  std::string sizeError;
+  if (const auto size = app::ParseWindowSize(o.window, sizeError)) {
+    window.width = size->width;
+    window.height = size->height;
+  }
   window.screenshot = o.screenshot;
   window.screenshotAfter = o.screenshotAfter;
   window.script = o.script;

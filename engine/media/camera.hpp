@@ -14,6 +14,12 @@ struct ViewportRect {
   float x = 0, y = 0, width = 1, height = 1;  // bottom-left origin, fractions of the window
 };
 
+// Where a camera's rect lies on a screen of `aspect` (width / height). Rects are laid out for a
+// 16:9 screen; one smaller than the screen keeps its shape on another and stays by the edges it is
+// nearest (left, right or the middle; bottom, top or the middle), as the UI's anchored controls
+// do. A rect over the whole screen stays over the whole screen.
+ViewportRect FitToScreen(const ViewportRect& rect, float aspect);
+
 class Camera : public Component {
  public:
   enum class ClearFlags { Skybox, SolidColor, DepthOnly };

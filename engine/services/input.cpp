@@ -22,6 +22,7 @@ void Input::Install(Engine& engine) { InputSystem::Install(engine); }
 bool Input::GetKeyDown(KeyCode key) { return Sys().keys_[static_cast<std::size_t>(key)].down; }
 bool Input::GetKey(KeyCode key) { return Sys().keys_[static_cast<std::size_t>(key)].held; }
 bool Input::GetKeyUp(KeyCode key) { return Sys().keys_[static_cast<std::size_t>(key)].up; }
+bool Input::GetButtonDown(GamepadButton button) { return Sys().buttonsDown_[static_cast<std::size_t>(button)]; }
 int Input::touchCount() { return Sys().touchCount_; }
 ControlLayout Input::controlLayout() { return Sys().layout_; }
 void Input::SetControlLayout(ControlLayout layout) { Sys().layout_ = layout; }
@@ -56,6 +57,7 @@ void Input::SetDriveAmount(DriveControl control, float amount) {
   Sys().pendingAmounts_[static_cast<std::size_t>(control)] =
       std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
 }
+void Input::QueueButtonPress(GamepadButton button) { Sys().pendingButtons_[static_cast<std::size_t>(button)] = true; }
 void Input::QueueSwipe(SwipeDirection direction) { Sys().pendingSwipes_.push_back(direction); }
 void Input::SetTouchCount(int count) { Sys().pendingTouchCount_ = std::max(0, count); }
 

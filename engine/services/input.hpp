@@ -26,6 +26,9 @@ class Input {
   static bool GetKey(KeyCode key);      // held this frame
   static bool GetKeyUp(KeyCode key);    // went up this frame
   static int touchCount();
+  // A gamepad button that went down this frame (the front end also turns buttons into keys and
+  // controls; this is for a screen that asks which button the player pressed).
+  static bool GetButtonDown(GamepadButton button);
   static bool GetDriveControl(DriveControl control);  // held this frame
   // How far the control is pushed this frame, 0..1: a stick's or trigger's own amount while one
   // gives it, else 1 while the control is held (a key, a pedal, a script's hold) and 0 when not.
@@ -48,6 +51,7 @@ class Input {
   static void SetDriveControl(DriveControl control, bool held);
   // An analog amount 0..1 (clamped); 0 hands the control back to its digital hold.
   static void SetDriveAmount(DriveControl control, float amount);
+  static void QueueButtonPress(GamepadButton button);  // down in the next frame only
   static void QueueSwipe(SwipeDirection direction);
   static void SetTouchCount(int count);
 };

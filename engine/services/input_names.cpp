@@ -78,7 +78,35 @@ const std::pair<KeyCode, const char*> kKeyNames[] = {
     {KeyCode::Pause, "pause"},
 };
 
+const std::pair<GamepadButton, const char*> kButtonNames[] = {
+    {GamepadButton::A, "a"},
+    {GamepadButton::B, "b"},
+    {GamepadButton::X, "x"},
+    {GamepadButton::Y, "y"},
+    {GamepadButton::Back, "back"},
+    {GamepadButton::Start, "start"},
+    {GamepadButton::DpadUp, "dpadup"},
+    {GamepadButton::DpadDown, "dpaddown"},
+    {GamepadButton::DpadLeft, "dpadleft"},
+    {GamepadButton::DpadRight, "dpadright"},
+    {GamepadButton::LeftShoulder, "leftshoulder"},
+    {GamepadButton::RightShoulder, "rightshoulder"},
+};
+
 }  // namespace
+
+std::optional<GamepadButton> GamepadButtonFromName(const std::string& name) {
+  const std::string lower = Lower(name);
+  for (const auto& [button, text] : kButtonNames)
+    if (lower == text) return button;
+  return std::nullopt;
+}
+
+std::string GamepadButtonName(GamepadButton button) {
+  for (const auto& [b, text] : kButtonNames)
+    if (b == button) return text;
+  return "?";
+}
 
 std::optional<KeyCode> KeyCodeFromName(const std::string& name) {
   const std::string lower = Lower(name);

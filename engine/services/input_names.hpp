@@ -72,6 +72,22 @@ enum class KeyCode {
 };
 inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Pause) + 1;
 enum class SwipeDirection { Left, Right, Up, Down };
+// A gamepad's buttons as the game knows them (the layout of the common console pads).
+enum class GamepadButton {
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Start,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  LeftShoulder,
+  RightShoulder,
+};
+inline constexpr int kGamepadButtonCount = static_cast<int>(GamepadButton::RightShoulder) + 1;
 // The controls a vehicle is driven or flown with. A plane reads Throttle and Brake as its throttle
 // lever (up, down), Handbrake as its air brakes, and the six flight controls.
 enum class DriveControl {
@@ -94,6 +110,10 @@ enum class ControlLayout { Driving, Flight };
 // Names as scripts write them ("escape", "space", "return", "w", "up", "left", "f11", "0", ...).
 std::optional<KeyCode> KeyCodeFromName(const std::string& name);
 std::string KeyCodeName(KeyCode key);
+// "a", "b", "x", "y", "back", "start", "dpadup", "dpaddown", "dpadleft", "dpadright",
+// "leftshoulder", "rightshoulder" (any case).
+std::optional<GamepadButton> GamepadButtonFromName(const std::string& name);
+std::string GamepadButtonName(GamepadButton button);
 // "Left", "Right", "Up", "Down": the names the game compares swipe directions with.
 const char* SwipeDirectionName(SwipeDirection direction);
 std::optional<SwipeDirection> SwipeDirectionFromName(const std::string& name);  // any case

@@ -1,6 +1,7 @@
 #include "engine/services/input_system.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
@@ -14,6 +15,7 @@ InputSystem& InputSystem::Install(Engine& engine) {
 
 void InputSystem::BeforeUpdate() {
   ApplyKeys();
+  buttonsDown_ = std::exchange(pendingButtons_, {});
   controls_ = pendingControls_;
   amounts_ = pendingAmounts_;
   touchCount_ = pendingTouchCount_;

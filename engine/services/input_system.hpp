@@ -41,6 +41,8 @@ class InputSystem : public EngineSystem {
 
   std::array<KeyState, kKeyCount> keys_{};
   std::deque<KeyCode> pendingPresses_;
+  std::array<bool, kGamepadButtonCount> buttonsDown_{};
+  std::array<bool, kGamepadButtonCount> pendingButtons_{};
   std::array<bool, kControlCount> controls_{};
   std::array<bool, kControlCount> pendingControls_{};
   std::array<float, kControlCount> amounts_{};  // analog amounts, 0 where none is given

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -13,28 +12,64 @@
 namespace engine {
 namespace {
 
-constexpr std::array kDefaults{KeyCode::W, KeyCode::S, KeyCode::A, KeyCode::D, KeyCode::Space};
+using Keys = std::array<KeyCode, kKeyActionCount>;
+using Buttons = std::array<GamepadButton, kPadActionCount>;
 
-std::array<KeyCode, KeyBindings::kControls.size()>& Chosen() {
-  static std::array<KeyCode, KeyBindings::kControls.size()> keys = kDefaults;
+constexpr Keys kDefaultKeys{
+    KeyCode::W,       KeyCode::S,         KeyCode::A,          KeyCode::D, KeyCode::Space, KeyCode::P,
+    KeyCode::R,       KeyCode::Q,         KeyCode::E,          KeyCode::W, KeyCode::S,     KeyCode::DownArrow,
+    KeyCode::UpArrow, KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::A, KeyCode::D,     KeyCode::Space,
+};
+constexpr Buttons kDefaultButtons{GamepadButton::A, GamepadButton::X, GamepadButton::B, GamepadButton::Start,
+                                  GamepadButton::Y};
+
+// Which actions are in use at the same time: the car's with each other, the plane's with each
+// other, and pause and reset with everything.
+enum class Group { Car, Both, Plane };
+
+Group GroupOf(KeyAction action) {
+  if (action == KeyAction::Pause || action == KeyAction::Reset) return Group::Both;
+  return action >= KeyAction::ThrottleUp ? Group::Plane : Group::Car;
+}
+
+bool InUseTogether(KeyAction a, KeyAction b) {
+  if (a == b) return false;
+  const Group ga = GroupOf(a), gb = GroupOf(b);
+  return ga == gb || ga == Group::Both || gb == Group::Both;
+}
+
+KeyAction ActionAt(int i) { return static_cast<KeyAction>(i); }
+std::size_t Index(KeyAction a) { return static_cast<std::size_t>(a); }
+std::size_t Index(PadAction a) { return static_cast<std::size_t>(a); }
+
+Keys& ChosenKeys() {
+  static Keys keys = kDefaultKeys;
   return keys;
 }
 
-std::optional<std::size_t> IndexOf(DriveControl control) {
-  const auto& all = KeyBindings::kControls;
-  const auto it = std::find(all.begin(), all.end(), control);
-  if (it == all.end()) return std::nullopt;
-  return static_cast<std::size_t>(it - all.begin());
+Buttons& ChosenButtons() {
+  static Buttons buttons = kDefaultButtons;
+  return buttons;
 }
 
-const char* NameOf(DriveControl control) {
-  switch (control) {
-    case DriveControl::Throttle: return "throttle";
-    case DriveControl::Brake: return "brake";
-    case DriveControl::Left: return "left";
-    case DriveControl::Right: return "right";
-    default: return "handbrake";
-  }
+bool IsArrow(KeyCode key) {
+  return key == KeyCode::UpArrow || key == KeyCode::DownArrow || key == KeyCode::LeftArrow ||
+         key == KeyCode::RightArrow;
+}
+
+// The first two actions in use together on one key, if any.
+std::optional<std::pair<KeyAction, KeyAction>> Clash(const Keys& keys) {
+  for (int i = 0; i < kKeyActionCount; ++i)
+    for (int k = i + 1; k < kKeyActionCount; ++k)
+      if (keys[i] == keys[k] && InUseTogether(ActionAt(i), ActionAt(k))) return std::pair{ActionAt(i), ActionAt(k)};
+  return std::nullopt;
+}
+
+std::optional<std::pair<PadAction, PadAction>> Clash(const Buttons& buttons) {
+  for (int i = 0; i < kPadActionCount; ++i)
+    for (int k = i + 1; k < kPadActionCount; ++k)
+      if (buttons[i] == buttons[k]) return std::pair{static_cast<PadAction>(i), static_cast<PadAction>(k)};
+  return std::nullopt;
 }
 
 void Complain(const std::string& line, bool verbose) {
@@ -42,55 +77,195 @@ void Complain(const std::string& line, bool verbose) {
   if (!verbose) std::fprintf(stderr, "Warning: %s\n", line.c_str());
 }
 
+std::string Quoted(const std::string& name) {
+  std::string out = "\"";
+  out.append(name, 0, 40).push_back('"');
+  return out;
+}
+
+// Reads the entries of one object of the file into `keys` (actions of `group`, or the car's and
+// both's at the top); false with `error` at the first entry that cannot be used.
+bool ReadKeys(const nlohmann::json& object, bool plane, Keys& keys, std::string& error) {
+  for (const auto& [name, value] : object.items()) {
+    if (!plane && (name == "plane" || name == "gamepad")) continue;
+    std::optional<KeyAction> action;
+    for (int i = 0; i < kKeyActionCount; ++i)
+      if (name == KeyActionName(ActionAt(i)) && (GroupOf(ActionAt(i)) == Group::Plane) == plane) action = ActionAt(i);
+    if (!action) {
+      error = Quoted(name) +
+              (plane ? " is not a plane control that can be chosen" : " is not a control that can be chosen");
+      return false;
+    }
+    const auto key = value.is_string() ? KeyCodeFromName(value.get<std::string>()) : std::nullopt;
+    if (!key || !KeyBindings::Choosable(*action, *key)) {
+      error = "the key of " + Quoted(name) + " is not a key that can be chosen";
+      return false;
+    }
+    keys[Index(*action)] = *key;
+  }
+  return true;
+}
+
+bool ReadButtons(const nlohmann::json& object, Buttons& buttons, std::string& error) {
+  for (const auto& [name, value] : object.items()) {
+    std::optional<PadAction> action;
+    for (int i = 0; i < kPadActionCount; ++i)
+      if (name == PadActionName(static_cast<PadAction>(i))) action = static_cast<PadAction>(i);
+    if (!action) {
+      error = Quoted(name) + " is not a gamepad control that can be chosen";
+      return false;
+    }
+    const auto button = value.is_string() ? GamepadButtonFromName(value.get<std::string>()) : std::nullopt;
+    if (!button || !KeyBindings::Choosable(*button)) {
+      error = "the button of " + Quoted(name) + " is not a button that can be chosen";
+      return false;
+    }
+    buttons[Index(*action)] = *button;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::optional<KeyCode> KeyBindings::Key(DriveControl control) {
-  if (const auto i = IndexOf(control)) return Chosen()[*i];
+const char* KeyActionName(KeyAction action) {
+  switch (action) {
+    case KeyAction::Throttle: return "throttle";
+    case KeyAction::Brake: return "brake";
+    case KeyAction::Left: return "left";
+    case KeyAction::Right: return "right";
+    case KeyAction::Handbrake: return "handbrake";
+    case KeyAction::Pause: return "pause";
+    case KeyAction::Reset: return "reset";
+    case KeyAction::TiltUp: return "tiltup";
+    case KeyAction::TiltDown: return "tiltdown";
+    case KeyAction::ThrottleUp: return "throttleup";
+    case KeyAction::ThrottleDown: return "throttledown";
+    case KeyAction::PitchUp: return "pitchup";
+    case KeyAction::PitchDown: return "pitchdown";
+    case KeyAction::RollLeft: return "rollleft";
+    case KeyAction::RollRight: return "rollright";
+    case KeyAction::YawLeft: return "yawleft";
+    case KeyAction::YawRight: return "yawright";
+    case KeyAction::AirBrakes: return "airbrakes";
+  }
+  return "?";
+}
+
+const char* PadActionName(PadAction action) {
+  switch (action) {
+    case PadAction::Throttle: return "throttle";
+    case PadAction::Brake: return "brake";
+    case PadAction::Handbrake: return "handbrake";
+    case PadAction::Pause: return "pause";
+    case PadAction::Reset: return "reset";
+  }
+  return "?";
+}
+
+KeyCode KeyBindings::Key(KeyAction action) { return ChosenKeys()[Index(action)]; }
+KeyCode KeyBindings::DefaultKey(KeyAction action) { return kDefaultKeys[Index(action)]; }
+GamepadButton KeyBindings::Button(PadAction action) { return ChosenButtons()[Index(action)]; }
+GamepadButton KeyBindings::DefaultButton(PadAction action) { return kDefaultButtons[Index(action)]; }
+
+std::optional<DriveControl> KeyBindings::ControlFor(KeyCode key, ControlLayout layout) {
+  static constexpr std::pair<KeyAction, DriveControl> kCar[] = {{KeyAction::Throttle, DriveControl::Throttle},
+                                                                {KeyAction::Brake, DriveControl::Brake},
+                                                                {KeyAction::Left, DriveControl::Left},
+                                                                {KeyAction::Right, DriveControl::Right},
+                                                                {KeyAction::Handbrake, DriveControl::Handbrake}};
+  static constexpr std::pair<KeyAction, DriveControl> kPlane[] = {
+      {KeyAction::ThrottleUp, DriveControl::Throttle}, {KeyAction::ThrottleDown, DriveControl::Brake},
+      {KeyAction::PitchUp, DriveControl::PitchUp},     {KeyAction::PitchDown, DriveControl::PitchDown},
+      {KeyAction::RollLeft, DriveControl::RollLeft},   {KeyAction::RollRight, DriveControl::RollRight},
+      {KeyAction::YawLeft, DriveControl::YawLeft},     {KeyAction::YawRight, DriveControl::YawRight},
+      {KeyAction::AirBrakes, DriveControl::Handbrake}};
+  if (layout == ControlLayout::Flight) {
+    for (const auto& [action, control] : kPlane)
+      if (Key(action) == key) return control;
+    return std::nullopt;
+  }
+  switch (key) {
+    case KeyCode::UpArrow: return DriveControl::Throttle;
+    case KeyCode::DownArrow: return DriveControl::Brake;
+    case KeyCode::LeftArrow: return DriveControl::Left;
+    case KeyCode::RightArrow: return DriveControl::Right;
+    default: break;
+  }
+  for (const auto& [action, control] : kCar)
+    if (Key(action) == key) return control;
   return std::nullopt;
 }
 
-KeyCode KeyBindings::DefaultKey(DriveControl control) { return kDefaults[IndexOf(control).value_or(0)]; }
-
-std::optional<DriveControl> KeyBindings::ControlFor(KeyCode key) {
-  for (std::size_t i = 0; i < kControls.size(); ++i)
-    if (Chosen()[i] == key) return kControls[i];
+std::optional<PadAction> KeyBindings::ActionFor(GamepadButton button) {
+  for (int i = 0; i < kPadActionCount; ++i)
+    if (ChosenButtons()[i] == button) return static_cast<PadAction>(i);
   return std::nullopt;
 }
 
-bool KeyBindings::Reserved(KeyCode key) {
+bool KeyBindings::Choosable(KeyAction action, KeyCode key) {
   switch (key) {
     case KeyCode::Escape:
     case KeyCode::Return:
-    case KeyCode::UpArrow:
-    case KeyCode::DownArrow:
-    case KeyCode::LeftArrow:
-    case KeyCode::RightArrow:
     case KeyCode::F11:
-    case KeyCode::P:
-    case KeyCode::Pause:
-    case KeyCode::R:
-    case KeyCode::Q:
-    case KeyCode::E: return true;
+    case KeyCode::Pause: return false;
+    default: return !IsArrow(key) || GroupOf(action) == Group::Plane;
+  }
+}
+
+bool KeyBindings::Choosable(GamepadButton button) {
+  switch (button) {
+    case GamepadButton::A:
+    case GamepadButton::B:
+    case GamepadButton::X:
+    case GamepadButton::Y:
+    case GamepadButton::Start:
+    case GamepadButton::LeftShoulder:
+    case GamepadButton::RightShoulder: return true;
     default: return false;
   }
 }
 
-bool KeyBindings::Bind(DriveControl control, KeyCode key) {
-  const auto i = IndexOf(control);
-  if (!i || Reserved(key)) return false;
-  auto& keys = Chosen();
-  // Two controls never share a key: the other one takes over the key this one gives up.
-  for (KeyCode& other : keys)
-    if (other == key) other = keys[*i];
-  keys[*i] = key;
+bool KeyBindings::Bind(KeyAction action, KeyCode key) {
+  if (!Choosable(action, key)) return false;
+  Keys keys = ChosenKeys();
+  const KeyCode old = keys[Index(action)];
+  // The action that had the key takes over the one this action gives up.
+  for (int i = 0; i < kKeyActionCount; ++i)
+    if (keys[i] == key && InUseTogether(action, ActionAt(i))) {
+      if (!Choosable(ActionAt(i), old)) return false;  // an arrow of the plane's cannot go to the car
+      keys[i] = old;
+    }
+  keys[Index(action)] = key;
+  // Pause and reset overlap both sets: a swap with one of them can land on a key the other set uses.
+  if (Clash(keys)) return false;
+  ChosenKeys() = keys;
   return true;
 }
 
-void KeyBindings::ResetToDefaults() { Chosen() = kDefaults; }
+bool KeyBindings::Bind(PadAction action, GamepadButton button) {
+  if (!Choosable(button)) return false;
+  Buttons& buttons = ChosenButtons();
+  for (GamepadButton& other : buttons)
+    if (other == button) other = buttons[Index(action)];
+  buttons[Index(action)] = button;
+  return true;
+}
+
+void KeyBindings::ResetToDefaults() {
+  ChosenKeys() = kDefaultKeys;
+  ChosenButtons() = kDefaultButtons;
+}
 
 std::string KeyBindings::ToJson() {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  for (std::size_t i = 0; i < kControls.size(); ++i) j[NameOf(kControls[i])] = KeyCodeName(Chosen()[i]);
+  nlohmann::ordered_json plane = nlohmann::ordered_json::object();
+  nlohmann::ordered_json pad = nlohmann::ordered_json::object();
+  for (int i = 0; i < kKeyActionCount; ++i)
+    (GroupOf(ActionAt(i)) == Group::Plane ? plane : j)[KeyActionName(ActionAt(i))] = KeyCodeName(ChosenKeys()[i]);
+  for (int i = 0; i < kPadActionCount; ++i)
+    pad[PadActionName(static_cast<PadAction>(i))] = GamepadButtonName(ChosenButtons()[i]);
+  j["plane"] = plane;
+  j["gamepad"] = pad;
   return j.dump(2) + "\n";
 }
 
@@ -100,28 +275,29 @@ bool KeyBindings::FromJson(const std::string& text, std::string& error) {
     error = j.is_discarded() ? "it is not JSON" : "it is not a JSON object";
     return false;
   }
-  auto keys = kDefaults;  // a control the file leaves out keeps its default
-  for (const auto& [name, value] : j.items()) {
-    const auto control = DriveControlFromName(name);
-    const auto index = control ? IndexOf(*control) : std::nullopt;
-    if (!index) {
-      error = "\"" + name.substr(0, 40) + "\" is not a control that can be chosen";
+  Keys keys = kDefaultKeys;  // whatever the file leaves out keeps its default
+  Buttons buttons = kDefaultButtons;
+  if (!ReadKeys(j, false, keys, error)) return false;
+  for (const char* part : {"plane", "gamepad"}) {
+    if (!j.contains(part)) continue;
+    if (!j[part].is_object()) {
+      error = Quoted(part).append(" is not a JSON object");
       return false;
     }
-    const auto key = value.is_string() ? KeyCodeFromName(value.get<std::string>()) : std::nullopt;
-    if (!key || Reserved(*key)) {
-      error = "the key of \"" + name + "\" is not a key that can be chosen";
+    if (!(part == std::string("plane") ? ReadKeys(j[part], true, keys, error) : ReadButtons(j[part], buttons, error)))
       return false;
-    }
-    keys[*index] = *key;
   }
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    for (std::size_t k = i + 1; k < keys.size(); ++k)
-      if (keys[i] == keys[k]) {
-        error = "\"" + std::string(NameOf(kControls[i])) + "\" and \"" + NameOf(kControls[k]) + "\" share a key";
-        return false;
-      }
-  Chosen() = keys;
+  if (const auto clash = Clash(keys)) {
+    error = Quoted(KeyActionName(clash->first)) + " and " + Quoted(KeyActionName(clash->second)) + " share a key";
+    return false;
+  }
+  if (const auto clash = Clash(buttons)) {
+    error = "the gamepad's " + Quoted(PadActionName(clash->first)) + " and " + Quoted(PadActionName(clash->second)) +
+            " share a button";
+    return false;
+  }
+  ChosenKeys() = keys;
+  ChosenButtons() = buttons;
   return true;
 }
 
@@ -133,7 +309,7 @@ void KeyBindings::Load(const std::filesystem::path& dir, bool verbose) {
   std::string error;
   const auto text = files::ReadAll(path, kMaxFileBytes, error);
   if (text && FromJson(*text, error)) return;
-  Complain(path.string() + ": " + error + "; the default keys are used", verbose);
+  Complain(path.string() + ": " + error + "; the default controls are used", verbose);
 }
 
 bool KeyBindings::Save(const std::filesystem::path& dir) {

@@ -14,9 +14,9 @@ class Button : public Component {
   bool interactable = true;
   EventList onClick;
 
-  // How the button's image is tinted in each state.
+  // How the button's image is tinted in each state (above 1 lightens; the window clamps).
   Color normalColor = Color::white;
-  Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+  Color highlightedColor{1.25f, 1.25f, 1.25f, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 

@@ -32,6 +32,12 @@ Button* FocusNavigator::Current() {
   return nullptr;
 }
 
+bool FocusNavigator::ScreensHaveKeys() {
+  for (FocusNavigator* n : FindObjectsOfType<FocusNavigator>())
+    if (n->isActiveAndEnabled() && (!n->enabledWhen || n->enabledWhen())) return true;
+  return false;
+}
+
 void FocusNavigator::Move(Vector2 direction) {
   const std::vector<Button*> all = Reachable();
   if (all.empty()) return;
@@ -73,8 +79,9 @@ void FocusNavigator::Update() {
   if (focused_ && !PointerReaches(*focused_)) focused_ = Handle<Button>();
   if (Input::GetKeyDown(KeyCode::UpArrow)) Move({0, 1});
   if (Input::GetKeyDown(KeyCode::DownArrow)) Move({0, -1});
-  if (Input::GetKeyDown(KeyCode::LeftArrow)) Move({-1, 0});
-  if (Input::GetKeyDown(KeyCode::RightArrow)) Move({1, 0});
+  const bool sideways = !sidewaysTaken || !sidewaysTaken();
+  if (sideways && Input::GetKeyDown(KeyCode::LeftArrow)) Move({-1, 0});
+  if (sideways && Input::GetKeyDown(KeyCode::RightArrow)) Move({1, 0});
   if (focused_ && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space))) focused_->Click();
 }
 

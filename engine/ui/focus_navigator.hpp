@@ -19,12 +19,18 @@ class Button;
 class FocusNavigator : public Component {
  public:
   std::function<bool()> enabledWhen;
+  // When Left/Right belong to the screen itself (the garage slides its vehicles with them) and
+  // only Up/Down move the focus.
+  std::function<bool()> sidewaysTaken;
 
   Button* focused() const { return focused_.get(); }
   // Moves the focus one step in `direction` (screen axes: x right, y up).
   void Move(Vector2 direction);
   // The focused control of the run's navigator, for the front end's looks; null without one.
   static Button* Current();
+  // Whether the arrows and the gamepad's menu buttons work the screens now (a run's navigator
+  // whose `enabledWhen` agrees); false without a navigator.
+  static bool ScreensHaveKeys();
 
   void Awake() override;  // the run's one navigator: it survives scene loads
   void Update() override;

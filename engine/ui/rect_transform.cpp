@@ -42,7 +42,7 @@ struct Frame {
 Frame Place(const GameObject& object) {
   if (object.GetComponent<Canvas>() || !object.parent()) {
     const Canvas* canvas = object.GetComponent<Canvas>();
-    const Vector2 res = canvas ? canvas->referenceResolution : Vector2{1280, 720};
+    const Vector2 res = canvas ? canvas->size() : Vector2{1280, 720};
     return {{0, 0, res.x, res.y}, {}};
   }
   const Frame parent = Place(*object.parent());

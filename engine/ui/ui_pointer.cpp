@@ -46,7 +46,7 @@ T* NearestAbove(GameObject& o) {
 PointerTarget TargetAt(const Vector2& windowFraction) {
   GameObject* top = nullptr;
   for (Canvas* canvas : CanvasesInDrawOrder()) {
-    const Vector2 point = windowFraction * canvas->referenceResolution;
+    const Vector2 point = windowFraction * canvas->size();
     ForEachInDrawOrder(*canvas, [&](GameObject& o) {
       if (CatchesPointer(o) && Inside(o, point) && !ClippedAway(o, point)) top = &o;
     });

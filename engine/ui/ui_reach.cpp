@@ -10,7 +10,7 @@ namespace engine {
 
 Vector2 WindowCentre(const GameObject& object) {
   const Canvas* canvas = Canvas::Of(object);
-  const Vector2 size = canvas ? canvas->referenceResolution : Vector2{1280, 720};
+  const Vector2 size = canvas ? canvas->size() : Vector2{1280, 720};
   const UiRect r = CanvasRect(object);
   return {(r.x + r.width * 0.5f) / size.x, (r.y + r.height * 0.5f) / size.y};
 }

@@ -1,6 +1,7 @@
 #include "game/level/level_keys.hpp"
 
 #include "engine/services/input.hpp"
+#include "engine/services/key_bindings.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/ui_reach.hpp"
 #include "game/level/ui_controller.hpp"
@@ -8,15 +9,18 @@
 namespace game {
 
 using engine::Input;
+using engine::KeyAction;
+using engine::KeyBindings;
 using engine::KeyCode;
 
 void LevelKeys::Update() {
-  if (Input::GetKeyDown(KeyCode::P) || Input::GetKeyDown(KeyCode::Pause)) {
+  if (Input::GetKeyDown(KeyBindings::Key(KeyAction::Pause)) || Input::GetKeyDown(KeyCode::Pause)) {
     if (!engine::PressIfReachable(pauseButton.get())) engine::PressIfReachable(resumeButton.get());
   }
-  if (Input::GetKeyDown(KeyCode::R)) engine::PressIfReachable(resetButton.get());
+  if (Input::GetKeyDown(KeyBindings::Key(KeyAction::Reset))) engine::PressIfReachable(resetButton.get());
   if (airControl != 0) {
-    const bool up = Input::GetKey(KeyCode::Q), down = Input::GetKey(KeyCode::E);
+    const bool up = Input::GetKey(KeyBindings::Key(KeyAction::TiltUp));
+    const bool down = Input::GetKey(KeyBindings::Key(KeyAction::TiltDown));
     Tilt(up == down ? 0 : up ? -1 : 1);
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The desktop's keys for the level's own controls: P or Pause presses the pause control (and,
-// paused, the resume control), R the reset control, and Q / E hold the air-control tilt (nose
-// up / nose down) as the on-screen tilt controls do. A key presses a control only where a
+// The desktop's keys for the level's own controls (the player's choice, key_bindings.hpp; by
+// default): P or Pause presses the pause control (and, paused, the resume control), R the reset
+// control, and Q / E hold the air-control tilt (nose up / nose down) as the on-screen tilt
+// controls do. A key presses a control only where a
 // pointer could reach it, so the start panel, a dialog or an ad over the level holds the keys off.
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
@@ -27,7 +28,7 @@ class LevelKeys : public engine::Component {
 
  private:
   void Tilt(int side);
-  int tilt_ = 0;  // -1 nose up (Q), 1 nose down (E)
+  int tilt_ = 0;  // -1 nose up, 1 nose down
 };
 
 }  // namespace game

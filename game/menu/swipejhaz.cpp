@@ -7,9 +7,11 @@
 #include "engine/core/time.hpp"
 #include "engine/media/audio_source.hpp"
 #include "engine/services/input.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/tween_position.hpp"
+#include "engine/ui/ui_reach.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/purchase_coins.hpp"
 #include "game/level/scene_refs.hpp"
@@ -51,6 +53,24 @@ void swipejhaz::OnSwipe(engine::SwipeDirection direction) {
   const std::string name = engine::SwipeDirectionName(direction);
   if (name == "Right") MoveRight();
   if (name == "Left") MoveLeft();
+}
+
+bool swipejhaz::ArrowsSlide() const {
+  auto reaches = [](const engine::Handle<engine::GameObject>& o) {
+    const engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
+    return b && engine::PointerReaches(*b);
+  };
+  return isActiveAndEnabled() && (reaches(Leftbutton) || reaches(Rightbutton));
+}
+
+void swipejhaz::Update() {
+  // The arrow keys (and the d-pad) press the arrow controls on the screen, so a dialog over the
+  // garage holds them off as it holds off the mouse.
+  auto press = [](const engine::Handle<engine::GameObject>& o) {
+    if (o) engine::PressIfReachable(o->GetComponent<engine::Button>());
+  };
+  if (engine::Input::GetKeyDown(engine::KeyCode::RightArrow)) press(Leftbutton);
+  if (engine::Input::GetKeyDown(engine::KeyCode::LeftArrow)) press(Rightbutton);
 }
 
 void swipejhaz::FixedUpdate() {

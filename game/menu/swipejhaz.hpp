@@ -1,5 +1,6 @@
 #pragma once
-// The garage: the vehicles stand side by side on a strip; an arrow or a horizontal swipe slides
+// The garage: the vehicles stand side by side on a strip; an arrow control, the Left/Right keys
+// (or the d-pad) or a horizontal swipe slides
 // the strip by one vehicle (0.5 s), the statistic bars glide from the old vehicle's values to the
 // new one's, and the panel shows the start control for an owned vehicle or the buy control with
 // the price. Buying spends coins and marks the vehicle owned; starting records the vehicle for
@@ -51,7 +52,11 @@ class swipejhaz : public engine::Component {
   void OnDisable() override;
   void OnDestroy() override;
   void Start() override;
+  void Update() override;
   void FixedUpdate() override;
+  // Whether Left/Right slide the vehicles now (an arrow control can be pressed), rather than
+  // moving the screens' focus.
+  bool ArrowsSlide() const;
 
   void MoveLeft();   // next vehicle
   void MoveRight();  // previous vehicle

@@ -1,9 +1,12 @@
 // The menu's own panels: main menu, level type, coin display, settings, reward and fade.
+#include <vector>
+
 #include "engine/core/game_object.hpp"
 #include "engine/media/audio_listener.hpp"
 #include "engine/media/audio_source.hpp"
 #include "engine/media/camera.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/panel_tween.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_sprites.hpp"
@@ -115,36 +118,82 @@ engine::Text* ToggleRow(PlayerSettings& settings, GameObject* panel, const std::
   return button->gameObject().GetComponentInChildren<engine::Text>();
 }
 
-// Over the settings: the key of each car control, chosen by pressing it.
+// One page of the Controls panel: rows in two columns (name on the left of each, the control
+// that chooses its key or button on the right), with a tab to show it and a line of help.
+struct ControlLine {
+  const char* name;
+  const char* caption;
+  ControlsPanel::Action action;
+};
+
+void AddControlsPage(ControlsPanel& controls, GameObject* box, const std::string& name, const std::string& tab,
+                     float tabX, const std::vector<ControlLine>& left, const std::vector<ControlLine>& right,
+                     const std::string& note) {
+  const std::size_t index = controls.pages.size();
+  engine::Button* tabButton = prefabs::Button("Controls" + name + "Tab", box, {{0.5f, 1}, {tabX, -90}, {260, 56}}, tab,
+                                              Call(&controls, [index](ControlsPanel& p) { p.ShowPage(index); }),
+                                              prefabs::colors::buttonDark, 24);
+  GameObject* page = prefabs::FullGroup("Controls" + name + "Page", box);
+  controls.pages.push_back({page, tabButton->gameObject().GetComponent<engine::Image>()});
+  const bool pad = name == "Pad";
+  auto column = [&](const std::vector<ControlLine>& lines, float x) {
+    float y = -170;
+    for (const ControlLine& line : lines) {
+      prefabs::Label(std::string(line.name) + "Label", page, {{0, 1}, {x, y}, {250, 52}}, line.caption, 26,
+                     engine::TextAnchor::MiddleLeft);
+      engine::Button* key = prefabs::Button(
+          std::string(line.name) + (pad ? "Button" : "Key"), page, {{0, 1}, {x + 260, y}, {220, 52}}, "",
+          Call(&controls, [a = line.action](ControlsPanel& p) { p.Choose(a); }), prefabs::colors::buttonDark, 24);
+      controls.rows.push_back({line.action, key->gameObject().GetComponentInChildren<engine::Text>()});
+      y -= 62;
+    }
+  };
+  column(left, 40);
+  column(right, 580);
+  prefabs::Label("Controls" + name + "Note", page, {{0.5f, 0}, {0, 110}, {1040, 40}}, note, 20,
+                 engine::TextAnchor::MiddleCenter, menu_style::muted);
+}
+
+// Over the settings: the keys of the car and the plane and the gamepad's buttons, chosen by
+// pressing them.
 ControlsPanel* AddControlsPanel(GameObject* root) {
+  using engine::KeyAction;
+  using engine::PadAction;
   GameObject* cover = prefabs::FullPanel("ControlsPanel", root, {0, 0, 0, 0.6f});
   auto* controls = cover->AddComponent<ControlsPanel>();
-  GameObject* box = prefabs::Panel("ControlsBox", cover, {{0.5f, 0.5f}, {0, 0}, {740, 620}});
+  controls->shownTab = prefabs::colors::button;
+  controls->otherTab = prefabs::colors::buttonDark;
+  GameObject* box = prefabs::Panel("ControlsBox", cover, {{0.5f, 0.5f}, {0, 0}, {1100, 640}});
   prefabs::Label("ControlsTitle", box, {{0.5f, 1}, {0, -20}, {600, 60}}, "CONTROLS", 40);
-  struct Line {
-    const char* name;
-    const char* caption;
-    engine::DriveControl control;
-  };
-  const Line lines[] = {
-      {"Throttle", "THROTTLE", engine::DriveControl::Throttle},
-      {"Brake", "BRAKE, REVERSE", engine::DriveControl::Brake},
-      {"Left", "STEER LEFT", engine::DriveControl::Left},
-      {"Right", "STEER RIGHT", engine::DriveControl::Right},
-      {"Handbrake", "HANDBRAKE", engine::DriveControl::Handbrake},
-  };
-  float y = -100;
-  for (const Line& line : lines) {
-    RowLabel(box, line.name, y, line.caption);
-    engine::Button* key = prefabs::Button(std::string(line.name) + "Key", box, {{0.5f, 1}, {150, y}, {240, 52}}, "",
-                                          Call(controls, [c = line.control](ControlsPanel& p) { p.Choose(c); }),
-                                          prefabs::colors::buttonDark, 24);
-    controls->rows.push_back({line.control, key->gameObject().GetComponentInChildren<engine::Text>()});
-    y -= 64;
-  }
-  prefabs::Label("ControlsNote", box, {{0.5f, 0}, {0, 110}, {680, 40}},
-                 "Press a key's button, then the new key (Esc keeps the old one). The arrows always drive.", 20,
-                 engine::TextAnchor::MiddleCenter, menu_style::muted);
+  AddControlsPage(*controls, box, "Car", "CAR KEYS", -280,
+                  {{"Throttle", "THROTTLE", KeyAction::Throttle},
+                   {"Brake", "BRAKE, REVERSE", KeyAction::Brake},
+                   {"Left", "STEER LEFT", KeyAction::Left},
+                   {"Right", "STEER RIGHT", KeyAction::Right},
+                   {"Handbrake", "HANDBRAKE", KeyAction::Handbrake}},
+                  {{"Pause", "PAUSE", KeyAction::Pause},
+                   {"Reset", "RESET", KeyAction::Reset},
+                   {"TiltUp", "TILT NOSE UP", KeyAction::TiltUp},
+                   {"TiltDown", "TILT NOSE DOWN", KeyAction::TiltDown}},
+                  "Press a control's button, then the new key (Esc keeps the old one). The arrows always drive.");
+  AddControlsPage(*controls, box, "Plane", "PLANE KEYS", 0,
+                  {{"ThrottleUp", "THROTTLE UP", KeyAction::ThrottleUp},
+                   {"ThrottleDown", "THROTTLE DOWN", KeyAction::ThrottleDown},
+                   {"PitchUp", "NOSE UP", KeyAction::PitchUp},
+                   {"PitchDown", "NOSE DOWN", KeyAction::PitchDown},
+                   {"AirBrakes", "AIR BRAKES", KeyAction::AirBrakes}},
+                  {{"RollLeft", "ROLL LEFT", KeyAction::RollLeft},
+                   {"RollRight", "ROLL RIGHT", KeyAction::RollRight},
+                   {"YawLeft", "YAW LEFT", KeyAction::YawLeft},
+                   {"YawRight", "YAW RIGHT", KeyAction::YawRight}},
+                  "The keys of a plane in flight; pause and reset are the car's.");
+  AddControlsPage(*controls, box, "Pad", "GAMEPAD", 280,
+                  {{"PadThrottle", "THROTTLE", PadAction::Throttle},
+                   {"PadBrake", "BRAKE, REVERSE", PadAction::Brake},
+                   {"PadHandbrake", "HANDBRAKE", PadAction::Handbrake}},
+                  {{"PadPause", "PAUSE", PadAction::Pause}, {"PadReset", "RESET", PadAction::Reset}},
+                  "Press a control's button, then the new button (Back keeps the old one). The triggers and "
+                  "the stick drive too; the d-pad, A and B work the menus.");
   prefabs::Button("ControlsReset", box, {{0.5f, 0}, {-130, 30}, {240, 64}}, "DEFAULTS",
                   Call(controls, &ControlsPanel::ResetToDefaults), prefabs::colors::buttonDark);
   prefabs::Button("ControlsClose", box, {{0.5f, 0}, {130, 30}, {200, 64}}, "BACK",

@@ -75,15 +75,15 @@ TEST(DriveKeysTest, EachDrivingKeyHoldsItsControl) {
 }
 
 TEST(DriveKeysTest, AChosenKeyDrivesItsControlTheOldOneIsFreedAndTheArrowsStay) {
-  ASSERT_TRUE(KeyBindings::Bind(DriveControl::Throttle, KeyCode::I));
+  ASSERT_TRUE(KeyBindings::Bind(KeyAction::Throttle, KeyCode::I));
   EXPECT_EQ(desktop::DriveControlForKey(KeyCode::I), DriveControl::Throttle);
   EXPECT_EQ(desktop::DriveControlForKey(KeyCode::W), std::nullopt);
   EXPECT_EQ(desktop::DriveControlForKey(KeyCode::UpArrow), DriveControl::Throttle);
   // Taking another control's key swaps the two.
-  ASSERT_TRUE(KeyBindings::Bind(DriveControl::Brake, KeyCode::I));
+  ASSERT_TRUE(KeyBindings::Bind(KeyAction::Brake, KeyCode::I));
   EXPECT_EQ(desktop::DriveControlForKey(KeyCode::I), DriveControl::Brake);
   EXPECT_EQ(desktop::DriveControlForKey(KeyCode::S), DriveControl::Throttle);
-  EXPECT_FALSE(KeyBindings::Bind(DriveControl::Left, KeyCode::Escape)) << "the back key stays the back key";
+  EXPECT_FALSE(KeyBindings::Bind(KeyAction::Left, KeyCode::Escape)) << "the back key stays the back key";
   EXPECT_EQ(desktop::DriveControlForKey(KeyCode::A), DriveControl::Left);
   KeyBindings::ResetToDefaults();
   EXPECT_EQ(desktop::DriveControlForKey(KeyCode::W), DriveControl::Throttle);

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/media/camera.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_pointer.hpp"
 #include "game/autoplay/autoplay_bot.hpp"
@@ -127,18 +128,20 @@ class PlayedGame : public GameWindow {
   }
   // Waits until the named button is on top where it is drawn, then clicks at its middle.
   void ClickOn(const std::string& name) {
-    Vector2 centre;
+    Vector2 centre, size;
     const bool reachable = Until(
         [&] {
           GameObject* o = GameObject::Find(name);
           Button* b = o ? o->GetComponent<Button>() : nullptr;
           if (!b || !b->CanClick()) return false;
+          const Canvas* canvas = Canvas::Of(*o);
+          size = canvas ? canvas->size() : Vector2{1280, 720};
           centre = CanvasRect(*o).center();
-          return TargetAt(centre / Vector2{1280, 720}).button == b;
+          return TargetAt(centre / size).button == b;
         },
         12);
     ASSERT_TRUE(reachable) << name << " did not come up";
-    frontend().PushClick(PixelOf(centre, window()));
+    frontend().PushClick(PixelOf(centre, window(), size));
     Frame();
   }
 };
@@ -167,4 +170,39 @@ TEST_F(PlayedGame, FromTheMenuThroughLevelOneToItsCompletionWithClicksAndTheBotD
   EXPECT_FALSE(desktop::AdScreenShowing());
   ClickOn("LoadNextLevel");  // the completion panel's control is there to be clicked
   SavePicture(Shot(), "level_1_next.png");
+}
+
+namespace {
+
+// The game in a window wider than 16:9: the canvases widen to its shape.
+class WideGame : public PlayedGame {
+ protected:
+  desktop::DesktopOptions Options() const override {
+    desktop::DesktopOptions o = PlayedGame::Options();
+    o.width = 1600;
+    o.height = 600;
+    return o;
+  }
+};
+
+}  // namespace
+
+TEST_F(WideGame, TheMenusKeepTheirShapeAndTakeClicksWhereTheyAreDrawn) {
+  ASSERT_TRUE(engine().LoadSceneNow(engine().SceneNameAt(0)));
+  for (const char* control : {"Yes", "ClaimReward", "SettingsOpen", "ControlsOpen"}) {
+    ClickOn(control);
+    if (HasFatalFailure()) return;
+  }
+  ASSERT_TRUE(UntilActive("ControlsBox", 2));
+  Frame(30);
+  SavePicture(Shot(), "wide_controls.png");
+  // The box (1100 × 640 units) is drawn at 1100 × 640 × 600 / 720 pixels in the middle.
+  GameObject* controls = GameObject::Find("ControlsBox");
+  const UiRect box = CanvasRect(*controls);
+  EXPECT_NEAR(box.width / box.height, 1100.0f / 640.0f, 1e-3f);
+  EXPECT_NEAR(box.center().x, 1600.0f * 720 / 600 / 2, 0.5f) << "in the middle of the widened canvas";
+  ExpectUiAsTheTreeSays();
+  ClickOn("ControlsCarTab");
+  ClickOn("ControlsClose");
+  EXPECT_FALSE(controls->activeInHierarchy());
 }

@@ -48,7 +48,7 @@ std::optional<UiExpectation> ExpectedUiAt(Vector2 fraction, std::optional<Color>
   std::string top = "(backdrop)";
   bool uncertain = false;
   for (Canvas* canvas : CanvasesInDrawOrder()) {
-    const Vector2 p = fraction * canvas->referenceResolution;
+    const Vector2 p = fraction * canvas->size();
     ForEachInDrawOrder(*canvas, [&](GameObject& o) {
       const UiRect r = CanvasRect(o);
       if (r.width <= 0 || r.height <= 0 || !r.Contains(p)) return;

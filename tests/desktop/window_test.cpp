@@ -2,6 +2,8 @@
 // and what the player's clicks and the window's focus do.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/backends/desktop/ad_overlay.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/media/audio_listener.hpp"
@@ -10,6 +12,7 @@
 #include "engine/media/light.hpp"
 #include "engine/media/mesh_renderer.hpp"
 #include "engine/services/quality_settings.hpp"
+#include "engine/ui/focus_navigator.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/desktop/ad_fixture.hpp"
 #include "tests/desktop/ui_fixture.hpp"
@@ -134,6 +137,37 @@ TEST_F(TestSceneWindow, ANotInteractableButtonLooksFaded) {
   EXPECT_TRUE(Near(normal, kButton));
 }
 
+TEST_F(TestSceneWindow, TheMouseOverAButtonLightensItWithAnInnerEdgeAndTheFocusIsAYellowFrameAround) {
+  // The button spans x 1000..1200: its inner edge at 1001, the focus frame's ring at 997.
+  const Vector2 inside{1060, 70}, edge{1001.5f, 100}, ring{997.5f, 100};
+  auto look = [&] {
+    Frame();
+    const Picture p = Shot();
+    return std::array{AtCanvas(p, inside), AtCanvas(p, edge), AtCanvas(p, ring)};
+  };
+  frontend().PushClick(PixelOf({640, 400}));  // the pointer away from the button
+  const auto normal = look();
+  EXPECT_TRUE(Near(normal[0], kButton));
+  EXPECT_TRUE(Near(normal[1], kButton));
+  EXPECT_FALSE(Yellowish(normal[2]));
+
+  frontend().PushClick(PixelOf({1100, 100}));  // the pointer stays over it
+  const auto hovered = look();
+  EXPECT_GT(hovered[0].g, normal[0].g + 20) << "lighter under the mouse";
+  EXPECT_GT(hovered[1].b, 200) << "a light inner edge";
+  EXPECT_FALSE(Yellowish(hovered[2])) << "no focus frame for the mouse";
+
+  GameObject::Create("Focus")->AddComponent<FocusNavigator>();
+  frontend().PushClick(PixelOf({640, 400}));
+  frontend().PushKey(KeyCode::UpArrow, true);
+  frontend().PushKey(KeyCode::UpArrow, false);
+  const auto focused = look();
+  ASSERT_EQ(FocusNavigator::Current(), button);
+  EXPECT_TRUE(Yellowish(focused[2])) << "the focus frame";
+  EXPECT_TRUE(Near(focused[0], kButton)) << "the focus leaves the fill as it is";
+  EXPECT_TRUE(Near(focused[1], kButton));
+}
+
 TEST_F(TestSceneWindow, LowQualityKeepsTheSceneAndUiButDrawsLessFar) {
   const Picture high = Shot();
   QualitySettings::SetQualityLevel(0);
@@ -227,14 +261,31 @@ class SmallWindow : public TestSceneWindow {
 
 }  // namespace
 
-TEST_F(SmallWindow, TheUiIsStretchedToTheWindowAndClicksFollowIt) {
+// The canvas keeps its proportions: scaled evenly (800 / 1280) and made taller (960 units), so
+// what sits at the bottom-left stays there at its shape, and a click lands where it is drawn.
+TEST_F(SmallWindow, TheUiKeepsItsProportionsAndClicksFollowIt) {
   const Picture p = Shot();
   SavePicture(p, "test_scene_small.png");
   ASSERT_EQ(p.width, 800);
   ASSERT_EQ(p.height, 600);
-  EXPECT_TRUE(Near(AtCanvas(p, {200, 600}), kPanel));
-  EXPECT_TRUE(Near(AtCanvas(p, {1060, 70}), kButton));
-  frontend().PushClick(PixelOf({1100, 100}, window()));
+  const Vector2 canvas{1280, 960};
+  auto at = [&](Vector2 point) {
+    const Vector2 px = PixelOf(point, window(), canvas);
+    return p.At(static_cast<int>(px.x), static_cast<int>(px.y));
+  };
+  EXPECT_TRUE(Near(at({200, 600}), kPanel));
+  EXPECT_TRUE(Near(at({1060, 70}), kButton));
+  // The button (200 × 100 units) is 125 × 62.5 pixels: twice as wide as high, as laid out.
+  int wide = 0, high = 0;
+  const Vector2 clear = PixelOf({1020, 60}, window(), canvas);  // away from the label
+  for (int x = 0; x < p.width; ++x) wide += Near(p.At(x, static_cast<int>(clear.y)), kButton) ? 1 : 0;
+  for (int y = 0; y < p.height; ++y) high += Near(p.At(static_cast<int>(clear.x), y), kButton) ? 1 : 0;
+  EXPECT_NEAR(wide, 125, 4);
+  EXPECT_NEAR(high, 62, 4);
+  frontend().PushClick(PixelOf({1190, 140}, window(), canvas));  // near its top-right corner
+  Frame();
+  EXPECT_EQ(clicks, 1);
+  frontend().PushClick(PixelOf({1100, 170}, window(), canvas));  // just above it
   Frame();
   EXPECT_EQ(clicks, 1);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
@@ -131,4 +132,29 @@ TEST_F(Media, WorldBoundsFollowTheTransform) {
   EXPECT_NEAR(b.size.x, 4, 1e-4f);
   EXPECT_NEAR(b.size.y, 2, 1e-4f);
   EXPECT_NEAR(b.size.z, 8, 1e-4f);
+}
+
+// A corner view (the radar's) keeps its shape and its gaps to the nearest edges on a screen of
+// another shape; a middle one stays in the middle; the whole screen stays whole.
+TEST(CameraRects, KeepTheirShapeAndTheirEdgesOnAScreenOfAnotherShape) {
+  using engine::FitToScreen;
+  using engine::ViewportRect;
+  const ViewportRect radar{0.755f, 0.59f, 0.146f, 0.26f};  // a square at 16:9, right, top
+  const ViewportRect mirror{0.36f, 0.69f, 0.28f, 0.15f};   // top middle
+  const struct { float width, height; } screens[] = {{800, 600}, {1600, 600}, {1280, 720}};
+  for (const auto& s : screens) {
+    const float aspect = s.width / s.height;
+    const ViewportRect r = FitToScreen(radar, aspect);
+    EXPECT_NEAR(r.width * s.width, r.height * s.height, 1.0f) << s.width << "x" << s.height << ": square";
+    const float scale = std::min(s.width / 1280, s.height / 720);  // window pixels per layout unit
+    EXPECT_NEAR((1 - r.x - r.width) * s.width, (1 - 0.755f - 0.146f) * 1280 * scale, 1.0f) << "gap on the right";
+    EXPECT_NEAR((1 - r.y - r.height) * s.height, (1 - 0.59f - 0.26f) * 720 * scale, 1.0f) << "gap at the top";
+    const ViewportRect m = FitToScreen(mirror, aspect);
+    EXPECT_NEAR(m.x + m.width / 2, 0.5f, 1e-5f);
+    EXPECT_NEAR(m.width * s.width / (m.height * s.height), (0.28f * 16) / (0.15f * 9), 1e-3f);
+    const ViewportRect whole = FitToScreen({}, aspect);
+    EXPECT_EQ(whole.x, 0);
+    EXPECT_EQ(whole.width, 1);
+    EXPECT_EQ(whole.height, 1);
+  }
 }

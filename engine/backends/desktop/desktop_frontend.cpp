@@ -18,6 +18,7 @@
 #include "engine/services/display_settings.hpp"
 #include "engine/services/quality_settings.hpp"
 #include "engine/ui/focus_navigator.hpp"
+#include "engine/ui/ui_screen.hpp"
 
 namespace engine::desktop {
 
@@ -75,6 +76,7 @@ int DesktopFrontend::refreshRate() const { return window_->refreshRate(); }
 bool DesktopFrontend::PumpEvents(Engine& engine, bool playerInput) {
   bool open = true;
   input_.SetWindowSize(window_->size());
+  UiScreen::SetPixels(window_->size());
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {

@@ -8,6 +8,7 @@
 #include "engine/services/key_bindings.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/focus_navigator.hpp"
 #include "engine/ui/hold_button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
@@ -29,28 +30,7 @@ float PastDeadZone(float value, float deadZone) {
 }  // namespace
 
 std::optional<DriveControl> DriveControlForKey(KeyCode key, ControlLayout layout) {
-  if (layout == ControlLayout::Flight) {
-    switch (key) {
-      case KeyCode::W: return DriveControl::Throttle;
-      case KeyCode::S: return DriveControl::Brake;
-      case KeyCode::UpArrow: return DriveControl::PitchDown;  // a stick pushed forward
-      case KeyCode::DownArrow: return DriveControl::PitchUp;
-      case KeyCode::LeftArrow: return DriveControl::RollLeft;
-      case KeyCode::RightArrow: return DriveControl::RollRight;
-      case KeyCode::A: return DriveControl::YawLeft;
-      case KeyCode::D: return DriveControl::YawRight;
-      case KeyCode::Space: return DriveControl::Handbrake;
-      default: return std::nullopt;
-    }
-  }
-  // The arrows always drive; the other keys are the player's choice (key_bindings.hpp).
-  switch (key) {
-    case KeyCode::UpArrow: return DriveControl::Throttle;
-    case KeyCode::DownArrow: return DriveControl::Brake;
-    case KeyCode::LeftArrow: return DriveControl::Left;
-    case KeyCode::RightArrow: return DriveControl::Right;
-    default: return KeyBindings::ControlFor(key);
-  }
+  return KeyBindings::ControlFor(key, layout);
 }
 
 // --- keys -----------------------------------------------------------------------------------
@@ -86,31 +66,39 @@ void DesktopInput::GamepadAxisMoved(GamepadAxis axis, float value) {
 }
 
 void DesktopInput::GamepadButtonChanged(GamepadButton button, bool down) {
-  // The d-pad and A also work the screens, as the arrows and Return do (focus_navigator.hpp).
+  const bool screens = FocusNavigator::ScreensHaveKeys();
+  const auto action = KeyBindings::ActionFor(button);
   if (down) {
+    Input::QueueButtonPress(button);
+    // The d-pad and A also work the screens, as the arrows and Return do (focus_navigator.hpp).
+    bool menuRole = true;
     switch (button) {
       case GamepadButton::DpadUp: Input::QueueKeyPress(KeyCode::UpArrow); break;
       case GamepadButton::DpadDown: Input::QueueKeyPress(KeyCode::DownArrow); break;
       case GamepadButton::DpadLeft: Input::QueueKeyPress(KeyCode::LeftArrow); break;
       case GamepadButton::DpadRight: Input::QueueKeyPress(KeyCode::RightArrow); break;
       case GamepadButton::A: Input::QueueKeyPress(KeyCode::Return); break;
-      default: break;
+      case GamepadButton::Back: Input::QueueKeyPress(KeyCode::Escape); break;
+      case GamepadButton::B:
+        if (screens) Input::QueueKeyPress(KeyCode::Escape);
+        break;
+      default: menuRole = false; break;
+    }
+    // On a screen a menu button does its menu job only: B pausing as well as going back would
+    // both resume a paused level and ask to leave it.
+    if (!(screens && menuRole)) {
+      if (action == PadAction::Pause) Input::QueueKeyPress(KeyCode::Pause);
+      if (action == PadAction::Reset) Input::QueueKeyPress(KeyBindings::Key(KeyAction::Reset));
     }
   }
   switch (button) {
-    case GamepadButton::A: buttonA_ = down; break;
-    case GamepadButton::X: buttonX_ = down; break;
-    case GamepadButton::B: buttonB_ = down; break;
     case GamepadButton::DpadLeft: dpadLeft_ = down; break;
     case GamepadButton::DpadRight: dpadRight_ = down; break;
     case GamepadButton::DpadUp: dpadUp_ = down; break;
     case GamepadButton::DpadDown: dpadDown_ = down; break;
-    case GamepadButton::Back:
-    case GamepadButton::Start:
-      if (down) Input::QueueKeyPress(KeyCode::Escape);
-      return;
-    default: return;
+    default: break;
   }
+  down ? (void)heldButtons_.insert(button) : (void)heldButtons_.erase(button);
   RefreshControls();
 }
 
@@ -125,11 +113,12 @@ void DesktopInput::RefreshControls() {
   auto hold = [&](std::array<bool, kDriveControlCount>& set, DriveControl c, bool on) {
     set[idx(c)] = set[idx(c)] || on;
   };
-  hold(digital, DriveControl::Throttle, buttonA_);
+  auto pad = [&](PadAction a) { return heldButtons_.contains(KeyBindings::Button(a)); };
+  hold(digital, DriveControl::Throttle, pad(PadAction::Throttle));
   hold(analog, DriveControl::Throttle, rightTrigger_ > kTriggerThreshold);
-  hold(digital, DriveControl::Brake, buttonX_);
+  hold(digital, DriveControl::Brake, pad(PadAction::Brake));
   hold(analog, DriveControl::Brake, leftTrigger_ > kTriggerThreshold);
-  hold(digital, DriveControl::Handbrake, buttonB_);
+  hold(digital, DriveControl::Handbrake, pad(PadAction::Handbrake));
   const bool stickLeft = stickX_<-kStickDeadZone, stickRight = stickX_> kStickDeadZone;
   if (layout == ControlLayout::Flight) {
     hold(digital, DriveControl::RollLeft, dpadLeft_);
@@ -191,7 +180,8 @@ void DesktopInput::ReleaseAll() {
     if (press.hold) press.hold->SetPressed(false);
   presses_.clear();
   stickX_ = stickY_ = rightStickX_ = leftTrigger_ = rightTrigger_ = 0;
-  dpadLeft_ = dpadRight_ = dpadUp_ = dpadDown_ = buttonA_ = buttonX_ = buttonB_ = false;
+  dpadLeft_ = dpadRight_ = dpadUp_ = dpadDown_ = false;
+  heldButtons_.clear();
   RefreshControls();
   RefreshTouches();
 }
@@ -237,7 +227,7 @@ void DesktopInput::PointerMove(int pointer, Vector2 pixel) {
     DragScrollbar(*press.scrollbar, pixel);
   } else if (press.scrollRect) {
     const Canvas* canvas = Canvas::Of(press.scrollRect->gameObject());
-    const float width = canvas ? canvas->referenceResolution.x : 1280.0f;
+    const float width = canvas ? canvas->size().x : 1280.0f;
     const float dx = (pixel.x - press.last.x) / std::max(1.0f, windowSize_.x) * width;
     if (dx != 0) press.scrollRect->Drag(dx);
   }
@@ -285,7 +275,7 @@ void DesktopInput::EndPress(const Press& press, Vector2 pixel) {
 
 void DesktopInput::DragScrollbar(Scrollbar& scrollbar, Vector2 pixel) {
   const Canvas* canvas = Canvas::Of(scrollbar.gameObject());
-  const Vector2 point = Fraction(pixel) * (canvas ? canvas->referenceResolution : Vector2{1280, 720});
+  const Vector2 point = Fraction(pixel) * (canvas ? canvas->size() : Vector2{1280, 720});
   const UiRect r = CanvasRect(scrollbar.gameObject());
   const float handle = scrollbar.size;
   auto along = [&](float p, float start, float length) {

@@ -4,19 +4,24 @@
 // presses of the UI's controls. Knows no window system: the SDL layer (sdl_events.cpp) and tests
 // feed it.
 //
+// The keys are the player's choice (key_bindings.hpp); by default:
 //   W / Up: throttle   S / Down: brake   A / Left, D / Right: steering   Space: handbrake
 //   Escape: the back key   F11: fullscreen
-//   Gamepad: right trigger or A throttle, left trigger or X brake, left stick or d-pad steering,
-//            B handbrake, Back or Start the back key; the d-pad and A also press the arrows and
-//            Return for the screens' focus. The stick and the triggers also pass how
-//            far they are pushed (Input::GetDriveAmount), so the car steers and accelerates by
-//            as much; their digital holds (past kStickDeadZone, kTriggerThreshold) serve menus.
+//   Gamepad: right trigger throttle, left trigger brake, left stick or d-pad steering; the
+//            buttons as chosen (A throttle, X brake, B handbrake, Start pause, Y reset); Back
+//            is the back key. On the screens (FocusNavigator::ScreensHaveKeys) the d-pad and A
+//            also press the arrows and Return for the focus, and B is the back key instead of
+//            anything chosen for it. The stick and the triggers also pass how far they are
+//            pushed (Input::GetDriveAmount), so the car steers and accelerates by as much; their
+//            digital holds (past kStickDeadZone, kTriggerThreshold) serve menus. Every button
+//            press also reaches Input::GetButtonDown, for the Controls panel.
 //
 // In the flight layout (Input::controlLayout(), asked for by a plane under the player's hands):
 //   W / S: throttle up / down   Up / Down: nose down / up   Left / Right: roll   A / D: yaw
 //   Space: air brakes
-//   Gamepad: right trigger or A throttle up, left trigger or X down, left stick or d-pad pitch
-//            (forward: nose down) and roll, right stick yaw, B air brakes
+//   Gamepad: right trigger or the throttle button up, left trigger or the brake button down,
+//            left stick or d-pad pitch (forward: nose down) and roll, right stick yaw, the
+//            handbrake button air brakes
 //
 // A press that ends over the control it began on clicks it, unless the pointer travelled far
 // enough to make a swipe (a drag that is mostly horizontal or mostly vertical). Holding a
@@ -33,6 +38,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/services/input.hpp"
+#include "engine/services/key_bindings.hpp"
 
 namespace engine {
 class Button;
@@ -44,7 +50,7 @@ class ScrollRect;
 namespace engine::desktop {
 
 enum class GamepadAxis { LeftX, LeftY, RightX, LeftTrigger, RightTrigger };
-enum class GamepadButton { A, B, X, Y, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight };
+using engine::GamepadButton;
 
 // Which drive control a key holds in a layout, if any.
 std::optional<DriveControl> DriveControlForKey(KeyCode key, ControlLayout layout = ControlLayout::Driving);
@@ -112,7 +118,7 @@ class DesktopInput {
   float stickX_ = 0, stickY_ = 0, rightStickX_ = 0;
   bool dpadLeft_ = false, dpadRight_ = false, dpadUp_ = false, dpadDown_ = false;
   float leftTrigger_ = 0, rightTrigger_ = 0;
-  bool buttonA_ = false, buttonX_ = false, buttonB_ = false;
+  std::set<GamepadButton> heldButtons_;
   bool mouseKnown_ = false;
   Vector2 mouse_{0, 0};
 };

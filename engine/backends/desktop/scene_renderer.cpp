@@ -118,7 +118,7 @@ void SceneRenderer::Draw(int width, int height, const QualityProfile& profile) {
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const QualityProfile& profile) {
-  const ViewportRect& r = camera.rect;
+  const ViewportRect r = FitToScreen(camera.rect, static_cast<float>(width) / static_cast<float>(std::max(1, height)));
   const int x0 = std::clamp(static_cast<int>(std::lround(r.x * width)), 0, width);
   const int y0 = std::clamp(static_cast<int>(std::lround(r.y * height)), 0, height);
   const int x1 = std::clamp(static_cast<int>(std::lround((r.x + r.width) * width)), 0, width);

@@ -116,6 +116,8 @@ std::optional<GamepadButton> ButtonFromSdl(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DpadDown;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DpadLeft;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DpadRight;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
     default: return std::nullopt;
   }
 }

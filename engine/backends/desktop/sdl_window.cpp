@@ -6,13 +6,26 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/backends/desktop/gl.hpp"
+#include "engine/backends/desktop/window_icon.hpp"
 
 namespace engine::desktop {
 namespace {
 
 SDL_Window* Sdl(void* w) { return static_cast<SDL_Window*>(w); }
+
+// Our icon, drawn in code; a window manager that shows none loses nothing if this fails.
+void SetIcon(SDL_Window* window) {
+  constexpr int kSize = 64;
+  std::vector<std::uint8_t> pixels = DrawWindowIcon(kSize);
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSize, kSize, 32, kSize * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
 
 void RequestContext() {
 #if defined(__ANDROID__) || defined(MD_GLES)
@@ -75,6 +88,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const DesktopOptions& options, std::s
     return nullptr;
   }
   SDL_SetWindowMinimumSize(Sdl(w->window_), kMinimumWidth, kMinimumHeight);
+  SetIcon(Sdl(w->window_));
   w->context_ = SDL_GL_CreateContext(Sdl(w->window_));
   if (!w->context_) {
     error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();

@@ -84,7 +84,7 @@ void UiRenderer::Draw(int width, int height, const Button* hovered, const Button
   glUniform1i(shader_->Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   for (Canvas* canvas : CanvasesInDrawOrder()) {
-    const Vector2 res = canvas->referenceResolution;
+    const Vector2 res = canvas->size();
     if (res.x <= 0 || res.y <= 0) continue;
     const Vector2 perUnit{static_cast<float>(width_) / res.x, static_cast<float>(height_) / res.y};
     ForEachInDrawOrder(*canvas, [&](GameObject& o) { DrawObject(o, perUnit, hovered, pressed); });
@@ -139,7 +139,20 @@ void UiRenderer::DrawObject(GameObject& o, Vector2 perUnit, const Button* hovere
   if (bar && bar->enabled()) DrawScrollHandle(*bar, t);
   for (const Text* text : texts)
     if (text->enabled()) DrawText(*text, t);
+  if (button && button == hovered && button != pressed && button->interactable) DrawHoverEdge(t.rect, alpha);
   if (button && button == focused_) DrawFocusFrame(t.rect, alpha);
+}
+
+// Under the mouse: a thin light edge inside the control (with the lighter tint), where the focus
+// frame is a thick yellow one around it, so the two read apart and together.
+void UiRenderer::DrawHoverEdge(const UiRect& r, float alpha) {
+  const float w = std::max(2.0f, 0.03f * std::min(r.width, r.height));
+  const Color color = WithAlpha({1, 1, 1, 0.85f}, alpha);
+  const Vector2 centre = r.center();
+  Quad({r.x, r.y, r.width, w}, color, 0, centre);
+  Quad({r.x, r.y + r.height - w, r.width, w}, color, 0, centre);
+  Quad({r.x, r.y + w, w, r.height - 2 * w}, color, 0, centre);
+  Quad({r.x + r.width - w, r.y + w, w, r.height - 2 * w}, color, 0, centre);
 }
 
 void UiRenderer::DrawFocusFrame(const UiRect& r, float alpha) {

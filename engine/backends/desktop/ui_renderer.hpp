@@ -47,6 +47,7 @@ class UiRenderer {
   };
   void DrawObject(GameObject& o, Vector2 pixelsPerUnit, const Button* hovered, const Button* pressed);
   void DrawFocusFrame(const UiRect& rect, float alpha);
+  void DrawHoverEdge(const UiRect& rect, float alpha);
   void DrawImage(const Image& image, const Target& t, const Color& tint);
   void DrawScrollHandle(const Scrollbar& bar, const Target& t);
   void DrawText(const Text& text, const Target& t);
