@@ -1,0 +1,67 @@
+#pragma once
+// How the autoplay bot hunts in a destroy level: a ram hurts by the speed the player's car has
+// when it strikes, so every blow needs a run at the enemy. The hunter picks the enemy it can
+// reach soonest (a wounded one first), turns tightly towards it at walking pace, charges flat
+// out through where it will be, and after the blow (or a miss) runs on until there is room for
+// the next run-up, slowing to turn again; a wall ahead cuts the run short, and a car that stops
+// moving while it drives backs out. It holds only the player's keys.
+#include <functional>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "game/autoplay/drive_keys.hpp"
+
+namespace game::autoplay {
+
+struct EnemyView {
+  int id = 0;  // the same for one enemy from frame to frame
+  engine::Vector3 position{0, 0, 0};
+  engine::Vector3 velocity{0, 0, 0};  // m/s
+  engine::Vector3 forward{0, 0, 1};   // its nose
+  float health = 100;                 // as its health bar shows
+};
+
+// How far a car at `from` could drive along `direction` (on the ground) before it meets a wall
+// or other fixed scenery, at most `range` metres.
+using Clearance = std::function<float(const engine::Vector3& from, const engine::Vector3& direction, float range)>;
+
+class HuntDriver {
+ public:
+  enum class Phase { Turn, Charge, RunOn, Reverse };
+
+  explicit HuntDriver(Clearance clearance = {});
+
+  // One frame of `dt` game seconds against the enemies still standing (none: stop).
+  Controls Hunt(const CarView& car, const std::vector<EnemyView>& enemies, float dt);
+
+  // Starts over from a turn towards whichever enemy suits best (after a drive to a repair, say).
+  void Regroup();
+
+  Phase phase() const { return phase_; }
+  int target() const { return target_; }  // id of the enemy hunted, -1 none
+
+ private:
+  Controls Step(const CarView& car, const std::vector<EnemyView>& enemies, float dt, int depth);
+  const EnemyView* Pick(const CarView& car, const std::vector<EnemyView>& enemies) const;
+  float Ahead(const CarView& car, float range) const;
+  bool Stuck(const CarView& car, bool throttling, float dt);
+  void Enter(Phase phase);
+  void EnterRunOn();
+  engine::Vector3 OpenWay(const CarView& car, const engine::Vector3& enemy) const;
+
+  Clearance clearance_;
+  DriveKeys keys_;
+  Phase phase_ = Phase::Turn;
+  int target_ = -1;
+  float targetHealth_ = 0;  // its health last frame: a drop is a blow landed
+  float phaseFor_ = 0;      // seconds in this phase
+  float reverseSteer_ = 0;
+  float side_ = 1;          // which side of the enemy the charge strikes
+  engine::Vector3 way_{0, 0, 1};  // where the run on goes
+  float nextLook_ = 0;            // when (phase time) to look for open ground again
+  bool cornered_ = false;  // a wall cut the last run short: turn where the car is
+  float slowFor_ = 0;
+  engine::Vector3 stuckAt_{0, 0, 0};
+};
+
+}  // namespace game::autoplay
