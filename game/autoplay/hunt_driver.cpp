@@ -19,8 +19,8 @@ constexpr float kTurnSlow = 2.5f;     // km/h slower per degree off the enemy, f
 constexpr float kRunUp = 48;          // metres from the enemy wanted before turning for the next charge
 constexpr float kStrikeSpeed = 85;    // km/h at least that a charge should strike with
 constexpr float kPull = 6;            // m/s^2 a car gains flat out, about
-constexpr float kCrossingMax = 50;    // m/s across the way in that an enemy may move for a charge to start
-constexpr float kLongRun = 55;        // metres: from further out a charge has time to follow a crossing enemy
+constexpr float kDetourRoom = 20;     // metres of open ground wanted along a way round an obstacle
+constexpr float kDetourSpeed = 40;    // km/h round it
 constexpr int kWays = 12;             // ways looked along for open ground
 constexpr float kLookRange = 60;      // metres looked along each
 constexpr float kLookEvery = 0.5f;    // seconds between looks
@@ -176,19 +176,28 @@ Controls HuntDriver::Step(const CarView& car, const std::vector<EnemyView>& enem
     // A charge from here: the speed it would strike with, flat out all the way.
     const float ahead = std::max(car.forwardSpeed / 3.6f, 0.0f);
     const float strike = std::sqrt(ahead * ahead + 2 * kPull * distance) * 3.6f;
-    // An enemy crossing the way in fast turns away from a charge quicker than a car at speed can
-    // follow: wait for one coming or going along it.
-    Vector3 los = Flat(enemy->position - car.position), u = enemy->velocity;
-    u.y = 0;
-    const float crossing = std::abs(glm::dot(u, Vector3{los.z, 0, -los.x}));
-    // Nothing fixed (a ramp, a wall, a pillar) on the way in.
+    // Nothing fixed (a ramp, a wall, a pillar) on the way in; else round it.
+    const Vector3 los = Flat(enemy->position - car.position);
     const bool clear = !clearance_ || clearance_(car.position, los, distance) >= distance - 3;
-    const bool steady = clear && (crossing < kCrossingMax || distance > kLongRun);
-    if (std::abs(error) < kAligned && steady && (strike >= kStrikeSpeed || cornered_)) {
+    if (!clear) {
+      if (phaseFor_ >= nextLook_ || !detouring_) {
+        nextLook_ = phaseFor_ + kLookEvery;
+        way_ = Detour(car, los);
+      }
+      detouring_ = true;
+      Controls round = keys_.StickToward(car, car.position + way_ * 30.0f, kDetourSpeed);
+      if (Stuck(car, round.throttle, dt)) {
+        Enter(Phase::Reverse);
+        reverseSteer_ = HeadingError(car, car.position + way_) > 0 ? -1.0f : 1.0f;
+      }
+      return round;
+    }
+    detouring_ = false;
+    if (std::abs(error) < kAligned && (strike >= kStrikeSpeed || cornered_)) {
       Enter(Phase::Charge);
       // The side stays for the whole charge: passing the side the car comes from.
       side_ = error > 0 ? -1.0f : 1.0f;
-    } else if ((strike < kStrikeSpeed || !clear) && !cornered_ && (std::abs(error) < kAligned || std::abs(error) > 45)) {
+    } else if (strike < kStrikeSpeed && !cornered_ && (std::abs(error) < kAligned || std::abs(error) > 45)) {
       // Too close to strike hard, and a chasing enemy would only circle: get room first.
       EnterRunOn();
       if (again) return Step(car, enemies, 0, depth + 1);
@@ -231,6 +240,27 @@ void HuntDriver::Enter(Phase phase) {
 void HuntDriver::EnterRunOn() {
   Enter(Phase::RunOn);
   nextLook_ = 0;
+}
+
+Vector3 HuntDriver::Detour(const CarView& car, const Vector3& toward) const {
+  // Of the ways round the car with room to drive, the one nearest the enemy's bearing; boxed in,
+  // the most open one.
+  Vector3 best = Flat(car.forward), roomiest = best;
+  float bestAlong = -2, mostRoom = -1;
+  for (int i = 0; i < kWays; ++i) {
+    const float angle = glm::radians(360.0f * static_cast<float>(i) / kWays);
+    const Vector3 way{std::sin(angle), 0, std::cos(angle)};
+    const float open = clearance_ ? clearance_(car.position, way, kLookRange) : kLookRange;
+    if (open > mostRoom) {
+      mostRoom = open;
+      roomiest = way;
+    }
+    if (open >= kDetourRoom && glm::dot(way, toward) > bestAlong) {
+      bestAlong = glm::dot(way, toward);
+      best = way;
+    }
+  }
+  return bestAlong > -2 ? best : roomiest;
 }
 
 Vector3 HuntDriver::OpenWay(const CarView& car, const Vector3& enemy) const {

@@ -48,6 +48,7 @@ class HuntDriver {
   void Enter(Phase phase);
   void EnterRunOn();
   engine::Vector3 OpenWay(const CarView& car, const engine::Vector3& enemy) const;
+  engine::Vector3 Detour(const CarView& car, const engine::Vector3& toward) const;
 
   Clearance clearance_;
   DriveKeys keys_;
@@ -59,7 +60,8 @@ class HuntDriver {
   float side_ = 1;          // which side of the enemy the charge strikes
   engine::Vector3 way_{0, 0, 1};  // where the run on goes
   float nextLook_ = 0;            // when (phase time) to look for open ground again
-  bool cornered_ = false;  // a wall cut the last run short: turn where the car is
+  bool cornered_ = false;
+  bool detouring_ = false;  // the way to the enemy is blocked: going round  // a wall cut the last run short: turn where the car is
   float slowFor_ = 0;
   engine::Vector3 stuckAt_{0, 0, 0};
 };
