@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -101,9 +100,8 @@ GameObject* Goal(const LevelRoute& route, const engine::Vector3& from) {
 // it through the windscreen: moving things (cars, crates) and the ground do not count.
 float WallClearance(const engine::Vector3& from, const engine::Vector3& direction, float range) {
   const engine::Vector3 eye = from + engine::Vector3{0, 0.8f, 0};
-  for (const auto& hit :
-       engine::Physics::RaycastAll(eye, direction, range, engine::Physics::DefaultRaycastLayers,
-                                   engine::QueryTriggerInteraction::Ignore)) {
+  for (const auto& hit : engine::Physics::RaycastAll(eye, direction, range, engine::Physics::DefaultRaycastLayers,
+                                                     engine::QueryTriggerInteraction::Ignore)) {
     if (hit.rigidbody && !hit.rigidbody->isKinematic) continue;
     if (hit.gameObject().CompareTag("Terrain")) continue;
     return hit.distance;
@@ -210,14 +208,6 @@ void AutoplayBot::Drive(GameManagerScript& gm) {
     if (Jammed(view.position, dt) && ClickIfReady("ResetB")) hunter_->Regroup();
     const auto enemies = Enemies(*route);
     controls = hunter_->Hunt(view, enemies, dt);
-    static float traceE = 0;
-    if (std::getenv("MD_TRACE") && playedFor_ >= traceE) {
-      traceE = playedFor_ + 0.1f;
-      for (auto& e : enemies)
-        if (e.id == hunter_->target())
-          std::fprintf(stderr, "   E %d %6.1f %6.1f vel %5.1f %5.1f hp %5.1f d %5.1f err %6.1f\n", e.id, e.position.x, e.position.z, e.velocity.x, e.velocity.z, e.health,
-                       autoplay::FlatLength(e.position - view.position), autoplay::HeadingError(view, e.position));
-    }
   } else {
     repairing_ = false;
     GameObject* goal = Goal(*route, view.position);
@@ -230,15 +220,6 @@ void AutoplayBot::Drive(GameManagerScript& gm) {
   Input::SetDriveControl(DriveControl::Right, controls.right);
   Input::SetDriveAmount(DriveControl::Left, controls.stick ? std::max(-controls.steer, 0.0f) : 0.0f);
   Input::SetDriveAmount(DriveControl::Right, controls.stick ? std::max(controls.steer, 0.0f) : 0.0f);
-  static float traceAt = 0;
-  if (std::getenv("MD_TRACE") && playedFor_ >= traceAt) {
-    traceAt = playedFor_ + 0.1f;
-    auto* health = car->GetComponent<HealthScript>();
-    std::fprintf(stderr, "T %6.2f car %6.1f %6.1f v %5.1f hp %5.1f tgt %d ph %d rep %d ctl %d%d%d%d\n", playedFor_,
-                 view.position.x, view.position.z, view.speed, health ? health->currentHealth : -1.f,
-                 hunter_->target(), int(hunter_->phase()), repairing_, controls.throttle,
-                 controls.brake, controls.left, controls.right);
-  }
 }
 
 bool AutoplayBot::Jammed(const engine::Vector3& at, float dt) {

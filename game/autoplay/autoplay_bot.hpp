@@ -42,9 +42,10 @@ struct LevelResult {
 class AutoplayBot : public engine::Component {
  public:
   static constexpr float kRepairAt = 0.35f;  // of full health: below it, a repair comes first
-  static constexpr float kReadMin = 0.3f, kReadMax = 1.5f;  // real seconds a panel is read before its control is pressed
-  static constexpr float kSetOffMax = 0.5f;                  // game seconds at most before the first key
-  static constexpr float kJamRadius = 2, kJamTime = 5;       // metres not left in game seconds: wedged
+  static constexpr float kReadMin = 0.3f,
+                         kReadMax = 1.5f;               // real seconds a panel is read before its control is pressed
+  static constexpr float kSetOffMax = 0.5f;             // game seconds at most before the first key
+  static constexpr float kJamRadius = 2, kJamTime = 5;  // metres not left in game seconds: wedged
 
   std::vector<std::string> levels;  // scene names, played in order
   std::function<void(const autoplay::LevelResult&)> onResult;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace game::autoplay {
 
@@ -34,7 +32,7 @@ constexpr float kReverseTime = 1.2f;  // seconds backing out
 // An enemy car's size (m) and how much of it a glancing blow takes.
 constexpr float kEnemyHalfLength = 2.3f, kEnemyHalfWidth = 1.1f, kCarHalfWidth = 1.0f;
 constexpr float kOverlap = 1.2f;
-constexpr float kLeadLimit = 2.0f;    // seconds ahead at most that an enemy's way is foreseen
+constexpr float kLeadLimit = 2.0f;  // seconds ahead at most that an enemy's way is foreseen
 
 Vector3 Flat(Vector3 v) {
   v.y = 0;
@@ -142,8 +140,6 @@ Controls HuntDriver::Step(const CarView& car, const std::vector<EnemyView>& enem
   if (phase_ == Phase::Reverse && phaseFor_ >= kReverseTime) Enter(Phase::Turn);
   if (phase_ == Phase::Charge) {
     const bool missed = (distance < 10 && std::abs(error) > 70) || (distance < 30 && std::abs(error) > 100);
-    if ((struck || missed) && std::getenv("MD_TRACE"))
-      std::fprintf(stderr, "CH %s d %.1f err %.1f v %.0f\n", struck ? "hit" : "miss", distance, error, car.speed);
     if (struck || missed) {
       cornered_ = false;
       EnterRunOn();
@@ -231,7 +227,6 @@ Controls HuntDriver::Step(const CarView& car, const std::vector<EnemyView>& enem
 }
 
 void HuntDriver::Enter(Phase phase) {
-  if (std::getenv("MD_TRACE")) std::fprintf(stderr, "PH %d -> %d after %.2f\n", int(phase_), int(phase), phaseFor_);
   phase_ = phase;
   phaseFor_ = 0;
   slowFor_ = 0;  // each phase judges being stuck afresh

@@ -1,10 +1,12 @@
 #pragma once
-// How the autoplay bot hunts in a destroy level: a ram hurts by the speed the player's car has
-// when it strikes, so every blow needs a run at the enemy. The hunter picks the enemy it can
-// reach soonest (a wounded one first), turns tightly towards it at walking pace, charges flat
-// out through where it will be, and after the blow (or a miss) runs on until there is room for
-// the next run-up, slowing to turn again; a wall ahead cuts the run short, and a car that stops
-// moving while it drives backs out. It holds only the player's keys.
+// How the autoplay bot hunts in a destroy level: a ram hurts by the speed the player's car keeps
+// through the blow, so every blow needs a run at the enemy and should take its edge, not its
+// middle. The hunter picks the enemy it can reach soonest (a wounded one first), turns tightly
+// towards it, charges flat out at where it will be, past its side, and after the blow (or a
+// miss) runs on into open ground until there is room for the next run-up. It goes round what
+// stands in the way, backs away from a wall it faces, and backs out when it stops moving. It
+// holds only the player's controls: the pedals, and the steering as a gamepad's stick gives it
+// (a held key turns a fast car too gently to follow a moving enemy).
 #include <functional>
 #include <vector>
 
@@ -57,11 +59,12 @@ class HuntDriver {
   float targetHealth_ = 0;  // its health last frame: a drop is a blow landed
   float phaseFor_ = 0;      // seconds in this phase
   float reverseSteer_ = 0;
-  float side_ = 1;          // which side of the enemy the charge strikes
+  float side_ = 1;                // which side of the enemy the charge strikes
   engine::Vector3 way_{0, 0, 1};  // where the run on goes
   float nextLook_ = 0;            // when (phase time) to look for open ground again
   bool cornered_ = false;
-  bool detouring_ = false;  // the way to the enemy is blocked: going round  // a wall cut the last run short: turn where the car is
+  bool detouring_ =
+      false;  // the way to the enemy is blocked: going round  // a wall cut the last run short: turn where the car is
   float slowFor_ = 0;
   engine::Vector3 stuckAt_{0, 0, 0};
 };
