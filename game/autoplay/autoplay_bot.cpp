@@ -1,11 +1,14 @@
 #include "game/autoplay/autoplay_bot.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/services/input.hpp"
 #include "engine/ui/button.hpp"
@@ -14,7 +17,6 @@
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
 #include "game/level/level_route.hpp"
-#include "game/level/road_recovery.hpp"
 #include "game/state/progress.hpp"
 
 namespace game {
@@ -39,8 +41,7 @@ std::string LevelResult::Line() const {
 
 namespace {
 
-// A control as the player meets it: shown and ready for a click.
-bool ClickIfShown(const std::string& name) {
+bool ClickIfReady(const std::string& name) {
   GameObject* object = GameObject::Find(name);
   auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
   return button && button->CanClick() && button->Click();
@@ -95,6 +96,19 @@ GameObject* Goal(const LevelRoute& route, const engine::Vector3& from) {
   return goal;
 }
 
+// How far the way along `direction` is clear of walls and other fixed scenery, as a driver sees
+// it through the windscreen: moving things (cars, crates) and the ground do not count.
+float WallClearance(const engine::Vector3& from, const engine::Vector3& direction, float range) {
+  const engine::Vector3 eye = from + engine::Vector3{0, 0.8f, 0};
+  for (const auto& hit : engine::Physics::RaycastAll(eye, direction, range, engine::Physics::DefaultRaycastLayers,
+                                                     engine::QueryTriggerInteraction::Ignore)) {
+    if (hit.rigidbody && !hit.rigidbody->isKinematic) continue;
+    if (hit.gameObject().CompareTag("Terrain")) continue;
+    return hit.distance;
+  }
+  return range;
+}
+
 }  // namespace
 
 void AutoplayBot::Awake() { engine::DontDestroyOnLoad(&gameObject()); }
@@ -120,14 +134,14 @@ void AutoplayBot::Update() {
     playing_ = true;
     clock_ = gm->Level_clockTime;
     playedFor_ = 0;
+    setOff_ = engine::Random::Range(0.0f, kSetOffMax);
     shownFor_ = 0;
     coinsBefore_ = progress::Coins();
     auto* route = engine::FindObjectOfType<LevelRoute>();
     driver_.emplace(route ? route->points : std::vector<engine::Vector3>{});
+    hunter_.emplace(WallClearance);
+    repairing_ = false;
     pilot_.reset();
-    hunted_ = nullptr;
-    if (auto* recovery = engine::FindObjectOfType<RoadRecovery>())
-      driver_->SetArea(recovery->areaMin, recovery->areaMax);
   }
   if (!gm->hasEnded()) clockLeft_ = gm->Level_clockTime;
   const bool complete = Shown("LevelCompleteP");
@@ -150,9 +164,17 @@ void AutoplayBot::StartLevel() {
 }
 
 void AutoplayBot::AnswerPanels() {
-  if (ClickIfShown("HintOk")) return;
-  if (ClickIfShown("BriefEndOk")) return;
-  ClickIfShown("StartLevel");
+  // A player reads a panel before pressing on: a moment drawn from the run's seed, so that runs
+  // with other seeds meet the level at other moments.
+  for (const char* control : {"HintOk", "BriefEndOk", "StartLevel"}) {
+    GameObject* object = GameObject::Find(control);
+    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button || !button->CanClick()) continue;
+    if (readFor_ < 0) readFor_ = engine::Random::Range(kReadMin, kReadMax);
+    readFor_ -= engine::Time::unscaledDeltaTime;
+    if (readFor_ <= 0 && button->Click()) readFor_ = -1;
+    return;
+  }
 }
 
 void AutoplayBot::Drive(GameManagerScript& gm) {
@@ -161,32 +183,81 @@ void AutoplayBot::Drive(GameManagerScript& gm) {
   if (!route || !Shown("InGameUI")) return ReleaseControls();
   playedFor_ += engine::Time::deltaTime;
   if (playedFor_ > clock_ + 60) return Finish(gm, false);  // the clock should long have ended it
+  // A player takes a moment to get going once the level runs: drawn from the run's seed, so that
+  // runs with other seeds meet the level's moving parts at other moments.
+  if (playedFor_ < setOff_) return ReleaseControls();
   if (!car) {
     if (!Fly()) ReleaseControls();
     return;
   }
-  autoplay::CarView view{car->transform().position(), car->transform().forward(), car->speed()};
-  // A player hunting enemies sees one through rather than turning after whichever is nearest.
-  GameObject* goal = hunted_ && hunted_->activeInHierarchy() ? hunted_.get() : nullptr;
-  if (goal)
-    if (auto* h = goal->GetComponent<HealthScript>(); h && h->currentHealth <= 0) goal = nullptr;
-  if (!goal) goal = Goal(*route, view.position);
-  hunted_ = goal;
-  // Hurt, a player drives for a repair first where the level has one.
-  auto* health = car->GetComponent<HealthScript>();
-  GameObject* repair = nullptr;
-  if (health && driver_->pointsPassed() && health->currentHealth < 0.5f * health->startingHealth)
-    repair = Nearest(GameObject::FindGameObjectsWithTag("Health"), view.position);
-  if (repair) goal = repair;
-  const engine::Vector3 at = goal ? goal->transform.position() : engine::Vector3{0, 0, 0};
-  auto* body = goal ? goal->GetComponent<engine::Rigidbody>() : nullptr;
-  const bool ram = gm.Total_Enemies > 0 && goal && goal->CompareTag("Enemy") && driver_->pointsPassed();
-  const auto controls = driver_->Drive(view, goal ? &at : nullptr, ram, engine::Time::deltaTime,
-                                       body ? body->velocity() : engine::Vector3{0, 0, 0});
+  autoplay::CarView view{car->transform().position(), car->transform().forward(), car->speed(),
+                         car->forwardSpeed() * 3.6f};
+  const float dt = engine::Time::deltaTime;
+  autoplay::Controls controls;
+  GameObject* repair = driver_->pointsPassed() ? Repair(*car) : nullptr;
+  if (repair) {
+    // Hurt, a player drives for a repair before the next blow, where the level has one.
+    const engine::Vector3 at = repair->transform.position();
+    controls = driver_->Drive(view, &at, dt);
+    repairing_ = true;
+  } else if (gm.Total_Enemies > 0 && driver_->pointsPassed()) {
+    if (repairing_) hunter_->Regroup();
+    repairing_ = false;
+    // Wedged (on top of a wreck, in a pile against a wall) where backing out does nothing: the
+    // reset button the player has for this.
+    if (Jammed(view.position, dt) && ClickIfReady("ResetB")) hunter_->Regroup();
+    const auto enemies = Enemies(*route);
+    controls = hunter_->Hunt(view, enemies, dt);
+  } else {
+    repairing_ = false;
+    GameObject* goal = Goal(*route, view.position);
+    const engine::Vector3 at = goal ? goal->transform.position() : engine::Vector3{0, 0, 0};
+    controls = driver_->Drive(view, goal ? &at : nullptr, dt);
+  }
   Input::SetDriveControl(DriveControl::Throttle, controls.throttle);
   Input::SetDriveControl(DriveControl::Brake, controls.brake);
   Input::SetDriveControl(DriveControl::Left, controls.left);
   Input::SetDriveControl(DriveControl::Right, controls.right);
+  Input::SetDriveAmount(DriveControl::Left, controls.stick ? std::max(-controls.steer, 0.0f) : 0.0f);
+  Input::SetDriveAmount(DriveControl::Right, controls.stick ? std::max(controls.steer, 0.0f) : 0.0f);
+}
+
+bool AutoplayBot::Jammed(const engine::Vector3& at, float dt) {
+  if (glm::length(at - jammedAt_) > kJamRadius) {
+    jammedAt_ = at;
+    jammedFor_ = 0;
+    return false;
+  }
+  jammedFor_ += dt;
+  if (jammedFor_ < kJamTime) return false;
+  jammedFor_ = 0;
+  return true;
+}
+
+GameObject* AutoplayBot::Repair(const engine::VehicleController& car) const {
+  auto* health = car.GetComponent<HealthScript>();
+  if (!health || health->currentHealth > kRepairAt * health->startingHealth) return nullptr;
+  return Nearest(GameObject::FindGameObjectsWithTag("Health"), car.transform().position());
+}
+
+std::vector<autoplay::EnemyView> AutoplayBot::Enemies(const LevelRoute& route) const {
+  // The enemies as the player sees them: on screen and on the radar, each with its health bar.
+  std::vector<autoplay::EnemyView> enemies;
+  int id = 0;
+  for (const auto& target : route.targets) {
+    ++id;
+    if (!target || !target->activeInHierarchy() || !target->CompareTag("Enemy")) continue;
+    auto* health = target->GetComponent<HealthScript>();
+    if (health && health->currentHealth <= 0) continue;
+    autoplay::EnemyView enemy;
+    enemy.id = id;
+    enemy.position = target->transform.position();
+    enemy.forward = target->transform.forward();
+    if (auto* body = target->GetComponent<engine::Rigidbody>()) enemy.velocity = body->velocity();
+    if (health) enemy.health = health->currentHealth;
+    enemies.push_back(enemy);
+  }
+  return enemies;
 }
 
 bool AutoplayBot::Fly() {
@@ -257,8 +328,10 @@ void AutoplayBot::Finish(GameManagerScript& gm, bool complete) {
 }
 
 void AutoplayBot::ReleaseControls() {
-  for (int control = 0; control < engine::kDriveControlCount; ++control)
+  for (int control = 0; control < engine::kDriveControlCount; ++control) {
     Input::SetDriveControl(static_cast<DriveControl>(control), false);
+    Input::SetDriveAmount(static_cast<DriveControl>(control), 0);
+  }
 }
 
 }  // namespace game

@@ -13,11 +13,17 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "game/autoplay/flight_driver.hpp"
+#include "game/autoplay/hunt_driver.hpp"
 #include "game/autoplay/route_driver.hpp"
+
+namespace engine {
+class VehicleController;
+}
 
 namespace game {
 
 class GameManagerScript;
+class LevelRoute;
 
 namespace autoplay {
 
@@ -35,6 +41,12 @@ struct LevelResult {
 
 class AutoplayBot : public engine::Component {
  public:
+  static constexpr float kRepairAt = 0.35f;  // of full health: below it, a repair comes first
+  static constexpr float kReadMin = 0.3f,
+                         kReadMax = 1.5f;               // real seconds a panel is read before its control is pressed
+  static constexpr float kSetOffMax = 0.5f;             // game seconds at most before the first key
+  static constexpr float kJamRadius = 2, kJamTime = 5;  // metres not left in game seconds: wedged
+
   std::vector<std::string> levels;  // scene names, played in order
   std::function<void(const autoplay::LevelResult&)> onResult;
   bool quitWhenDone = true;
@@ -50,6 +62,10 @@ class AutoplayBot : public engine::Component {
   void AnswerPanels();
   void Drive(GameManagerScript& gm);
   bool Fly();  // false: no plane to fly
+  // The repair to drive for when the car is badly hurt, if the level has one standing.
+  engine::GameObject* Repair(const engine::VehicleController& car) const;
+  std::vector<autoplay::EnemyView> Enemies(const LevelRoute& route) const;
+  bool Jammed(const engine::Vector3& at, float dt);
   void Finish(GameManagerScript& gm, bool complete);
   void ReleaseControls();
 
@@ -60,11 +76,16 @@ class AutoplayBot : public engine::Component {
   float clock_ = 0;
   float clockLeft_ = 0;
   float playedFor_ = 0;
+  float setOff_ = 0;  // game seconds of play before the first key
+  engine::Vector3 jammedAt_{0, 0, 0};
+  float jammedFor_ = 0;
   float shownFor_ = 0;  // real seconds the outcome panel has been up
   int coinsBefore_ = 0;
   std::optional<autoplay::RouteDriver> driver_;
   std::optional<autoplay::FlightDriver> pilot_;
-  engine::Handle<engine::GameObject> hunted_;  // the enemy being rammed
+  std::optional<autoplay::HuntDriver> hunter_;
+  bool repairing_ = false;
+  float readFor_ = -1;  // real seconds left before pressing the panel's control; -1: not drawn yet
   std::vector<autoplay::LevelResult> results_;
 };
 
