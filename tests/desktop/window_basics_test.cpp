@@ -2,6 +2,7 @@
 // a smallest size, and the settings the game asks for applied at once.
 #include <gtest/gtest.h>
 
+#include "engine/backends/desktop/drawable_size.hpp"
 #include "engine/backends/desktop/sdl_window.hpp"
 #include "engine/services/display_settings.hpp"
 #include "tests/desktop/window_fixture.hpp"
@@ -34,7 +35,31 @@ TEST_F(WindowBasics, F11FillsTheDisplayWithoutAWindowManagerAndComesBackToTheWin
     EXPECT_EQ(DisplaySettings::fullscreen(), full) << "the settings panel sees the window's state";
     EXPECT_EQ(window(), full ? engine::Vector2(1920, 1080) : windowed) << press;
     EXPECT_EQ(Shot().width, full ? 1920 : static_cast<int>(windowed.x)) << "drawn at the window's size";
+    const auto server = engine::desktop::ServerDrawableSize();
+    ASSERT_TRUE(server.has_value());
+    EXPECT_EQ(server->x, full ? 1920 : static_cast<int>(windowed.x)) << "the X server's window " << press;
   }
+}
+
+// Opened full screen (--fullscreen): the window covers the display from its first frame.
+class FullScreenStart : public WindowBasics {
+ protected:
+  engine::desktop::DesktopOptions Options() const override {
+    auto options = WindowBasics::Options();
+    options.fullscreen = true;
+    return options;
+  }
+};
+
+TEST_F(FullScreenStart, CoversTheWholeDisplayWithoutAWindowManager) {
+  EXPECT_TRUE(frontend().fullscreen());
+  EXPECT_EQ(window(), engine::Vector2(1920, 1080));
+  // What the X server holds, not only what SDL believes (the two differed, and the picture was
+  // cut at the old width).
+  const auto server = engine::desktop::ServerDrawableSize();
+  ASSERT_TRUE(server.has_value());
+  EXPECT_EQ(server->x, 1920);
+  EXPECT_EQ(server->y, 1080);
 }
 
 TEST_F(WindowBasics, TheWindowIsNeverSmallerThanItsMinimum) {

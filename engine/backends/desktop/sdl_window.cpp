@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/desktop/drawable_size.hpp"
 #include "engine/backends/desktop/gl.hpp"
 #include "engine/backends/desktop/window_icon.hpp"
 
@@ -80,7 +81,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const DesktopOptions& options, std::s
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   RequestContext();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, flags);
   if (!w->window_) {
@@ -96,6 +96,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const DesktopOptions& options, std::s
   }
   SDL_GL_MakeCurrent(Sdl(w->window_), static_cast<SDL_GLContext>(w->context_));
   w->SetVsync(options.vsync);
+  // Full screen once the window and its context exist, so that a display without a window manager
+  // is found out as on F11.
+  if (options.fullscreen) w->SetFullscreen(true);
 #if defined(__ANDROID__) || defined(MD_GLES)
   constexpr int kNeeded = 30;
 #else
@@ -142,15 +145,20 @@ bool SdlWindow::fullscreen() const {
 
 namespace {
 
-// A window manager answers a full-screen request by resizing the window; without one SDL resizes
-// it on entering but leaves it display-sized on leaving. Waits a moment for the size to arrive.
+// A window manager answers a full-screen request by resizing the window; without one SDL may
+// take the request as met while the window keeps its size (on X11 the server's own figure tells),
+// and leaves it display-sized on leaving. Waits a moment for the size to arrive.
 bool ReachesSize(SDL_Window* window, int width, int height) {
   const Uint32 until = SDL_GetTicks() + 250;
+  const bool x11 = std::string(SDL_GetCurrentVideoDriver()) == "x11";
   while (true) {
     SDL_PumpEvents();
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    if (w == width && h == height) return true;
+    int pw = 0, ph = 0;
+    SDL_GL_GetDrawableSize(window, &pw, &ph);
+    const auto server = x11 ? ServerDrawableSize() : std::nullopt;
+    if (w == width && h == height && (!server || (server->x == pw && server->y == ph))) return true;
     if (SDL_TICKS_PASSED(SDL_GetTicks(), until)) return false;
     SDL_Delay(5);
   }
