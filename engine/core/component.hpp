@@ -90,6 +90,7 @@ class Component : public Object {
   bool destroyPending_ = false;
   std::uint64_t serial_ = 0;  // creation order across the run
   std::size_t registryIndex_ = 0;
+  std::uint64_t typeLists_ = 0;  // the engine's lists by class this component is in (one bit each)
 };
 
 // Which of FixedUpdate, Update and LateUpdate a component class overrides (bits 0, 1, 2). An
