@@ -118,27 +118,28 @@ namespace {
 // The active objects of the loaded scenes in the order of Scene::ForEachObject, until `match`
 // says yes. An inactive object's subtree is skipped whole: nothing in it is active.
 template <class Match>
-GameObject* FirstActive(const GameObject& o, const Match& match) {
+GameObject* FirstActiveIn(const GameObject& o, const Match& match) {
   if (!o.activeSelf()) return nullptr;
   if (match(o)) return const_cast<GameObject*>(&o);
   for (const auto& child : o.children())
-    if (GameObject* found = FirstActive(*child, match)) return found;
-  return nullptr;
-}
-
-template <class Match>
-GameObject* FirstActive(const Match& match) {
-  const Engine& engine = Engine::Current();
-  const Scene* scenes[] = {engine.activeScene(), &engine.persistentScene()};
-  for (const Scene* scene : scenes) {
-    if (!scene) continue;
-    for (GameObject* root : scene->GetRootGameObjects())
-      if (GameObject* found = FirstActive(*root, match)) return found;
-  }
+    if (GameObject* found = FirstActiveIn(*child, match)) return found;
   return nullptr;
 }
 
 }  // namespace
+
+template <class Match>
+GameObject* GameObject::FirstActive(const Match& match) {
+  const Engine& engine = Engine::Current();
+  const Scene* scenes[] = {engine.activeScene(), &engine.persistentScene()};
+  for (const Scene* scene : scenes) {
+    if (!scene) continue;
+    for (std::size_t i = 0; i < scene->roots_.size(); ++i)
+      if (const GameObject* root = scene->roots_[i].get())
+        if (GameObject* found = FirstActiveIn(*root, match)) return found;
+  }
+  return nullptr;
+}
 
 GameObject* GameObject::Find(const std::string& name) {
   return FirstActive([&](const GameObject& o) { return o.name == name; });

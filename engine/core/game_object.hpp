@@ -74,6 +74,9 @@ class GameObject final : public Object {
   friend GameObject* Instantiate(const GameObject&, GameObject*);
   friend GameObject* Instantiate(const GameObject&, const Vector3&, const Quaternion&, GameObject*);
   void Reparent(GameObject* newParent);
+  // The first active object of the loaded scenes, in tree order, that `match` takes.
+  template <class Match>
+  static GameObject* FirstActive(const Match& match);
   // Children know their slot too, so that one leaves its parent in constant time: its slot is
   // emptied, and the empty slots go at the next look at the children (in their order).
   void AddChild(std::unique_ptr<GameObject> child);

@@ -29,8 +29,8 @@ class FilteredWheelRays : public btVehicleRaycaster {
     query.ignore = &body_;
     RayHit hit;
     if (!world_.RayCast(from, to, query, hit)) return nullptr;
-    result.m_hitPointInWorld = from.lerp(to, hit.fraction);
-    result.m_hitNormalInWorld = hit.normal.safeNormalize();
+    result.m_hitPointInWorld = hit.point;
+    result.m_hitNormalInWorld = hit.normal;  // of unit length already
     result.m_distFraction = hit.fraction;
     return hit.collider;  // any non-null value: Bullet treats the ground as fixed
   }

@@ -154,6 +154,10 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
     clearForces();
   }
 
+  // The heightfields in the world: fast bodies are swept against these alone, so a world without
+  // terrain sweeps nothing and one with terrain does not search the broadphase for it.
+  std::vector<btCollisionObject*> terrains;
+
  protected:
   // Bullet's own sweep of fast bodies skips compound shapes, which all our bodies are; a
   // heightfield has no inside to push a body back out of, so fast bodies are swept against the

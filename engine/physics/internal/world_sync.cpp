@@ -353,6 +353,7 @@ void WorldImpl::AddToWorld(ColliderRecord& c) {
   if (c.inWorld || !c.object) return;
   dynamics_->addCollisionObject(c.object.get(), 1, -1);
   c.inWorld = true;
+  if (c.built.kind == ColliderShape::Kind::Heightfield) dynamics_->terrains.push_back(c.object.get());
 }
 
 void WorldImpl::RemoveFromWorld(ColliderRecord& c) {
@@ -360,6 +361,7 @@ void WorldImpl::RemoveFromWorld(ColliderRecord& c) {
   WakeTouching(c.object.get());
   dynamics_->removeCollisionObject(c.object.get());
   c.inWorld = false;
+  std::erase(dynamics_->terrains, c.object.get());
 }
 
 void WorldImpl::WakeTouching(const btCollisionObject* object) {
