@@ -15,6 +15,7 @@
 #include "engine/core/math.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
+#include "engine/physics/internal/record_list.hpp"
 #include "engine/physics/physics.hpp"
 
 namespace engine {
@@ -65,6 +66,7 @@ struct ColliderRecord : Proxy {
   WorldImpl* world = nullptr;
   Collider* component = nullptr;
   std::uint64_t id = 0;
+  std::size_t slot = 0;        // in the world's list of colliders
   BodyRecord* body = nullptr;  // the owning body; nullptr for a static collider
   bool dirty = true;           // owner and shape are resolved at the next flush
   bool removing = false;
@@ -97,6 +99,7 @@ struct BodyRecord : Proxy {
   WorldImpl* world = nullptr;
   Rigidbody* component = nullptr;
   std::uint64_t id = 0;
+  std::size_t slot = 0;  // in the world's list of bodies
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderRecord*> solids;
@@ -263,8 +266,8 @@ class WorldImpl {
   std::unique_ptr<DynamicsWorld> dynamics_;
   std::unique_ptr<btCollisionShape> placeholder_;  // the shape of a body without solid colliders
 
-  std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies_;
-  std::map<std::uint64_t, std::unique_ptr<ColliderRecord>> colliders_;
+  RecordList<BodyRecord> bodies_;
+  RecordList<ColliderRecord> colliders_;
   std::uint64_t nextId_ = 1;
   bool structureDirty_ = false;
 

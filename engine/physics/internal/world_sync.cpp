@@ -129,11 +129,11 @@ void WorldImpl::Flush() {
   if (!structureDirty_) return;
   structureDirty_ = false;
   // Bodies first: a collider's owner must exist before the collider is resolved.
-  for (auto& [id, b] : bodies_)
+  for (BodyRecord* b : bodies_)
     if (!b->body) CreateBody(*b);
-  for (auto& [id, c] : colliders_)
+  for (ColliderRecord* c : colliders_)
     if (c->dirty) ResolveCollider(*c);
-  for (auto& [id, b] : bodies_)
+  for (BodyRecord* b : bodies_)
     if (b->shapeDirty) RebuildBody(*b);
 }
 
@@ -376,7 +376,7 @@ void WorldImpl::WakeTouching(const btCollisionObject* object) {
 // --- changes made through the components ------------------------------------------------------
 
 void WorldImpl::PollChanges() {
-  for (auto& [id, cp] : colliders_) {
+  for (ColliderRecord* cp : colliders_) {
     ColliderRecord& c = *cp;
     if (c.dirty) {
       structureDirty_ = true;
@@ -412,7 +412,7 @@ void WorldImpl::PollChanges() {
       }
     }
   }
-  for (auto& [id, bp] : bodies_) {
+  for (BodyRecord* bp : bodies_) {
     BodyRecord& b = *bp;
     if (!b.body || b.shapeDirty) continue;
     const Rigidbody& rb = *b.component;
@@ -440,7 +440,7 @@ btTransform WorldImpl::ColliderPose(const ColliderRecord& c) const {
 }
 
 void WorldImpl::PushPoses() {
-  for (auto& [id, bp] : bodies_) {
+  for (BodyRecord* bp : bodies_) {
     BodyRecord& b = *bp;
     if (!b.inWorld) continue;
     btRigidBody& body = *b.body;
@@ -471,7 +471,7 @@ void WorldImpl::PushPoses() {
     b.preAngular = body.getAngularVelocity();
     b.preCom = body.getCenterOfMassPosition();
   }
-  for (auto& [id, cp] : colliders_) {
+  for (ColliderRecord* cp : colliders_) {
     ColliderRecord& c = *cp;
     if (!c.inWorld || c.body) continue;
     const Transform& t = c.gameObject().transform;
@@ -488,7 +488,7 @@ void WorldImpl::PushPoses() {
 }
 
 void WorldImpl::PlaceBodyTriggers() {
-  for (auto& [id, bp] : bodies_) {
+  for (BodyRecord* bp : bodies_) {
     if (!bp->inWorld) continue;
     for (ColliderRecord* c : bp->triggers)
       if (c->object) c->object->setWorldTransform(bp->body->getWorldTransform() * c->relative);
@@ -498,7 +498,7 @@ void WorldImpl::PlaceBodyTriggers() {
 void WorldImpl::PullPoses() {
   // Parents first: a child's world pose is written through its parent's matrix.
   moving_.clear();
-  for (auto& [id, bp] : bodies_) {
+  for (BodyRecord* bp : bodies_) {
     BodyRecord& b = *bp;
     if (!b.inWorld || b.kinematic || !b.body->isActive()) continue;
     int depth = 0;
