@@ -90,7 +90,7 @@ LevelRun PlayLevel(const LevelRunOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     while (loop.framesRun() < frames && !(bot && bot->done()) && !engine->quitRequested()) {
       if (options.throttle) {
-        const bool clicked = ClickThroughPanels();
+        const bool clicked = engine::Time::timeScale == 0 && ClickThroughPanels();  // only a paused game has them up
         running = running || engine::Time::timeScale > 0;
         pausedFrames = running && !clicked && engine::Time::timeScale == 0 ? pausedFrames + 1 : 0;
         if (pausedFrames > 30 * kFps) {  // past the tutorial's pauses: the level ended (won, lost, out of time)

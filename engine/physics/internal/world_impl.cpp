@@ -224,10 +224,11 @@ void WorldImpl::Step(float dt) {
   colliders_.Compact();
   PollChanges();
   Flush();
-  std::vector<BodyAttachment*> attachments;
+  // Gathered first (an attachment may detach itself or another), into a list kept between steps.
+  attachmentsDue_.clear();
   for (BodyRecord* b : bodies_)
-    if (b->inWorld) attachments.insert(attachments.end(), b->attachments.begin(), b->attachments.end());
-  for (BodyAttachment* a : attachments) a->BeforeStep(dt);
+    if (b->inWorld) attachmentsDue_.insert(attachmentsDue_.end(), b->attachments.begin(), b->attachments.end());
+  for (BodyAttachment* a : attachmentsDue_) a->BeforeStep(dt);
   PushPoses();
   stepContacts_.clear();
   const int count = std::max(1, substeps);

@@ -273,6 +273,7 @@ class WorldImpl {
 
   std::vector<btActionInterface*> substepActions_;
   std::vector<std::pair<int, BodyRecord*>> moving_;  // scratch for PullPoses
+  std::vector<BodyAttachment*> attachmentsDue_;      // scratch for Step
   std::map<PairKey, PairState> pairs_;
   std::map<PairKey, StepContact> stepContacts_;
 };

@@ -505,7 +505,10 @@ void WorldImpl::PullPoses() {
     for (const GameObject* o = b.gameObject().parent(); o; o = o->parent()) ++depth;
     moving_.emplace_back(depth, &b);
   }
-  std::stable_sort(moving_.begin(), moving_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  const auto shallower = [](const auto& x, const auto& y) { return x.first < y.first; };
+  // Usually all roots: already in order, and a stable sort would still take a buffer every step.
+  if (!std::is_sorted(moving_.begin(), moving_.end(), shallower))
+    std::stable_sort(moving_.begin(), moving_.end(), shallower);
   for (auto& [depth, b] : moving_) {
     const btTransform& w = b->body->getWorldTransform();
     const Quaternion q = FromBt(w.getRotation());
