@@ -96,7 +96,8 @@ struct LevelRun {
   bool loaded = false;
   double gameSeconds = 0;
   double wallSeconds = 0;
-  long peakKb = 0;  // the process's peak resident memory
+  double cpuSeconds = 0;  // this thread's processor time over the same frames
+  long peakKb = 0;        // the process's peak resident memory
   int aiCars = 0;
   std::string outcome;  // the bot's line, when it finished
 };

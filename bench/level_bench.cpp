@@ -1,6 +1,7 @@
 // A level of the game played headless on the deterministic clock, as fast as it goes: by the
 // autoplay bot (as `missiondrive --autoplay` plays it) or by holding the throttle.
 #include <sys/resource.h>
+#include <time.h>
 
 #include <unistd.h>
 
@@ -24,6 +25,12 @@ namespace bench {
 namespace {
 
 constexpr int kFps = 60;
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 long PeakKb() {
   rusage usage{};
@@ -88,6 +95,7 @@ LevelRun PlayLevel(const LevelRunOptions& options) {
     bool running = false;  // throttle held: the level's clock has run
     int pausedFrames = 0;  // and since then, frames at a time scale of 0 with no panel to click
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     while (loop.framesRun() < frames && !(bot && bot->done()) && !engine->quitRequested()) {
       if (options.throttle) {
         const bool clicked = engine::Time::timeScale == 0 && ClickThroughPanels();  // only a paused game has them up
@@ -107,6 +115,7 @@ LevelRun PlayLevel(const LevelRunOptions& options) {
       }
     }
     run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpuSeconds = ThreadCpuSeconds() - cpuStart;
     run.gameSeconds = static_cast<double>(loop.framesRun() - pausedFrames) / kFps;
     run.aiCars = static_cast<int>(engine::FindObjectsOfType<engine::AiDriver>().size());
     engine->Shutdown();

@@ -82,6 +82,7 @@ int RunLevel(const bench::LevelRunOptions& options) {
               run.wallSeconds);
   if (!run.outcome.empty()) std::printf("%s\n", run.outcome.c_str());
   std::printf("game seconds per wall second: %.1f\n", run.gameSeconds / run.wallSeconds);
+  std::printf("game seconds per processor second: %.1f\n", run.gameSeconds / run.cpuSeconds);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(run.peakKb) / 1024.0);
   return 0;
 }
