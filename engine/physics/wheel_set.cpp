@@ -30,7 +30,10 @@ class FilteredWheelRays : public btVehicleRaycaster {
     RayHit hit;
     if (!world_.RayCast(from, to, query, hit)) return nullptr;
     result.m_hitPointInWorld = hit.point;
-    result.m_hitNormalInWorld = hit.normal;  // of unit length already
+    // Normalised once more, as the wheels have always had it: the last bit of the normal decides
+    // how a long hunt in a level turns out.
+    btVector3 normal = hit.normal;
+    result.m_hitNormalInWorld = normal.safeNormalize();
     result.m_distFraction = hit.fraction;
     return hit.collider;  // any non-null value: Bullet treats the ground as fixed
   }
