@@ -172,4 +172,18 @@ void WheelSet::WheelPose(int wheel, Vector3& position, Quaternion& rotation) con
   rotation = FromBt(pose.getRotation());
 }
 
+void WheelSet::WheelPoseOnBody(int wheel, Vector3& position, Quaternion& rotation) const {
+  if (wheel >= count()) {
+    position = Vector3(0);
+    rotation = QuaternionIdentity();
+    return;
+  }
+  btRaycastVehicle& vehicle = *impl_->vehicle_;
+  UpdateWheelTransformKeepingContact(vehicle, wheel);
+  const btTransform pose =
+      vehicle.getChassisWorldTransform().inverseTimes(vehicle.getWheelInfo(wheel).m_worldTransform);
+  position = FromBt(pose.getOrigin());
+  rotation = FromBt(pose.getRotation());
+}
+
 }  // namespace engine
