@@ -1,6 +1,7 @@
 #pragma once
 // The headless benchmark runs behind `missiondrive-bench vehicles`, `frame` and `level`.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "tests/support/test_car.hpp"
@@ -37,13 +38,29 @@ struct VehicleDiag {
   bool ok() const { return grounded == cars && upright == cars && farthest < kGroundHalf - 10; }
 };
 
+// The cars of one run, built and ready to step.
+class VehicleWorld {
+ public:
+  virtual ~VehicleWorld() = default;
+  virtual void Step() = 0;  // one fixed step of kStep
+  virtual VehicleDiag Diag() const = 0;
+};
+
+std::unique_ptr<VehicleWorld> CarsThroughEngine(const VehicleRunOptions& options);
+std::unique_ptr<VehicleWorld> CarsOnBulletAlone(const VehicleRunOptions& options);
+
 struct VehicleRun {
   double simPerWall = 0;  // simulated seconds per wall second
+  double simPerCpu = 0;   // simulated seconds per second of this thread's processor time
   VehicleDiag diag;
 };
 
-VehicleRun VehiclesThroughEngine(const VehicleRunOptions& options);
-VehicleRun VehiclesOnBulletAlone(const VehicleRunOptions& options);
+// One world on its own.
+VehicleRun RunCars(VehicleWorld& world, const VehicleRunOptions& options);
+// Both worlds stepped by turns, a second of game time each, every turn timed: a busy machine
+// slows both alike, so their ratio holds where two runs one after the other would not.
+void RunCarsByTurns(VehicleWorld& engine, VehicleWorld& bullet, const VehicleRunOptions& options, VehicleRun& engineRun,
+                    VehicleRun& bulletRun);
 
 // --- frame: many objects ---------------------------------------------------------------------
 
@@ -81,7 +98,8 @@ struct LevelRun {
   bool loaded = false;
   double gameSeconds = 0;
   double wallSeconds = 0;
-  long peakKb = 0;  // the process's peak resident memory
+  double cpuSeconds = 0;  // this thread's processor time over the same frames
+  long peakKb = 0;        // the process's peak resident memory
   int aiCars = 0;
   std::string outcome;  // the bot's line, when it finished
 };

@@ -1,6 +1,7 @@
 // A level of the game played headless on the deterministic clock, as fast as it goes: by the
 // autoplay bot (as `missiondrive --autoplay` plays it) or by holding the throttle.
 #include <sys/resource.h>
+#include <time.h>
 
 #include <unistd.h>
 
@@ -13,7 +14,9 @@
 #include "engine/backends/headless/headless_loop.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
 #include "engine/services/input.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/vehicles/ai_driver.hpp"
 #include "game/autoplay/autoplay_bot.hpp"
 #include "game/scenes/prefabs_vehicles.hpp"
@@ -22,6 +25,12 @@ namespace bench {
 namespace {
 
 constexpr int kFps = 60;
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 long PeakKb() {
   rusage usage{};
@@ -48,6 +57,17 @@ void AddAi(int count) {
   }
 }
 
+// The level's opening panels (hint, briefing, start) hold the game at a time scale of 0 until the
+// player clicks them away; holding the throttle alone would time a paused level.
+bool ClickThroughPanels() {
+  for (const char* name : {"HintOk", "BriefEndOk", "StartLevel"}) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (button && button->CanClick() && button->Click()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 LevelRun PlayLevel(const LevelRunOptions& options) {
@@ -72,9 +92,22 @@ LevelRun PlayLevel(const LevelRunOptions& options) {
     engine::HeadlessLoop loop(*engine, kFps);
     const std::int64_t frames = loop.FramesFor(options.seconds);
     bool added = options.extraAi == 0;
+    bool running = false;  // throttle held: the level's clock has run
+    int pausedFrames = 0;  // and since then, frames at a time scale of 0 with no panel to click
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     while (loop.framesRun() < frames && !(bot && bot->done()) && !engine->quitRequested()) {
-      if (options.throttle) engine::Input::SetDriveControl(engine::DriveControl::Throttle, true);
+      if (options.throttle) {
+        const bool clicked = engine::Time::timeScale == 0 && ClickThroughPanels();  // only a paused game has them up
+        running = running || engine::Time::timeScale > 0;
+        pausedFrames = running && !clicked && engine::Time::timeScale == 0 ? pausedFrames + 1 : 0;
+        if (pausedFrames > 30 * kFps) {  // past the tutorial's pauses: the level ended (won, lost, out of time)
+          run.outcome = "the level stopped the game after " +
+                        std::to_string(static_cast<int>((loop.framesRun() - pausedFrames) / kFps)) + " s";
+          break;
+        }
+        engine::Input::SetDriveControl(engine::DriveControl::Throttle, true);
+      }
       loop.Frame();
       if (!added && engine->activeScene()->name() == options.level) {
         AddAi(options.extraAi);
@@ -82,7 +115,8 @@ LevelRun PlayLevel(const LevelRunOptions& options) {
       }
     }
     run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.gameSeconds = static_cast<double>(loop.framesRun()) / kFps;
+    run.cpuSeconds = ThreadCpuSeconds() - cpuStart;
+    run.gameSeconds = static_cast<double>(loop.framesRun() - pausedFrames) / kFps;
     run.aiCars = static_cast<int>(engine::FindObjectsOfType<engine::AiDriver>().size());
     engine->Shutdown();
   }

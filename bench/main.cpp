@@ -23,16 +23,22 @@ int RunVehicles(const bench::VehicleRunOptions& options, bool raw, bool compare)
   std::printf("%d cars of %.0f kg, %.0f s of game time at %.2f s steps in %d sub-steps, on a %.0f m slab\n",
               options.cars, bench::kCarMass, options.seconds, bench::kStep, bench::kSubsteps, 2 * bench::kGroundHalf);
   if (compare) {
-    const bench::VehicleRun bullet = bench::VehiclesOnBulletAlone(options);
-    const bench::VehicleRun ours = bench::VehiclesThroughEngine(options);
-    std::printf("bullet alone: %.1f simulated seconds per wall second\n", bullet.simPerWall);
-    std::printf("engine: %.1f simulated seconds per wall second\n", ours.simPerWall);
-    std::printf("engine / bullet alone: %.3f\n", ours.simPerWall / bullet.simPerWall);
+    auto engineCars = bench::CarsThroughEngine(options);
+    auto bulletCars = bench::CarsOnBulletAlone(options);
+    bench::VehicleRun ours, bullet;
+    bench::RunCarsByTurns(*engineCars, *bulletCars, options, ours, bullet);
+    std::printf("bullet alone: %.1f simulated seconds per wall second, %.1f per processor second\n", bullet.simPerWall,
+                bullet.simPerCpu);
+    std::printf("engine: %.1f simulated seconds per wall second, %.1f per processor second\n", ours.simPerWall,
+                ours.simPerCpu);
+    std::printf("engine / bullet alone: %.3f (wall), %.3f (processor)\n", ours.simPerWall / bullet.simPerWall,
+                ours.simPerCpu / bullet.simPerCpu);
     PrintDiag("bullet alone", bullet);
     PrintDiag("engine", ours);
     return bullet.diag.ok() && ours.diag.ok() ? 0 : 1;
   }
-  const bench::VehicleRun run = raw ? bench::VehiclesOnBulletAlone(options) : bench::VehiclesThroughEngine(options);
+  auto cars = raw ? bench::CarsOnBulletAlone(options) : bench::CarsThroughEngine(options);
+  const bench::VehicleRun run = bench::RunCars(*cars, options);
   std::printf("simulated seconds per wall second: %.1f\n", run.simPerWall);
   PrintDiag(raw ? "bullet alone" : "engine", run);
   return run.diag.ok() ? 0 : 1;
@@ -76,6 +82,7 @@ int RunLevel(const bench::LevelRunOptions& options) {
               run.wallSeconds);
   if (!run.outcome.empty()) std::printf("%s\n", run.outcome.c_str());
   std::printf("game seconds per wall second: %.1f\n", run.gameSeconds / run.wallSeconds);
+  std::printf("game seconds per processor second: %.1f\n", run.gameSeconds / run.cpuSeconds);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(run.peakKb) / 1024.0);
   return 0;
 }

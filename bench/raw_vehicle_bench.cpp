@@ -7,7 +7,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -229,37 +228,55 @@ void Drive(Car& car, const engine::VehicleController& tune, float input, float d
 
 }  // namespace
 
-VehicleRun VehiclesOnBulletAlone(const VehicleRunOptions& options) {
-  const engine::VehicleController tune;  // default settings, not on any object
-  World w;
-  w.dynamics.setGravity(btVector3(0, -9.81f, 0));
-  w.ground.setCollisionShape(&w.groundShape);
-  w.ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-  w.ground.setFriction(0.6f);
-  w.dynamics.addCollisionObject(&w.ground);
-  for (int i = 0; i < options.cars; ++i) AddCar(w, i, tune);
-  const int steps = static_cast<int>(std::lround(options.seconds / kStep));
-  const auto start = std::chrono::steady_clock::now();
-  for (int s = 0; s < steps; ++s) {
-    const float t = kStep * static_cast<float>(s + 1);
-    for (auto& car : w.cars) Drive(*car, tune, SteerAt(t), kStep);
-    w.dynamics.StepExact(kStep / kSubsteps, kSubsteps);
+namespace {
+
+class BulletCars : public VehicleWorld {
+ public:
+  explicit BulletCars(const VehicleRunOptions& options) {
+    w_.dynamics.setGravity(btVector3(0, -9.81f, 0));
+    // As the engine's world has it: still scenery sleeps and is not refreshed every step.
+    w_.dynamics.setForceUpdateAllAabbs(false);
+    w_.ground.setCollisionShape(&w_.groundShape);
+    w_.ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+    w_.ground.setFriction(0.6f);
+    w_.ground.forceActivationState(ISLAND_SLEEPING);
+    w_.dynamics.addCollisionObject(&w_.ground);
+    for (int i = 0; i < options.cars; ++i) AddCar(w_, i, tune_);
   }
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  VehicleRun run;
-  run.simPerWall = static_cast<double>(steps) * kStep / wall;
-  run.diag.cars = options.cars;
-  for (auto& car : w.cars) {
-    const btTransform& pose = car->body->getWorldTransform();
-    run.diag.grounded += Grounded(*car) ? 1 : 0;
-    run.diag.upright += pose.getBasis().getColumn(1).y() > 0.7f ? 1 : 0;
-    run.diag.meanKmh += car->body->getLinearVelocity().length() * 3.6 / options.cars;
-    run.diag.farthest =
-        std::max(run.diag.farthest, static_cast<double>(std::hypot(pose.getOrigin().x(), pose.getOrigin().z())));
+  ~BulletCars() override {
+    for (auto& car : w_.cars) w_.dynamics.removeRigidBody(car->body.get());
+    w_.dynamics.removeCollisionObject(&w_.ground);
   }
-  for (auto& car : w.cars) w.dynamics.removeRigidBody(car->body.get());
-  w.dynamics.removeCollisionObject(&w.ground);
-  return run;
+
+  void Step() override {
+    const float t = kStep * static_cast<float>(++steps_);
+    for (auto& car : w_.cars) Drive(*car, tune_, SteerAt(t), kStep);
+    w_.dynamics.StepExact(kStep / kSubsteps, kSubsteps);
+  }
+
+  VehicleDiag Diag() const override {
+    VehicleDiag d;
+    d.cars = static_cast<int>(w_.cars.size());
+    for (const auto& car : w_.cars) {
+      const btTransform& pose = car->body->getWorldTransform();
+      d.grounded += Grounded(*car) ? 1 : 0;
+      d.upright += pose.getBasis().getColumn(1).y() > 0.7f ? 1 : 0;
+      d.meanKmh += car->body->getLinearVelocity().length() * 3.6 / d.cars;
+      d.farthest = std::max(d.farthest, static_cast<double>(std::hypot(pose.getOrigin().x(), pose.getOrigin().z())));
+    }
+    return d;
+  }
+
+ private:
+  const engine::VehicleController tune_;  // default settings, not on any object
+  World w_;
+  int steps_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<VehicleWorld> CarsOnBulletAlone(const VehicleRunOptions& options) {
+  return std::make_unique<BulletCars>(options);
 }
 
 }  // namespace bench

@@ -1,6 +1,6 @@
 // Cars through the engine: objects with a Rigidbody, a BoxCollider and a VehicleController,
 // driven by a component that holds the throttle and sweeps the steering.
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -32,32 +32,41 @@ VehicleController* BuildCar(int i) {
   return car;
 }
 
+class EngineCars : public VehicleWorld {
+ public:
+  explicit EngineCars(const VehicleRunOptions& options) : engine_(EngineOptions{}) {
+    Time::fixedDeltaTime = kStep;
+    PhysicsWorld::Current().SetSubsteps(kSubsteps);
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform.SetPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {2 * kGroundHalf, 1, 2 * kGroundHalf};
+    for (int i = 0; i < options.cars; ++i) cars_.push_back(BuildCar(i));
+  }
+
+  void Step() override { engine_.Step(kStep); }  // one fixed step per frame
+
+  VehicleDiag Diag() const override {
+    VehicleDiag d;
+    d.cars = static_cast<int>(cars_.size());
+    for (const VehicleController* car : cars_) {
+      const Transform& t = car->transform();
+      d.grounded += car->anyWheelGrounded() ? 1 : 0;
+      d.upright += t.up().y > 0.7f ? 1 : 0;
+      d.meanKmh += car->speed() / d.cars;
+      d.farthest = std::max(d.farthest, static_cast<double>(std::hypot(t.position().x, t.position().z)));
+    }
+    return d;
+  }
+
+ private:
+  Engine engine_;
+  std::vector<VehicleController*> cars_;
+};
+
 }  // namespace
 
-VehicleRun VehiclesThroughEngine(const VehicleRunOptions& options) {
-  Engine engine(EngineOptions{});
-  Time::fixedDeltaTime = kStep;
-  PhysicsWorld::Current().SetSubsteps(kSubsteps);
-  GameObject* ground = GameObject::Create("Ground");
-  ground->transform.SetPosition({0, -0.5f, 0});
-  ground->AddComponent<BoxCollider>()->size = {2 * kGroundHalf, 1, 2 * kGroundHalf};
-  std::vector<VehicleController*> cars;
-  for (int i = 0; i < options.cars; ++i) cars.push_back(BuildCar(i));
-  const int steps = static_cast<int>(std::lround(options.seconds / kStep));
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < steps; ++i) engine.Step(kStep);  // one fixed step per frame
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  VehicleRun run;
-  run.simPerWall = static_cast<double>(steps) * kStep / wall;
-  run.diag.cars = options.cars;
-  for (VehicleController* car : cars) {
-    const Transform& t = car->transform();
-    run.diag.grounded += car->anyWheelGrounded() ? 1 : 0;
-    run.diag.upright += t.up().y > 0.7f ? 1 : 0;
-    run.diag.meanKmh += car->speed() / options.cars;
-    run.diag.farthest = std::max(run.diag.farthest, static_cast<double>(std::hypot(t.position().x, t.position().z)));
-  }
-  return run;
+std::unique_ptr<VehicleWorld> CarsThroughEngine(const VehicleRunOptions& options) {
+  return std::make_unique<EngineCars>(options);
 }
 
 }  // namespace bench

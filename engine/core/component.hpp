@@ -71,6 +71,10 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnCollisionStay(const Collision&) {}
   virtual void OnCollisionExit(const Collision&) {}
+  // Whether its class has any of the collision / trigger callbacks above (the physics world tells
+  // only those).
+  bool hearsCollisions() const { return (callbacks_ & 8u) != 0; }
+  bool hearsTriggers() const { return (callbacks_ & 16u) != 0; }
 
  private:
   friend class GameObject;
@@ -90,10 +94,12 @@ class Component : public Object {
   bool destroyPending_ = false;
   std::uint64_t serial_ = 0;  // creation order across the run
   std::size_t registryIndex_ = 0;
+  std::uint64_t typeLists_ = 0;  // the engine's lists by class this component is in (one bit each)
 };
 
-// Which of FixedUpdate, Update and LateUpdate a component class overrides (bits 0, 1, 2). An
-// override that cannot be seen from here (a private one) counts as present.
+// Which of FixedUpdate, Update and LateUpdate a component class overrides (bits 0, 1, 2), and
+// whether it overrides any collision callback (bit 3) or trigger callback (bit 4). An override
+// that cannot be seen from here (a private one) counts as present.
 namespace component_callbacks {
 template <class T>
 concept KeepsFixedUpdate = requires {
@@ -108,9 +114,22 @@ concept KeepsLateUpdate = requires {
   { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
 };
 template <class T>
+concept KeepsCollisions = requires {
+  { &T::OnCollisionEnter } -> std::same_as<void (Component::*)(const Collision&)>;
+  { &T::OnCollisionStay } -> std::same_as<void (Component::*)(const Collision&)>;
+  { &T::OnCollisionExit } -> std::same_as<void (Component::*)(const Collision&)>;
+};
+template <class T>
+concept KeepsTriggers = requires {
+  { &T::OnTriggerEnter } -> std::same_as<void (Component::*)(Collider&)>;
+  { &T::OnTriggerStay } -> std::same_as<void (Component::*)(Collider&)>;
+  { &T::OnTriggerExit } -> std::same_as<void (Component::*)(Collider&)>;
+};
+template <class T>
 constexpr std::uint8_t Of() {
   return static_cast<std::uint8_t>((KeepsFixedUpdate<T> ? 0 : 1) | (KeepsUpdate<T> ? 0 : 2) |
-                                   (KeepsLateUpdate<T> ? 0 : 4));
+                                   (KeepsLateUpdate<T> ? 0 : 4) | (KeepsCollisions<T> ? 0 : 8) |
+                                   (KeepsTriggers<T> ? 0 : 16));
 }
 }  // namespace component_callbacks
 

@@ -130,6 +130,12 @@ void Engine::Register(Component& c) {
   c.serial_ = nextSerial_++;
   c.registryIndex_ = registry_.size();
   registry_.push_back(&c);
+  c.typeLists_ = 0;  // a copy starts in no list
+  for (TypeList* list : typeListOrder_)
+    if (void* object = list->stale ? nullptr : list->as(c)) {
+      list->members.push_back({&c, object});
+      c.typeLists_ |= list->bit;
+    }
   for (int p = 0; p < 3; ++p)
     if (c.callbacks_ & (1u << p)) {
       c.phaseIndex_[p] = phases_[p].size();
@@ -147,8 +153,35 @@ void Engine::Unregister(Component& c) {
   clear(registry_, c.registryIndex_);
   for (int p = 0; p < 3; ++p)
     if (c.callbacks_ & (1u << p)) clear(phases_[p], c.phaseIndex_[p]);
+  // Its class is no longer known here (this runs in its destructor): its marks tell its lists.
+  for (TypeList* list : typeListOrder_)
+    if (list->bit == 0 || (c.typeLists_ & list->bit) != 0) list->stale = true;
   routines_->StopAll(c);
 }
+
+Engine::TypeList& Engine::TypeListFor(std::type_index type, void* (*as)(Component&)) {
+  auto [it, inserted] = typeLists_.try_emplace(type);
+  if (inserted) {
+    it->second = std::make_unique<TypeList>();
+    it->second->as = as;
+    const std::size_t index = typeListOrder_.size();
+    it->second->bit = index < 64 ? std::uint64_t{1} << index : 0;
+    typeListOrder_.push_back(it->second.get());
+  }
+  return *it->second;
+}
+
+void Engine::Rebuild(TypeList& list) {
+  list.members.clear();
+  for (Component* c : registry_)
+    if (void* object = c ? list.as(*c) : nullptr) {
+      list.members.push_back({c, object});
+      c->typeLists_ |= list.bit;
+    }
+  list.stale = false;
+}
+
+bool Engine::Findable(const Component& c) const { return !c.destroyPending_ && !c.gameObject().isPrefab(); }
 
 void Engine::CompactComponentLists() {
   if (removedComponents_ == 0) return;
@@ -168,7 +201,9 @@ void Engine::StopRoutinesOf(const Component& c) { routines_->StopAll(c); }
 void Engine::RefreshActivation(GameObject& root) {
   // Refresh the whole subtree: children follow their parent's state.
   Refresh(root, root.parent() ? root.parent()->activeInHierarchy() : true);
-  for (std::size_t i = 0; i < root.children_.size(); ++i) RefreshActivation(*root.children_[i]);
+  // By index, skipping emptied slots: a callback may add or move children meanwhile.
+  for (std::size_t i = 0; i < root.children_.size(); ++i)
+    if (GameObject* child = root.children_[i].get()) RefreshActivation(*child);
 }
 
 void Engine::Refresh(GameObject& o, bool parentActive) {
@@ -230,7 +265,7 @@ void Engine::MoveToPersistent(GameObject& object) {
   persistent_->AddRoot(std::move(owned));
   std::function<void(GameObject&)> setScene = [&](GameObject& o) {
     o.scene_ = persistent_.get();
-    for (auto& c : o.children_) setScene(*c);
+    for (auto& c : o.children()) setScene(*c);
   };
   setScene(*root);
 }
@@ -261,7 +296,7 @@ void Engine::DestroyNow(GameObject& object) {
   std::function<void(GameObject&)> collect = [&](GameObject& o) {
     o.destroyPending_ = true;
     for (auto& c : o.components_) comps.emplace_back(c.get());
-    for (auto& ch : o.children_) collect(*ch);
+    for (auto& ch : o.children()) collect(*ch);
   };
   collect(object);
   for (auto& c : comps)
@@ -276,12 +311,8 @@ void Engine::DestroyNow(GameObject& object) {
     }
   if (!guard) return;
   if (object.parent_) {
-    auto& list = object.parent_->children_;
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
-    if (it == list.end()) return;
-    auto owned = std::move(*it);
-    list.erase(it);
-    return;  // `owned` frees the tree here
+    object.parent_->TakeChild(object).reset();  // frees the tree
+    return;
   }
   if (object.scene_) object.scene_->TakeRoot(object).reset();  // frees the tree
 }

@@ -82,6 +82,18 @@ class Engine {
 
   // Every live component not on a prefab, in creation order.
   void ForEachComponent(const std::function<void(Component&)>& fn) const;
+  // The same for the components that are a T (its class or one derived from it, or a component
+  // class that also implements the interface T) alone, as fn(component, t); `fn` returns true to
+  // stop. Each class gets its list at its first lookup: a new component joins the lists it
+  // belongs to, a removed one has its lists rebuilt at their next lookup, so finding the few
+  // cars of a level every frame costs no walk over every component.
+  template <class T, class Fn>
+  void ForEachComponentOfType(Fn&& fn) {
+    const std::vector<TypeMember>& list = ListOfType<T>().members;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count && i < list.size(); ++i)
+      if (Findable(*list[i].component) && fn(*list[i].component, *static_cast<T*>(list[i].object))) return;
+  }
   // Every object of the loaded scenes (active scene, then the run-long one), prefabs excluded.
   void ForEachObject(const std::function<void(GameObject&)>& fn) const;
   RoutineScheduler& routines() const { return *routines_; }
@@ -112,6 +124,32 @@ class Engine {
     std::uint64_t run = 0, version = 0;
     EngineSystem* system = nullptr;
   };
+  struct TypeMember {
+    Component* component;
+    void* object;  // the component as a T
+  };
+  struct TypeList {
+    void* (*as)(Component&) = nullptr;  // the component as a T, or nullptr
+    std::vector<TypeMember> members;    // in creation order, removed ones gone once it is rebuilt
+    std::uint64_t bit = 0;              // its mark on its members; 0 for lists past the 64th
+    bool stale = true;                  // rebuilt from the registry at the next lookup
+  };
+  struct TypeListCache {
+    std::uint64_t run = 0;
+    TypeList* list = nullptr;
+  };
+
+  template <class T>
+  TypeList& ListOfType() {
+    static TypeListCache cache;
+    if (cache.run != runId_)
+      cache = {runId_, &TypeListFor(typeid(T), [](Component& c) -> void* { return dynamic_cast<T*>(&c); })};
+    if (cache.list->stale) Rebuild(*cache.list);
+    return *cache.list;
+  }
+  TypeList& TypeListFor(std::type_index type, void* (*as)(Component&));
+  void Rebuild(TypeList& list);
+  bool Findable(const Component& c) const;
   enum Phase { kFixedUpdate, kUpdate, kLateUpdate };
 
   // By index: a system may install another one (a facade's first use) while the systems run.
@@ -143,6 +181,8 @@ class Engine {
   std::vector<Component*> registry_;   // creation order; nullptr where a component was removed
   std::vector<Component*> phases_[3];  // the components with that callback, in creation order
   std::size_t removedComponents_ = 0;  // nullptr slots in the lists above
+  std::map<std::type_index, std::unique_ptr<TypeList>> typeLists_;
+  std::vector<TypeList*> typeListOrder_;
   std::vector<Handle<Component>> startQueue_;
   std::vector<Handle<GameObject>> destroyQueue_;
   std::vector<Handle<Component>> componentDestroyQueue_;

@@ -22,7 +22,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
   raw->serial_ = Engine::Current().NextObjectSerial();
   if (parent) {
     raw->parent_ = parent;
-    parent->children_.push_back(std::move(object));
+    parent->AddChild(std::move(object));
   } else {
     scene.AddRoot(std::move(object));
   }
@@ -72,11 +72,8 @@ void GameObject::Reparent(GameObject* newParent) {
     if (p == this) return;  // refusing to make an object its own ancestor
   std::unique_ptr<GameObject> self;
   if (parent_) {
-    auto& from = parent_->children_;
-    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
-    if (it == from.end()) return;
-    self = std::move(*it);
-    from.erase(it);
+    self = parent_->TakeChild(*this);
+    if (!self) return;
   } else {
     if (prefab_) return;  // a prefab stays a prefab
     self = scene_->TakeRoot(*this);
@@ -85,7 +82,7 @@ void GameObject::Reparent(GameObject* newParent) {
   parent_ = newParent;
   Scene* target = newParent ? newParent->scene_ : scene_;
   if (newParent) {
-    newParent->children_.push_back(std::move(self));
+    newParent->AddChild(std::move(self));
   } else {
     target->AddRoot(std::move(self));
   }
@@ -94,31 +91,69 @@ void GameObject::Reparent(GameObject* newParent) {
     GameObject* o = stack.back();
     stack.pop_back();
     o->scene_ = target;
-    for (auto& c : o->children_) stack.push_back(c.get());
+    for (auto& c : o->children()) stack.push_back(c.get());
   }
   Engine::Current().RefreshActivation(*this);
 }
 
+void GameObject::AddChild(std::unique_ptr<GameObject> child) {
+  child->slot_ = children_.size();
+  children_.push_back(std::move(child));
+}
+
+std::unique_ptr<GameObject> GameObject::TakeChild(GameObject& child) {
+  if (child.slot_ >= children_.size() || children_[child.slot_].get() != &child) return nullptr;
+  ++emptyChildSlots_;
+  return std::move(children_[child.slot_]);
+}
+
+void GameObject::CompactChildren() const {
+  emptyChildSlots_ = 0;
+  std::erase(children_, nullptr);
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
+}
+
+namespace {
+
+// The active objects of the loaded scenes in the order of Scene::ForEachObject, until `match`
+// says yes. An inactive object's subtree is skipped whole: nothing in it is active.
+template <class Match>
+GameObject* FirstActiveIn(const GameObject& o, const Match& match) {
+  if (!o.activeSelf()) return nullptr;
+  if (match(o)) return const_cast<GameObject*>(&o);
+  for (const auto& child : o.children())
+    if (GameObject* found = FirstActiveIn(*child, match)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+template <class Match>
+GameObject* GameObject::FirstActive(const Match& match) {
+  const Engine& engine = Engine::Current();
+  const Scene* scenes[] = {engine.activeScene(), &engine.persistentScene()};
+  for (const Scene* scene : scenes) {
+    if (!scene) continue;
+    for (std::size_t i = 0; i < scene->roots_.size(); ++i)
+      if (const GameObject* root = scene->roots_[i].get())
+        if (GameObject* found = FirstActiveIn(*root, match)) return found;
+  }
+  return nullptr;
+}
+
 GameObject* GameObject::Find(const std::string& name) {
-  GameObject* found = nullptr;
-  Engine::Current().ForEachObject([&](GameObject& o) {
-    if (!found && o.name == name && o.activeInHierarchy()) found = &o;
-  });
-  return found;
+  return FirstActive([&](const GameObject& o) { return o.name == name; });
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-  GameObject* found = nullptr;
-  Engine::Current().ForEachObject([&](GameObject& o) {
-    if (!found && o.tag == tag && o.activeInHierarchy()) found = &o;
-  });
-  return found;
+  return FirstActive([&](const GameObject& o) { return o.tag == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
-  Engine::Current().ForEachObject([&](GameObject& o) {
-    if (o.tag == tag && o.activeInHierarchy()) out.push_back(&o);
+  FirstActive([&](const GameObject& o) {
+    if (o.tag == tag) out.push_back(const_cast<GameObject*>(&o));
+    return false;
   });
   return out;
 }
@@ -143,7 +178,7 @@ GameObject* GameObject::CloneTree(const GameObject& src, GameObject* parent) {
     c->awoken_ = c->started_ = c->live_ = c->destroyPending_ = false;
     copy->Attach(std::move(c), src.cloners_[i]);
   }
-  for (const auto& child : src.children_) {
+  for (const auto& child : src.children()) {
     GameObject* childCopy = CloneTree(*child, copy);
     childCopy->activeSelf_ = child->activeSelf_;
   }

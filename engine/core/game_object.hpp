@@ -36,7 +36,10 @@ class GameObject final : public Object {
   bool isPrefab() const;
 
   GameObject* parent() const { return parent_; }
-  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const {
+    if (emptyChildSlots_ > 0) CompactChildren();
+    return children_;
+  }
   Scene* scene() const { return scene_; }
   std::uint64_t serial() const { return serial_; }
 
@@ -71,6 +74,14 @@ class GameObject final : public Object {
   friend GameObject* Instantiate(const GameObject&, GameObject*);
   friend GameObject* Instantiate(const GameObject&, const Vector3&, const Quaternion&, GameObject*);
   void Reparent(GameObject* newParent);
+  // The first active object of the loaded scenes, in tree order, that `match` takes.
+  template <class Match>
+  static GameObject* FirstActive(const Match& match);
+  // Children know their slot too, so that one leaves its parent in constant time: its slot is
+  // emptied, and the empty slots go at the next look at the children (in their order).
+  void AddChild(std::unique_ptr<GameObject> child);
+  std::unique_ptr<GameObject> TakeChild(GameObject& child);
+  void CompactChildren() const;
 
   bool activeSelf_ = true;
   bool prefab_ = false;
@@ -78,8 +89,9 @@ class GameObject final : public Object {
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::uint64_t serial_ = 0;
-  std::size_t slot_ = 0;  // in its scene's roots or prefabs (see Scene::TakeRoot)
-  std::vector<std::unique_ptr<GameObject>> children_;
+  std::size_t slot_ = 0;  // in its parent's children, else its scene's roots or prefabs (see Scene::TakeRoot)
+  mutable std::vector<std::unique_ptr<GameObject>> children_;  // nullptr in emptied slots
+  mutable std::size_t emptyChildSlots_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Cloner> cloners_;  // parallel to components_; nullptr for a component that cannot be copied
 };

@@ -39,7 +39,7 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return nullptr;
   if (T* t = GetComponent<T>()) return t;
-  for (const auto& child : children_)
+  for (const auto& child : children())
     if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
   return nullptr;
 }
@@ -49,7 +49,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> out;
   if (!includeInactive && !activeInHierarchy()) return out;
   for (T* t : GetComponents<T>()) out.push_back(t);
-  for (const auto& child : children_)
+  for (const auto& child : children())
     for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
   return out;
 }
@@ -74,9 +74,9 @@ T* Component::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
-  Engine::Current().ForEachComponent([&](Component& c) {
-    if (auto* t = dynamic_cast<T*>(&c))
-      if (includeInactive || c.gameObject().activeInHierarchy()) out.push_back(t);
+  Engine::Current().ForEachComponentOfType<T>([&](Component& c, T& t) {
+    if (includeInactive || c.gameObject().activeInHierarchy()) out.push_back(&t);
+    return false;
   });
   return out;
 }
@@ -84,10 +84,9 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
   T* found = nullptr;
-  Engine::Current().ForEachComponent([&](Component& c) {
-    if (found) return;
-    if (auto* t = dynamic_cast<T*>(&c))
-      if (includeInactive || c.gameObject().activeInHierarchy()) found = t;
+  Engine::Current().ForEachComponentOfType<T>([&](Component& c, T& t) {
+    if (includeInactive || c.gameObject().activeInHierarchy()) found = &t;
+    return found != nullptr;
   });
   return found;
 }

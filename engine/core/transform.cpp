@@ -27,8 +27,12 @@ void Transform::SetAsLastSibling() {
   GameObject* parent = owner_->parent_;
   if (!parent) return;
   auto& siblings = parent->children_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == owner_; });
-  if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+  parent->CompactChildren();
+  const std::size_t from = owner_->slot_;
+  if (from >= siblings.size() || siblings[from].get() != owner_) return;
+  std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(from),
+              siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1, siblings.end());
+  for (std::size_t i = from; i < siblings.size(); ++i) siblings[i]->slot_ = i;
 }
 
 int Transform::childCount() const { return static_cast<int>(owner_->children().size()); }

@@ -29,8 +29,11 @@ class FilteredWheelRays : public btVehicleRaycaster {
     query.ignore = &body_;
     RayHit hit;
     if (!world_.RayCast(from, to, query, hit)) return nullptr;
-    result.m_hitPointInWorld = from.lerp(to, hit.fraction);
-    result.m_hitNormalInWorld = hit.normal.safeNormalize();
+    result.m_hitPointInWorld = hit.point;
+    // Normalised once more, as the wheels have always had it: the last bit of the normal decides
+    // how a long hunt in a level turns out.
+    btVector3 normal = hit.normal;
+    result.m_hitNormalInWorld = normal.safeNormalize();
     result.m_distFraction = hit.fraction;
     return hit.collider;  // any non-null value: Bullet treats the ground as fixed
   }
@@ -165,6 +168,20 @@ void WheelSet::WheelPose(int wheel, Vector3& position, Quaternion& rotation) con
   }
   UpdateWheelTransformKeepingContact(*impl_->vehicle_, wheel);
   const btTransform& pose = impl_->vehicle_->getWheelInfo(wheel).m_worldTransform;
+  position = FromBt(pose.getOrigin());
+  rotation = FromBt(pose.getRotation());
+}
+
+void WheelSet::WheelPoseOnBody(int wheel, Vector3& position, Quaternion& rotation) const {
+  if (wheel >= count()) {
+    position = Vector3(0);
+    rotation = QuaternionIdentity();
+    return;
+  }
+  btRaycastVehicle& vehicle = *impl_->vehicle_;
+  UpdateWheelTransformKeepingContact(vehicle, wheel);
+  const btTransform pose =
+      vehicle.getChassisWorldTransform().inverseTimes(vehicle.getWheelInfo(wheel).m_worldTransform);
   position = FromBt(pose.getOrigin());
   rotation = FromBt(pose.getRotation());
 }

@@ -51,6 +51,8 @@ class WheelSet {
   // The wheel's world pose (turned by steering and rolling), for its model: one transform
   // update for both halves.
   void WheelPose(int wheel, Vector3& position, Quaternion& rotation) const;
+  // The same pose in the body's own frame (axes of the body, origin at its centre of mass).
+  void WheelPoseOnBody(int wheel, Vector3& position, Quaternion& rotation) const;
 
  private:
   struct Impl;  // Bullet's raycast vehicle on the world's body

@@ -179,16 +179,40 @@ void VehicleController::ResetCar() {
   if (onReset) onReset(*this);
 }
 
+namespace {
+
+bool Plain(const Transform& t) {
+  return t.localPosition() == vec3::zero && t.localRotation() == QuaternionIdentity() && t.localScale() == vec3::one;
+}
+
+// A model under the car, directly or in a group that sits at the car's origin, with the car at
+// its natural size: its pose in the car's frame is its local pose, so no world matrix is built
+// and inverted for it.
+bool InCarFrame(const Transform& model, const GameObject& car) {
+  const GameObject* parent = model.gameObject().parent();
+  if (parent && parent != &car && Plain(parent->transform)) parent = parent->parent();
+  return parent == &car && car.transform.lossyScale() == vec3::one;
+}
+
+}  // namespace
+
 void VehicleController::LateUpdate() {
   if (!*wheels_ || !(*wheels_)->attached()) return;
   const WheelSet& wheels = **wheels_;
+  const Rigidbody* body = rigidbody();
   for (int i = 0; i < 4; ++i) {
     if (!wheelModels[static_cast<std::size_t>(i)]) continue;
     Transform& model = wheelModels[static_cast<std::size_t>(i)]->transform;
     Vector3 position;
     Quaternion rotation;
-    wheels.WheelPose(i, position, rotation);
-    model.SetPositionAndRotation(position, rotation);
+    if (body && InCarFrame(model, gameObject())) {
+      wheels.WheelPoseOnBody(i, position, rotation);
+      model.SetLocalPosition(body->centerOfMass + position);
+      model.SetLocalRotation(rotation);
+    } else {
+      wheels.WheelPose(i, position, rotation);
+      model.SetPositionAndRotation(position, rotation);
+    }
   }
 }
 

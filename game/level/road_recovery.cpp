@@ -38,10 +38,11 @@ bool RoadRecovery::Lost(const Vector3& p) const {
 }
 
 RoadRecovery::Watch& RoadRecovery::WatchOf(VehicleController& controller) {
-  for (Watch& w : watches_)
-    if (w.vehicle == &controller.gameObject()) return w;
-  watches_.push_back({&controller.gameObject(), 0});
-  return watches_.back();
+  // A vehicle gone since the last frame has left the map already (Update), so an address taken
+  // again by a new one starts a new watch.
+  auto [it, added] = watches_.try_emplace(&controller.gameObject());
+  if (added) it->second.vehicle = engine::Handle<GameObject>(&controller.gameObject());
+  return it->second;
 }
 
 void RoadRecovery::Hook(VehicleController& controller) {
@@ -53,7 +54,7 @@ void RoadRecovery::Hook(VehicleController& controller) {
 }
 
 void RoadRecovery::Update() {
-  std::erase_if(watches_, [](const Watch& w) { return !w.vehicle; });
+  std::erase_if(watches_, [](const auto& entry) { return !entry.second.vehicle; });
   for (VehicleController* controller : engine::FindObjectsOfType<VehicleController>()) {
     GameObject& car = controller->gameObject();
     if (!IsLevelVehicle(car)) continue;

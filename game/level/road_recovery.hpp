@@ -14,6 +14,7 @@
 // object shows for `noticeSeconds` of real time.
 #include <limits>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -62,8 +63,8 @@ class RoadRecovery : public engine::Component {
   void Hook(engine::VehicleController& controller);
   void ShowNotice();
 
-  std::vector<Watch> watches_;
-  double noticeShownAt_ = -1;  // real time; below zero while no notice is up
+  std::unordered_map<const engine::GameObject*, Watch> watches_;  // by vehicle, so many cars cost no search
+  double noticeShownAt_ = -1;                                     // real time; below zero while no notice is up
 };
 
 }  // namespace game

@@ -11,7 +11,13 @@ void AddFocusNavigator() {
   if (engine::FindObjectOfType<engine::FocusNavigator>(true)) return;
   auto* object = engine::GameObject::Create("FocusNavigator");
   auto* navigator = object->AddComponent<engine::FocusNavigator>();
-  navigator->enabledWhen = [] { return engine::Time::timeScale == 0 || !engine::GameObject::FindWithTag("Player"); };
+  // Asked every frame: the player found last time answers while it is still the player.
+  navigator->enabledWhen = [player = engine::Handle<engine::GameObject>()]() mutable {
+    if (engine::Time::timeScale == 0) return true;
+    if (!player || !player->activeInHierarchy() || !player->CompareTag("Player"))
+      player = engine::Handle<engine::GameObject>(engine::GameObject::FindWithTag("Player"));
+    return !player;
+  };
   navigator->sidewaysTaken = [] {
     auto* garage = engine::FindObjectOfType<swipejhaz>();
     return garage && garage->ArrowsSlide();

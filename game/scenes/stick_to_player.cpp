@@ -5,8 +5,9 @@
 namespace game {
 
 void StickToPlayer::Follow() {
-  if (auto* player = engine::GameObject::FindWithTag("Player"))
-    transform().SetPosition(player->transform.position() + offset);
+  if (!player_ || !player_->activeInHierarchy() || !player_->CompareTag("Player"))
+    player_ = engine::Handle<engine::GameObject>(engine::GameObject::FindWithTag("Player"));
+  if (player_) transform().SetPosition(player_->transform.position() + offset);
 }
 
 }  // namespace game

@@ -87,6 +87,31 @@ TEST_F(Vehicles, SteeringRightTurnsTowardPlusXAndSlidesALittle) {
   EXPECT_GT(car->transform().up().y, 0.95f) << "and it stays on its wheels";
 }
 
+TEST_F(Vehicles, WheelModelsShowTheWheelWhereverTheyHang) {
+  Ground();
+  VehicleController* car = Car("Car", {0, 0.2f, 0});
+  GameObject* group = GameObject::Create("Wheels", &car->gameObject());  // at the car's origin
+  GameObject* moved = GameObject::Create("Moved", &car->gameObject());
+  moved->transform.SetLocalPosition({0.3f, 0.2f, -0.1f});
+  moved->transform.SetLocalEulerAngles({0, 20, 0});
+  GameObject* model = GameObject::Create("WheelFL", group);
+  car->wheelModels[0] = model;
+  car->throttleInput = 1;
+  car->steerInput = -1;
+  Simulate(1.5);        // rolling and steered
+  Time::timeScale = 0;  // frames go on, the wheels stand still
+  Frames(1);
+  const Vector3 shown = model->transform.position();
+  const Quaternion turned = model->transform.rotation();
+  EXPECT_GT(glm::length(shown - car->transform().position()), 1.0f) << "at a corner, not the middle";
+  for (Transform* parent : {static_cast<Transform*>(nullptr), &moved->transform, &car->transform()}) {
+    model->transform.SetParent(parent);
+    Frames(1);
+    EXPECT_LT(glm::length(model->transform.position() - shown), 1e-4f);
+    EXPECT_GT(std::abs(glm::dot(model->transform.rotation(), turned)), 1 - 1e-6f);
+  }
+}
+
 TEST_F(Vehicles, HandbrakeTurnSwingsTheTailOut) {
   Ground();
   VehicleController* car = Car("Car", {0, 0.2f, 0});

@@ -44,7 +44,7 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
     body.predictIntegratedTransform(timeStep, predicted);
     const btTransform& now = body.getWorldTransform();
     const btScalar motion = (predicted.getOrigin() - now.getOrigin()).length2();
-    if (getDispatchInfo().m_useContinuous && body.getCcdSquareMotionThreshold() > 0 &&
+    if (!terrains.empty() && getDispatchInfo().m_useContinuous && body.getCcdSquareMotionThreshold() > 0 &&
         body.getCcdSquareMotionThreshold() < motion) {
       TerrainSweep sweep(body, now.getOrigin(), predicted.getOrigin(), getDispatchInfo().m_allowedCcdPenetration);
       sweep.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
@@ -53,7 +53,13 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
       // barely sinks into it.
       const btSphereShape sphere(0.9f * std::sqrt(body.getCcdSquareMotionThreshold()));
       const btTransform to(now.getBasis(), predicted.getOrigin());
-      convexSweepTest(&sphere, now, to, sweep);
+      // What a sweep through the broadphase would do with each terrain it found, without the search.
+      for (btCollisionObject* terrain : terrains) {
+        if (sweep.m_closestHitFraction == 0) break;
+        if (sweep.needsCollision(terrain->getBroadphaseHandle()))
+          objectQuerySingle(&sphere, now, to, terrain, terrain->getCollisionShape(), terrain->getWorldTransform(),
+                            sweep, 0);
+      }
       if (sweep.hasHit() && sweep.m_closestHitFraction < 1) {
         body.setHitFraction(sweep.m_closestHitFraction);
         body.predictIntegratedTransform(timeStep * body.getHitFraction(), predicted);

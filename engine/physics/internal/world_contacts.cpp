@@ -148,7 +148,8 @@ void WorldImpl::Deliver(std::uint64_t selfId, std::uint64_t otherId, bool trigge
   for (const Handle<GameObject>& object : Receivers(*self)) {
     if (!object || !object->activeInHierarchy() || (unloading && object->scene() == unloading)) continue;
     std::vector<Handle<Component>> components;
-    for (Component* c : object->GetComponents<Component>()) components.emplace_back(c);
+    for (Component* c : object->GetComponents<Component>())
+      if (trigger ? c->hearsTriggers() : c->hearsCollisions()) components.emplace_back(c);
     for (const Handle<Component>& c : components) {
       if (!c || !otherCollider || !object || !object->activeInHierarchy()) continue;
       if (trigger) {

@@ -113,17 +113,17 @@ WorldImpl::WorldImpl()
 
 WorldImpl::~WorldImpl() {
   // Components left registered (the engine is torn down) just lose their Bullet side.
-  for (auto& [id, b] : bodies_) {
+  for (BodyRecord* b : bodies_) {
     for (BodyAttachment* a : std::vector<BodyAttachment*>(b->attachments)) a->DetachFromBody();
     if (b->inWorld) dynamics_->removeRigidBody(b->body.get());
     if (b->component) *b->component->record_ = nullptr;
   }
-  for (auto& [id, c] : colliders_) {
+  for (ColliderRecord* c : colliders_) {
     if (c->inWorld) dynamics_->removeCollisionObject(c->object.get());
     if (c->component) *c->component->record_ = nullptr;
   }
-  colliders_.clear();
-  bodies_.clear();
+  colliders_.Clear();
+  bodies_.Clear();
 }
 
 BodyRecord* WorldImpl::BodyOf(const Rigidbody& component) { return *component.record_; }
@@ -138,7 +138,7 @@ void WorldImpl::AddBody(Rigidbody& component) {
   record->component = &component;
   record->id = nextId_++;
   *component.record_ = record.get();
-  bodies_.emplace(record->id, std::move(record));
+  bodies_.Add(std::move(record));
   structureDirty_ = true;
 }
 
@@ -149,7 +149,7 @@ void WorldImpl::AddCollider(Collider& component) {
   record->component = &component;
   record->id = nextId_++;
   *component.record_ = record.get();
-  colliders_.emplace(record->id, std::move(record));
+  colliders_.Add(std::move(record));
   structureDirty_ = true;
 }
 
@@ -168,7 +168,7 @@ void WorldImpl::RemoveBody(Rigidbody& component) {
   }
   component.pending_ = {};
   *component.record_ = nullptr;
-  bodies_.erase(b->id);
+  bodies_.Remove(*b);
   structureDirty_ = true;
 }
 
@@ -179,13 +179,10 @@ void WorldImpl::RemoveCollider(Collider& component) {
   DeliverExitsOf(*c);
   DetachCollider(*c);
   *component.record_ = nullptr;
-  colliders_.erase(c->id);
+  colliders_.Remove(*c);
 }
 
-ColliderRecord* WorldImpl::FindCollider(std::uint64_t id) const {
-  auto it = colliders_.find(id);
-  return it == colliders_.end() ? nullptr : it->second.get();
-}
+ColliderRecord* WorldImpl::FindCollider(std::uint64_t id) const { return colliders_.Find(id); }
 
 ColliderRecord* WorldImpl::ColliderAt(const btCollisionObject* object, int childIndex) const {
   if (!object) return nullptr;
@@ -210,12 +207,12 @@ bool WorldImpl::PairWanted(const Proxy& pa, const Proxy& pb) const {
 }
 
 void WorldImpl::RefilterAll() {
-  for (auto& [id, b] : bodies_)
+  for (BodyRecord* b : bodies_)
     if (b->inWorld) {
       RemoveFromWorld(*b);
       AddToWorld(*b);
     }
-  for (auto& [id, c] : colliders_)
+  for (ColliderRecord* c : colliders_)
     if (c->inWorld) {
       RemoveFromWorld(*c);
       AddToWorld(*c);
@@ -223,12 +220,15 @@ void WorldImpl::RefilterAll() {
 }
 
 void WorldImpl::Step(float dt) {
+  bodies_.Compact();
+  colliders_.Compact();
   PollChanges();
   Flush();
-  std::vector<BodyAttachment*> attachments;
-  for (auto& [id, b] : bodies_)
-    if (b->inWorld) attachments.insert(attachments.end(), b->attachments.begin(), b->attachments.end());
-  for (BodyAttachment* a : attachments) a->BeforeStep(dt);
+  // Gathered first (an attachment may detach itself or another), into a list kept between steps.
+  attachmentsDue_.clear();
+  for (BodyRecord* b : bodies_)
+    if (b->inWorld) attachmentsDue_.insert(attachmentsDue_.end(), b->attachments.begin(), b->attachments.end());
+  for (BodyAttachment* a : attachmentsDue_) a->BeforeStep(dt);
   PushPoses();
   stepContacts_.clear();
   const int count = std::max(1, substeps);

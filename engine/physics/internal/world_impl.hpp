@@ -15,6 +15,7 @@
 #include "engine/core/math.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
+#include "engine/physics/internal/record_list.hpp"
 #include "engine/physics/physics.hpp"
 
 namespace engine {
@@ -65,6 +66,7 @@ struct ColliderRecord : Proxy {
   WorldImpl* world = nullptr;
   Collider* component = nullptr;
   std::uint64_t id = 0;
+  std::size_t slot = 0;        // in the world's list of colliders
   BodyRecord* body = nullptr;  // the owning body; nullptr for a static collider
   bool dirty = true;           // owner and shape are resolved at the next flush
   bool removing = false;
@@ -97,6 +99,7 @@ struct BodyRecord : Proxy {
   WorldImpl* world = nullptr;
   Rigidbody* component = nullptr;
   std::uint64_t id = 0;
+  std::size_t slot = 0;  // in the world's list of bodies
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<ColliderRecord*> solids;
@@ -153,6 +156,10 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
     }
     clearForces();
   }
+
+  // The heightfields in the world: fast bodies are swept against these alone, so a world without
+  // terrain sweeps nothing and one with terrain does not search the broadphase for it.
+  std::vector<btCollisionObject*> terrains;
 
  protected:
   // Bullet's own sweep of fast bodies skips compound shapes, which all our bodies are; a
@@ -259,13 +266,14 @@ class WorldImpl {
   std::unique_ptr<DynamicsWorld> dynamics_;
   std::unique_ptr<btCollisionShape> placeholder_;  // the shape of a body without solid colliders
 
-  std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies_;
-  std::map<std::uint64_t, std::unique_ptr<ColliderRecord>> colliders_;
+  RecordList<BodyRecord> bodies_;
+  RecordList<ColliderRecord> colliders_;
   std::uint64_t nextId_ = 1;
   bool structureDirty_ = false;
 
   std::vector<btActionInterface*> substepActions_;
   std::vector<std::pair<int, BodyRecord*>> moving_;  // scratch for PullPoses
+  std::vector<BodyAttachment*> attachmentsDue_;      // scratch for Step
   std::map<PairKey, PairState> pairs_;
   std::map<PairKey, StepContact> stepContacts_;
 };

@@ -134,8 +134,7 @@ class RayWalk : public btBroadphaseRayCallback {
   }
 
   std::vector<RayHit> hits;  // every hit (all), else empty
-  RayHit nearest;            // the nearest hit (not all)
-  bool hasNearest = false;
+  bool hasNearest = false;   // (not all) see nearest()
 
  private:
   void Test(const btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose,
@@ -143,21 +142,33 @@ class RayWalk : public btBroadphaseRayCallback {
     if (((query_.layerMask >> c->layer) & 1u) == 0) return;
     ShapeHit h;
     if (!RayShape(from_, to_, object, shape, pose, h)) return;
-    if (!all_ && hasNearest && nearest.fraction <= h.fraction) return;
+    if (all_) {
+      hits.push_back(Finished(c, h));
+      return;
+    }
+    // Only the nearest counts: its point and unit normal are worked out once, at the end.
+    if (hasNearest && nearestHit_.fraction <= h.fraction) return;
+    nearestHit_ = h;
+    nearestCollider_ = c;
+    hasNearest = true;
+  }
+
+  RayHit Finished(ColliderRecord* c, const ShapeHit& h) const {
     RayHit hit;
     hit.collider = c;
     hit.fraction = h.fraction;
-    hit.normal = h.normal.safeNormalize();
+    hit.normal = h.normal;
+    hit.normal.safeNormalize();
     hit.point = from_.lerp(to_, h.fraction);
-    if (all_) {
-      hits.push_back(hit);
-    } else {
-      nearest = hit;
-      hasNearest = true;
-      m_lambda_max = (to_ - from_).length() * h.fraction;  // nothing further can be nearer
-    }
+    return hit;
   }
 
+ public:
+  RayHit nearest() const { return Finished(nearestCollider_, nearestHit_); }
+
+ private:
+  ShapeHit nearestHit_{1, btVector3(0, 1, 0)};
+  ColliderRecord* nearestCollider_ = nullptr;
   btVector3 from_, to_;
   const RayQuery& query_;
   bool all_;
@@ -169,7 +180,7 @@ bool WorldImpl::RayCast(const btVector3& from, const btVector3& to, const RayQue
   RayWalk walk(from, to, query, false);
   broadphase_->rayTest(from, to, walk);
   if (!walk.hasNearest) return false;
-  hit = walk.nearest;
+  hit = walk.nearest();
   return true;
 }
 

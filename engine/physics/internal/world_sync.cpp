@@ -129,11 +129,11 @@ void WorldImpl::Flush() {
   if (!structureDirty_) return;
   structureDirty_ = false;
   // Bodies first: a collider's owner must exist before the collider is resolved.
-  for (auto& [id, b] : bodies_)
+  for (BodyRecord* b : bodies_)
     if (!b->body) CreateBody(*b);
-  for (auto& [id, c] : colliders_)
+  for (ColliderRecord* c : colliders_)
     if (c->dirty) ResolveCollider(*c);
-  for (auto& [id, b] : bodies_)
+  for (BodyRecord* b : bodies_)
     if (b->shapeDirty) RebuildBody(*b);
 }
 
@@ -353,6 +353,7 @@ void WorldImpl::AddToWorld(ColliderRecord& c) {
   if (c.inWorld || !c.object) return;
   dynamics_->addCollisionObject(c.object.get(), 1, -1);
   c.inWorld = true;
+  if (c.built.kind == ColliderShape::Kind::Heightfield) dynamics_->terrains.push_back(c.object.get());
 }
 
 void WorldImpl::RemoveFromWorld(ColliderRecord& c) {
@@ -360,6 +361,7 @@ void WorldImpl::RemoveFromWorld(ColliderRecord& c) {
   WakeTouching(c.object.get());
   dynamics_->removeCollisionObject(c.object.get());
   c.inWorld = false;
+  std::erase(dynamics_->terrains, c.object.get());
 }
 
 void WorldImpl::WakeTouching(const btCollisionObject* object) {
@@ -374,7 +376,7 @@ void WorldImpl::WakeTouching(const btCollisionObject* object) {
 // --- changes made through the components ------------------------------------------------------
 
 void WorldImpl::PollChanges() {
-  for (auto& [id, cp] : colliders_) {
+  for (ColliderRecord* cp : colliders_) {
     ColliderRecord& c = *cp;
     if (c.dirty) {
       structureDirty_ = true;
@@ -410,7 +412,7 @@ void WorldImpl::PollChanges() {
       }
     }
   }
-  for (auto& [id, bp] : bodies_) {
+  for (BodyRecord* bp : bodies_) {
     BodyRecord& b = *bp;
     if (!b.body || b.shapeDirty) continue;
     const Rigidbody& rb = *b.component;
@@ -438,7 +440,7 @@ btTransform WorldImpl::ColliderPose(const ColliderRecord& c) const {
 }
 
 void WorldImpl::PushPoses() {
-  for (auto& [id, bp] : bodies_) {
+  for (BodyRecord* bp : bodies_) {
     BodyRecord& b = *bp;
     if (!b.inWorld) continue;
     btRigidBody& body = *b.body;
@@ -469,7 +471,7 @@ void WorldImpl::PushPoses() {
     b.preAngular = body.getAngularVelocity();
     b.preCom = body.getCenterOfMassPosition();
   }
-  for (auto& [id, cp] : colliders_) {
+  for (ColliderRecord* cp : colliders_) {
     ColliderRecord& c = *cp;
     if (!c.inWorld || c.body) continue;
     const Transform& t = c.gameObject().transform;
@@ -486,7 +488,7 @@ void WorldImpl::PushPoses() {
 }
 
 void WorldImpl::PlaceBodyTriggers() {
-  for (auto& [id, bp] : bodies_) {
+  for (BodyRecord* bp : bodies_) {
     if (!bp->inWorld) continue;
     for (ColliderRecord* c : bp->triggers)
       if (c->object) c->object->setWorldTransform(bp->body->getWorldTransform() * c->relative);
@@ -496,14 +498,17 @@ void WorldImpl::PlaceBodyTriggers() {
 void WorldImpl::PullPoses() {
   // Parents first: a child's world pose is written through its parent's matrix.
   moving_.clear();
-  for (auto& [id, bp] : bodies_) {
+  for (BodyRecord* bp : bodies_) {
     BodyRecord& b = *bp;
     if (!b.inWorld || b.kinematic || !b.body->isActive()) continue;
     int depth = 0;
     for (const GameObject* o = b.gameObject().parent(); o; o = o->parent()) ++depth;
     moving_.emplace_back(depth, &b);
   }
-  std::stable_sort(moving_.begin(), moving_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  const auto shallower = [](const auto& x, const auto& y) { return x.first < y.first; };
+  // Usually all roots: already in order, and a stable sort would still take a buffer every step.
+  if (!std::is_sorted(moving_.begin(), moving_.end(), shallower))
+    std::stable_sort(moving_.begin(), moving_.end(), shallower);
   for (auto& [depth, b] : moving_) {
     const btTransform& w = b->body->getWorldTransform();
     const Quaternion q = FromBt(w.getRotation());
