@@ -9,6 +9,7 @@
 
 #include "engine/backends/desktop/gpu_meshes.hpp"
 #include "engine/backends/desktop/scene_shaders.hpp"
+#include "engine/backends/desktop/shadow_map.hpp"
 #include "engine/backends/desktop/textured_pass.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/media/camera.hpp"
@@ -71,7 +72,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GpuMeshes& meshes, st
   if (r->sky_)
     r->particles_ = ShaderProgram::Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error);
   if (r->particles_) r->textured_ = TexturedPass::Create(error);
-  if (!r->textured_) return nullptr;
+  if (r->textured_) r->shadows_ = ShadowMap::Create(error);
+  if (!r->shadows_) return nullptr;
   glGenVertexArrays(1, &r->particleVao_);
   glBindVertexArray(r->particleVao_);
   glGenBuffers(1, &r->particleBuffer_);
@@ -105,6 +107,9 @@ void SceneRenderer::Draw(int width, int height, const QualityProfile& profile) {
 
   glEnable(GL_SCISSOR_TEST);
   const auto cameras = CamerasToDraw();
+  shadowed_ = nullptr;
+  if (!cameras.empty() && profile.shadowMapSize > 0 && DrawShadows(*cameras.front(), profile))
+    shadowed_ = cameras.front();
   if (cameras.empty()) {
     glViewport(0, 0, width, height);
     glScissor(0, 0, width, height);
@@ -115,6 +120,35 @@ void SceneRenderer::Draw(int width, int height, const QualityProfile& profile) {
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   customMeshes_.Sweep();
+}
+
+namespace {
+
+Vector3 SunDirection(const Light* light) {
+  return light ? glm::normalize(light->direction()) : glm::normalize(Vector3{-0.3f, -1, 0.45f});
+}
+
+}  // namespace
+
+bool SceneRenderer::DrawShadows(const Camera& camera, const QualityProfile& profile) {
+  if (camera.orthographic) return false;  // the radar's map from above
+  const glm::mat4 sun = SunViewProjection(SunDirection(Light::main()), camera.transform().position(),
+                                          camera.transform().forward(), profile.shadowRadius, profile.shadowMapSize);
+  const Frustum seen(sun);
+  shadows_->Begin(profile.shadowMapSize, sun);
+  for (const MeshRenderer* m : renderers_) {
+    const GameObject& o = m->gameObject();
+    if (!m->castShadows || m->color.a < 1 || !o.activeInHierarchy() || !camera.ShowsLayer(o.layer)) continue;
+    if (!seen.MayShow(m->worldBounds())) continue;
+    shadows_->SetModel(m->transform().localToWorldMatrix());
+    if (m->customMesh)
+      customMeshes_.Draw(m->customMesh);
+    else
+      meshes_.Draw(m->mesh);
+  }
+  shadows_->End();
+  shadowTexel_ = 2 * profile.shadowRadius / static_cast<float>(profile.shadowMapSize);
+  return true;
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const QualityProfile& profile) {
@@ -168,14 +202,16 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   std::sort(clear.begin(), clear.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
   const Light* light = Light::main();
-  const Vector3 lightDirection = light ? glm::normalize(light->direction()) : glm::normalize(Vector3{-0.3f, -1, 0.45f});
+  const Vector3 lightDirection = SunDirection(light);
   const Vector3 lightColor = light ? Rgb(light->color) * light->intensity : Vector3{1, 0.97f, 0.9f};
   const Vector3 ambient = light ? Rgb(light->ambient) : Vector3{0.38f, 0.4f, 0.45f};
   const FogRange fog = FogFor(profile, farClip);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);  // thin meshes (the plane) are seen from both sides
+  glDisable(GL_CULL_FACE);        // thin meshes (the plane) are seen from both sides
+  constexpr int kShadowUnit = 1;  // unit 0 is the material's picture
+  shadows_->Bind(kShadowUnit);
   for (const ShaderProgram* program : {&textured_->program(), mesh_.get()}) {
     program->Use();
     SetMatrix(program->Uniform("uViewProjection"), viewProjection);
@@ -185,6 +221,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     SetVector(program->Uniform("uEye"), eye);
     SetVector(program->Uniform("uFogColor"), fogColor);
     glUniform2f(program->Uniform("uFog"), fog.start, fog.end);
+    glUniform1i(program->Uniform("uShadowMap"), kShadowUnit);
+    SetMatrix(program->Uniform("uShadowMatrix"), shadows_->lookup());
+    glUniform1f(program->Uniform("uShadowTexel"), &camera == shadowed_ ? shadowTexel_ : 0.0f);
   }
   auto draw = [&](const MeshRenderer& m) {
     const bool textured = !m.mainTexture.empty();
