@@ -23,6 +23,12 @@ constexpr Color kBlock{0.9f, 0.1f, 0.1f, 1};
 // turned 30° floating 6 m up: its shadow falls 3.5 m north of it, above it in the picture.
 class SceneLook : public WindowRun {
  protected:
+  // Mesa's software renderer leaves multisampling off unless asked.
+  desktop::DesktopOptions Options() const override {
+    auto options = WindowRun::Options();
+    options.softwareMultisample = true;
+    return options;
+  }
   void SetUp() override {
     WindowRun::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;

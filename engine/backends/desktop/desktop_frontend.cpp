@@ -30,6 +30,7 @@ std::unique_ptr<DesktopFrontend> DesktopFrontend::Open(const DesktopOptions& opt
   if (f->scene_) f->ui_ = UiRenderer::Create(*f->meshes_, error);
   if (!f->ui_) return nullptr;
   f->target_ = std::make_unique<SceneTarget>();
+  f->target_->AllowSoftwareMultisample(options.softwareMultisample);
   if (f->window_->audioAvailable()) f->audio_ = std::make_unique<AudioMixer>();
   f->input_.onToggleFullscreen = [raw = f.get()] { raw->ToggleFullscreen(); };
   f->input_.SetWindowSize(f->window_->size());

@@ -20,6 +20,8 @@ struct DesktopOptions {
   int fps = 60;  // the scenario clock's frames per second
   bool verbose = false;
   bool sound = true;
+  // Smooth edges at High quality on a software renderer too, where they more than double the frame.
+  bool softwareMultisample = false;
   std::string title = "Mission Drive";
 };
 

@@ -2,19 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace engine::desktop {
 namespace {
 
 constexpr int kWantedSamples = 4;
 
-int SamplesOffered() {
-  GLint most = 0;
-  glGetIntegerv(GL_MAX_SAMPLES, &most);
-  return std::min(kWantedSamples, static_cast<int>(most));
+bool SoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = name ? name : "";
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+    if (renderer.find(software) != std::string::npos) return true;
+  return false;
 }
 
 }  // namespace
+
+int SceneTarget::SamplesOffered() {
+  if (offered_ < 0) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    offered_ = std::min(kWantedSamples, static_cast<int>(most));
+    software_ = SoftwareRenderer();
+  }
+  return software_ && !softwareMultisample_ ? 1 : offered_;
+}
 
 SceneTarget::~SceneTarget() { Release(); }
 
