@@ -18,7 +18,7 @@ using engine::GameObject;
 Level BuildLevelCore(const LevelSetup& setup) {
   engine::Time::timeScale = 0;
   prefabs::SetUpVehicleLayers();
-  prefabs::Sun();
+  prefabs::Sun(setup.timeOfDay);
   if (setup.flatGround) prefabs::Ground(setup.groundSize, setup.groundColor);
   prefabs::EnvObject();
 

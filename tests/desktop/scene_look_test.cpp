@@ -1,4 +1,5 @@
-// How the 3D scene looks at each quality: the sun's shadows and smooth (multisampled) edges.
+// How the 3D scene looks: the sun's shadows and smooth (multisampled) edges at each quality, and
+// the scene's sky and haze.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include "engine/media/camera.hpp"
 #include "engine/media/light.hpp"
 #include "engine/media/mesh_renderer.hpp"
+#include "engine/media/sky.hpp"
 #include "engine/services/quality_settings.hpp"
 #include "tests/desktop/window_fixture.hpp"
 
@@ -116,4 +118,24 @@ TEST_F(SceneLook, HighQualitySmoothsTheEdgesOfShapesWhereTheContextCan) {
   QualitySettings::SetQualityLevel(0);
   Shot();
   EXPECT_EQ(frontend().sceneSamples(), 1) << "no multisampling at low quality";
+}
+
+TEST_F(SceneLook, TheScenesSkyColoursTheSkyAndItsHazeHidesFarThings) {
+  GameObject::Find("Main Camera")->transform.SetEulerAngles({0, 0, 0});  // level, looking north
+  GameObject* far = GameObject::Create("FarBlock");
+  far->transform.SetPosition({0, 30, 300});
+  far->transform.SetLocalScale({60, 60, 60});
+  far->AddComponent<MeshRenderer>()->color = kBlock;
+  const Picture clear = Shot();
+  EXPECT_GT(clear.At(640, 360).r, 150) << "without a Sky, no haze this near: the block shows";
+  auto* sky = GameObject::Find("Sun")->AddComponent<Sky>();
+  sky->look.zenith = {0.8f, 0.1f, 0.8f, 1};
+  sky->look.fog = {0.1f, 0.7f, 0.2f, 1};
+  sky->look.fogDistance = 200;
+  const Picture dressed = Shot();
+  SavePicture(dressed, "sky.png");
+  EXPECT_TRUE(Near(dressed.At(640, 360), sky->look.fog)) << "the block 300 m off is lost in the haze";
+  const Picture::Pixel top = dressed.At(640, 2);
+  EXPECT_GT(top.r, 2 * top.g) << "the zenith's colour at the top";
+  EXPECT_GT(top.b, 2 * top.g);
 }

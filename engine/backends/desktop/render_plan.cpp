@@ -31,8 +31,9 @@ glm::mat4 SunViewProjection(const Vector3& lightDirection, const Vector3& eye, c
          sunward;
 }
 
-FogRange FogFor(const QualityProfile& profile, float farClip) {
-  const float end = std::max(1.0f, std::min(profile.viewDistance, farClip));
+FogRange FogFor(const QualityProfile& profile, float farClip, float skyFogDistance) {
+  float end = std::max(1.0f, std::min(profile.viewDistance, farClip));
+  if (skyFogDistance > 0) end = std::max(1.0f, std::min(end, skyFogDistance));
   return {end * 0.45f, end};
 }
 

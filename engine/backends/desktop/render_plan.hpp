@@ -25,11 +25,12 @@ struct QualityProfile {
 // outside the known ones are treated as the nearest one.
 QualityProfile ProfileFor(int qualityLevel);
 
-// Where fog begins and where it hides everything, for a camera whose far plane is `farClip`.
+// Where fog begins and where it hides everything, for a camera whose far plane is `farClip`, under
+// a sky whose fog hides everything at `skyFogDistance` (0: only the view's end counts).
 struct FogRange {
   float start, end;
 };
-FogRange FogFor(const QualityProfile& profile, float farClip);
+FogRange FogFor(const QualityProfile& profile, float farClip, float skyFogDistance = 0);
 
 // The sun's view for its shadow map: an orthographic box `radius` across each way from a point
 // ahead of the camera (so that the ground the player looks at is covered, not the ground behind

@@ -16,13 +16,10 @@
 #include "engine/media/light.hpp"
 #include "engine/media/mesh_renderer.hpp"
 #include "engine/media/particle_system.hpp"
+#include "engine/media/sky.hpp"
 
 namespace engine::desktop {
 namespace {
-
-constexpr Vector3 kZenith{0.30f, 0.52f, 0.85f};
-constexpr Vector3 kHorizon{0.74f, 0.84f, 0.94f};
-constexpr Vector3 kGroundHaze{0.55f, 0.58f, 0.60f};
 
 Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -101,6 +98,7 @@ void SceneRenderer::Draw(int width, int height, const QualityProfile& profile) {
   renderers_.clear();
   for (MeshRenderer* m : FindObjectsOfType<MeshRenderer>())
     if (m->enabled() && m->color.a > 0) renderers_.push_back(m);
+  look_ = Sky::Current();
   effects_.clear();
   for (ParticleSystem* p : FindObjectsOfType<ParticleSystem>())
     if (p->enabled()) effects_.push_back(p);
@@ -166,7 +164,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   const glm::mat4 viewProjection = Projection(camera, aspect, farClip) * camera.viewMatrix();
   const Vector3 eye = camera.transform().position();
   const bool sky = camera.clearFlags == Camera::ClearFlags::Skybox;
-  const Vector3 fogColor = sky ? kHorizon : Rgb(camera.backgroundColor);
+  const SkyLook& look = look_;
+  const Vector3 fogColor = sky ? Rgb(look.fog) : Rgb(camera.backgroundColor);
 
   glDepthMask(GL_TRUE);
   if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
@@ -180,9 +179,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     glDisable(GL_BLEND);
     sky_->Use();
     SetMatrix(sky_->Uniform("uInverseViewProjection"), glm::inverse(viewProjection));
-    SetVector(sky_->Uniform("uZenith"), kZenith);
-    SetVector(sky_->Uniform("uHorizon"), kHorizon);
-    SetVector(sky_->Uniform("uGround"), kGroundHaze);
+    SetVector(sky_->Uniform("uZenith"), Rgb(look.zenith));
+    SetVector(sky_->Uniform("uHorizon"), Rgb(look.horizon));
+    SetVector(sky_->Uniform("uGround"), Rgb(look.groundHaze));
     meshes_.DrawFullScreenTriangle();
   }
 
@@ -205,7 +204,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   const Vector3 lightDirection = SunDirection(light);
   const Vector3 lightColor = light ? Rgb(light->color) * light->intensity : Vector3{1, 0.97f, 0.9f};
   const Vector3 ambient = light ? Rgb(light->ambient) : Vector3{0.38f, 0.4f, 0.45f};
-  const FogRange fog = FogFor(profile, farClip);
+  const FogRange fog = FogFor(profile, farClip, sky ? look.fogDistance : 0);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

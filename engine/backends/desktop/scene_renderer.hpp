@@ -1,6 +1,6 @@
 #pragma once
 // Draws the 3D scene: for every camera to draw (render_plan.hpp), in its viewport, the sky (or its
-// clear colour), then every enabled MeshRenderer on an active object of a layer the camera shows
+// clear colour; sky.hpp), then every enabled MeshRenderer on an active object of a layer the camera shows
 // (its built-in mesh or its mesh made in code, with its vertex colours), lit by the main Light and
 // shadowed where the quality has shadows (shadow_map.hpp, for the first camera, around it) and
 // fogged towards the horizon (textured materials: textured_pass.hpp); see-through colours after the solid ones,
@@ -15,6 +15,7 @@
 #include "engine/backends/desktop/particle_points.hpp"
 #include "engine/backends/desktop/render_plan.hpp"
 #include "engine/backends/desktop/shader_program.hpp"
+#include "engine/media/sky.hpp"
 
 namespace engine {
 class Camera;
@@ -55,6 +56,7 @@ class SceneRenderer {
   GLuint particleVao_ = 0, particleBuffer_ = 0;
   std::vector<MeshRenderer*> renderers_;  // this frame's
   std::vector<ParticleSystem*> effects_;  // this frame's
+  SkyLook look_;                          // this frame's
   std::vector<ParticlePoint> points_;     // this camera's
   int meshesDrawn_ = 0;
 };

@@ -60,6 +60,7 @@ void BuildLevel(const LevelPlan& plan) {
   setup.flatGround = !plan.world.terrain;
   setup.groundSize = plan.world.groundSize;
   setup.groundColor = plan.world.groundColor;
+  setup.timeOfDay = plan.world.timeOfDay;
   level.level = BuildLevelCore(setup);
   BuildWorld(plan.world, ground, level);
   AddRecovery(plan, ground, setup, level);
