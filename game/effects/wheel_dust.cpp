@@ -21,7 +21,7 @@ constexpr float kSurfaceEvery = 0.25f;  // game seconds between looks at what a 
 float WheelDust::PuffsPerSecond(float speed, float slipDegrees, bool onRoad) {
   const float pace = std::clamp((speed - 10) / 50, 0.0f, 1.0f);
   const float slide = std::clamp((std::fabs(slipDegrees) - 6) / 20, 0.0f, 1.0f) * std::clamp(speed / 20, 0.0f, 1.0f);
-  return onRoad ? 6 * slide : 4 * pace + 8 * slide;
+  return onRoad ? pace + 6 * slide : 4 * pace + 8 * slide;
 }
 
 void WheelDust::Start() {
