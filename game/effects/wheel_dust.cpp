@@ -12,16 +12,20 @@
 namespace game {
 namespace {
 
-constexpr engine::Color kDust{0.6f, 0.52f, 0.4f, 0.55f};
-constexpr engine::Color kTyreSmoke{0.82f, 0.82f, 0.82f, 0.45f};
+constexpr engine::Color kDust{0.62f, 0.53f, 0.4f, 0.7f};
+constexpr engine::Color kTyreSmoke{0.85f, 0.85f, 0.85f, 0.6f};
+constexpr float kLift = 0.35f;          // metres above the ground a puff starts
 constexpr float kSurfaceEvery = 0.25f;  // game seconds between looks at what a vehicle stands on
+
+// Where each wheel's count of puffs starts, so that the four wheels do not throw up theirs at once.
+constexpr std::array<float, 4> kPhase{0, 0.5f, 0.25f, 0.75f};
 
 }  // namespace
 
 float WheelDust::PuffsPerSecond(float speed, float slipDegrees, bool onRoad) {
   const float pace = std::clamp((speed - 10) / 50, 0.0f, 1.0f);
   const float slide = std::clamp((std::fabs(slipDegrees) - 6) / 20, 0.0f, 1.0f) * std::clamp(speed / 20, 0.0f, 1.0f);
-  return onRoad ? pace + 6 * slide : 4 * pace + 8 * slide;
+  return onRoad ? 1.5f * pace + 6 * slide : 5 * pace + 8 * slide;
 }
 
 void WheelDust::Start() {
@@ -50,7 +54,7 @@ void WheelDust::FindVehicles() {
   std::vector<Wheels> found;
   for (engine::VehicleController* v : engine::FindObjectsOfType<engine::VehicleController>()) {
     auto known = std::find_if(vehicles_.begin(), vehicles_.end(), [&](const Wheels& w) { return w.vehicle == v; });
-    found.push_back(known != vehicles_.end() ? *known : Wheels{engine::Handle<engine::VehicleController>(v)});
+    found.push_back(known != vehicles_.end() ? *known : Wheels{engine::Handle<engine::VehicleController>(v), kPhase});
   }
   vehicles_ = std::move(found);
 }
@@ -73,15 +77,16 @@ void WheelDust::Update() {
     const float rate = PuffsPerSecond(v->speed(), v->sideSlip(), w.onRoad);
     for (int i = 0; i < 4; ++i) {
       if (rate <= 0 || !v->isGrounded(static_cast<engine::VehicleController::Wheel>(i))) {
-        w.owed[i] = 0;
+        w.owed[i] = kPhase[i];
         continue;
       }
       if ((w.owed[i] += rate * dt) < 1) continue;
       w.owed[i] -= 1;
-      // Where the wheel meets the ground, in the vehicle's frame: front wheels first, left first.
+      // Just above where the wheel meets the ground (a puff drawn as one point is hidden whole
+      // once its middle is under the road), in the vehicle's frame: front wheels first, left first.
       const float side = (i % 2 == 0 ? -0.5f : 0.5f) * v->trackWidth;
       const float along = (i < 2 ? 0.5f : -0.5f) * v->wheelBase;
-      const float down = v->wheelHeight - v->suspensionRestLength - v->wheelRadius;
+      const float down = v->wheelHeight - v->suspensionRestLength - v->wheelRadius + kLift;
       Throw(t.TransformPoint({side, down, along}), w.onRoad);
     }
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Dust behind the wheels, for every vehicle of the scene: a wheel on the ground throws up puffs
 // as the vehicle picks up speed, more while it slides sideways (a drift); off the road (grass,
-// dirt) brown dust, four times as much as the pale haze of the road, where a slide leaves tyre
+// dirt) brown dust, three times as much as the pale haze of the road, where a slide leaves tyre
 // smoke (a RoadSurface says where the roads are; without one, everything is open ground). The puffs are short bursts of
 // a pool of particle effects placed where the wheel meets the ground; they stay where they were thrown up while the
 // vehicle drives on, and the oldest is reused first. Nothing is thrown up while the game stands still (time scale 0).
