@@ -14,8 +14,9 @@ namespace {
 
 constexpr engine::Color kDust{0.62f, 0.53f, 0.4f, 0.7f};
 constexpr engine::Color kTyreSmoke{0.85f, 0.85f, 0.85f, 0.6f};
-constexpr float kLift = 0.35f;          // metres above the ground a puff starts
-constexpr float kSurfaceEvery = 0.25f;  // game seconds between looks at what a vehicle stands on
+constexpr engine::Color kRoadHaze{0.55f, 0.52f, 0.48f, 0.3f};  // grit off the tarmac, driving straight
+constexpr float kLift = 0.35f;                                 // metres above the ground a puff starts
+constexpr float kSurfaceEvery = 0.25f;                         // game seconds between looks at what a vehicle stands on
 
 // Where each wheel's count of puffs starts, so that the four wheels do not throw up theirs at once.
 constexpr std::array<float, 4> kPhase{0, 0.5f, 0.25f, 0.75f};
@@ -25,7 +26,7 @@ constexpr std::array<float, 4> kPhase{0, 0.5f, 0.25f, 0.75f};
 float WheelDust::PuffsPerSecond(float speed, float slipDegrees, bool onRoad) {
   const float pace = std::clamp((speed - 10) / 50, 0.0f, 1.0f);
   const float slide = std::clamp((std::fabs(slipDegrees) - 6) / 20, 0.0f, 1.0f) * std::clamp(speed / 20, 0.0f, 1.0f);
-  return onRoad ? 1.5f * pace + 6 * slide : 5 * pace + 8 * slide;
+  return onRoad ? pace + 6 * slide : 5 * pace + 8 * slide;
 }
 
 void WheelDust::Start() {
@@ -74,7 +75,10 @@ void WheelDust::Update() {
       w.onRoad = roads_ && roads_->OnRoad(t.position());
       w.surfaceAge = 0;
     }
-    const float rate = PuffsPerSecond(v->speed(), v->sideSlip(), w.onRoad);
+    const float speed = v->speed(), slip = v->sideSlip();
+    const float rate = PuffsPerSecond(speed, slip, w.onRoad);
+    const bool sliding = std::fabs(slip) > 12 && speed > 15;
+    const engine::Color& color = !w.onRoad ? kDust : sliding ? kTyreSmoke : kRoadHaze;
     for (int i = 0; i < 4; ++i) {
       if (rate <= 0 || !v->isGrounded(static_cast<engine::VehicleController::Wheel>(i))) {
         w.owed[i] = kPhase[i];
@@ -87,17 +91,17 @@ void WheelDust::Update() {
       const float side = (i % 2 == 0 ? -0.5f : 0.5f) * v->trackWidth;
       const float along = (i < 2 ? 0.5f : -0.5f) * v->wheelBase;
       const float down = v->wheelHeight - v->suspensionRestLength - v->wheelRadius + kLift;
-      Throw(t.TransformPoint({side, down, along}), w.onRoad);
+      Throw(t.TransformPoint({side, down, along}), color);
     }
   }
 }
 
-void WheelDust::Throw(const engine::Vector3& at, bool onRoad) {
+void WheelDust::Throw(const engine::Vector3& at, const engine::Color& color) {
   engine::ParticleSystem* puff = puffs_[static_cast<std::size_t>(next_)].get();
   next_ = (next_ + 1) % kPuffs;
   if (!puff) return;
   puff->transform().SetPosition(at);
-  puff->startColor = onRoad ? kTyreSmoke : kDust;
+  puff->startColor = color;
   puff->Play();
 }
 
