@@ -63,9 +63,13 @@ glm::mat3 NormalMatrix(const glm::mat4& model) {
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GpuMeshes& meshes, std::string& error) {
   std::unique_ptr<SceneRenderer> r(new SceneRenderer(meshes));
-  r->mesh_ =
-      ShaderProgram::Build("mesh", shaders::kMeshVertex, shaders::LitFragment(shaders::kMeshFragment).c_str(), error);
-  if (r->mesh_) r->sky_ = ShaderProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
+  for (bool shadowed : {false, true}) {
+    auto& program = r->mesh_[shadowed ? 1 : 0];
+    program = ShaderProgram::Build(shadowed ? "shadowed mesh" : "mesh", shaders::kMeshVertex,
+                                   shaders::LitFragment(shaders::kMeshFragment, shadowed).c_str(), error);
+    if (!program) return nullptr;
+  }
+  r->sky_ = ShaderProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
   if (r->sky_)
     r->particles_ = ShaderProgram::Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error);
   if (r->particles_) r->textured_ = TexturedPass::Create(error);
@@ -211,7 +215,10 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   glDisable(GL_CULL_FACE);        // thin meshes (the plane) are seen from both sides
   constexpr int kShadowUnit = 1;  // unit 0 is the material's picture
   shadows_->Bind(kShadowUnit);
-  for (const ShaderProgram* program : {&textured_->program(), mesh_.get()}) {
+  const bool shadowed = &camera == shadowed_;
+  ShaderProgram& flat = *mesh_[shadowed ? 1 : 0];
+  ShaderProgram& pictured = textured_->program(shadowed);
+  for (const ShaderProgram* program : {&pictured, &flat}) {
     program->Use();
     SetMatrix(program->Uniform("uViewProjection"), viewProjection);
     SetVector(program->Uniform("uLightDirection"), lightDirection);
@@ -220,16 +227,17 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     SetVector(program->Uniform("uEye"), eye);
     SetVector(program->Uniform("uFogColor"), fogColor);
     glUniform2f(program->Uniform("uFog"), fog.start, fog.end);
+    if (!shadowed) continue;
     glUniform1i(program->Uniform("uShadowMap"), kShadowUnit);
     SetMatrix(program->Uniform("uShadowMatrix"), shadows_->lookup());
-    glUniform1f(program->Uniform("uShadowTexel"), &camera == shadowed_ ? shadowTexel_ : 0.0f);
+    glUniform1f(program->Uniform("uShadowTexel"), shadowTexel_);
   }
   auto draw = [&](const MeshRenderer& m) {
     const bool textured = !m.mainTexture.empty();
-    const ShaderProgram& program = textured ? textured_->program() : *mesh_;
+    const ShaderProgram& program = textured ? pictured : flat;
     if (textured) {
       program.Use();
-      textured_->Prepare(m);
+      textured_->Prepare(program, m);
     }
     const glm::mat4 matrix = m.transform().localToWorldMatrix();
     SetMatrix(program.Uniform("uModel"), matrix);
@@ -241,7 +249,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
       customMeshes_.Draw(m.customMesh);
     else
       meshes_.Draw(m.mesh);
-    if (textured) mesh_->Use();
+    if (textured) flat.Use();
     ++meshesDrawn_;
   };
   glDisable(GL_BLEND);

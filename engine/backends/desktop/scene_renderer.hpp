@@ -6,6 +6,7 @@
 // fogged towards the horizon (textured materials: textured_pass.hpp); see-through colours after the solid ones,
 // far to near; then the particle effects. Objects outside the view or beyond the quality's view
 // distance are skipped.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +49,8 @@ class SceneRenderer {
 
   const GpuMeshes& meshes_;
   CustomMeshes customMeshes_;
-  std::unique_ptr<ShaderProgram> mesh_, sky_, particles_;
+  std::array<std::unique_ptr<ShaderProgram>, 2> mesh_;  // without, with shadows
+  std::unique_ptr<ShaderProgram> sky_, particles_;
   std::unique_ptr<TexturedPass> textured_;  // materials with a main texture
   std::unique_ptr<ShadowMap> shadows_;
   const Camera* shadowed_ = nullptr;  // the camera this frame's shadow map was made for
