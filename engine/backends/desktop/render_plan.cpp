@@ -11,7 +11,7 @@ namespace engine::desktop {
 
 QualityProfile ProfileFor(int qualityLevel) {
   if (qualityLevel <= 0) return {0.5f, 220.0f, 0, 0, false};
-  return {1.0f, 1000.0f, 2048, 70.0f, true};
+  return {1.0f, 1000.0f, 1024, 55.0f, true};
 }
 
 glm::mat4 SunViewProjection(const Vector3& lightDirection, const Vector3& eye, const Vector3& forward, float radius,
