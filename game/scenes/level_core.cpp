@@ -4,6 +4,7 @@
 #include "engine/core/time.hpp"
 #include "engine/media/animator.hpp"
 #include "engine/ui/text.hpp"
+#include "game/effects/wheel_dust.hpp"
 #include "game/level/ui_controller.hpp"
 #include "game/scenes/drift_meter.hpp"
 #include "game/scenes/focus_keys.hpp"
@@ -18,9 +19,10 @@ using engine::GameObject;
 Level BuildLevelCore(const LevelSetup& setup) {
   engine::Time::timeScale = 0;
   prefabs::SetUpVehicleLayers();
-  prefabs::Sun();
+  prefabs::Sun(setup.timeOfDay);
   if (setup.flatGround) prefabs::Ground(setup.groundSize, setup.groundColor);
   prefabs::EnvObject();
+  GameObject::Create("WheelDust")->AddComponent<WheelDust>();
 
   Level level;
   auto* manager = GameObject::Create("GameManagerPrefab");

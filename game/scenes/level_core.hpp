@@ -6,6 +6,7 @@
 #include "engine/media/color.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/scenes/prefabs_level_ui.hpp"
+#include "game/scenes/time_of_day.hpp"
 
 namespace game {
 
@@ -20,6 +21,7 @@ struct LevelSetup {
   bool flatGround = true;
   float groundSize = 420;
   engine::Color groundColor{0.36f, 0.58f, 0.3f, 1};
+  TimeOfDay timeOfDay = TimeOfDay::Noon;
   prefabs::LevelUiOptions ui;
   bool garageVehicles = true;  // false: the level gives the manager a player vehicle of its own (a plane)
   engine::Vector3 start{0, 0, 0};

@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/media/audio_source.hpp"
-#include "engine/media/light.hpp"
 #include "engine/media/mesh_renderer.hpp"
 #include "engine/media/particle_system.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -79,12 +78,9 @@ GameObject* Ground(float size, const Color& color) {
   return ground;
 }
 
-GameObject* Sun() {
+GameObject* Sun(TimeOfDay time) {
   auto* sun = GameObject::Create("Sun");
-  sun->transform.SetEulerAngles({50, -30, 0});
-  auto* light = sun->AddComponent<engine::Light>();
-  light->color = {1, 0.96f, 0.88f, 1};
-  light->intensity = 1.1f;
+  LightTheDay(*sun, time);
   return sun;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/math.hpp"
 #include "engine/media/color.hpp"
 #include "engine/media/primitive_mesh.hpp"
+#include "game/scenes/time_of_day.hpp"
 
 namespace engine {
 class GameObject;
@@ -35,7 +36,7 @@ engine::GameObject* Ramp(const std::string& name, const engine::Vector3& groundP
 // The ground: "Terrain" (tagged so), a flat square of `size` with its top at y = 0.
 engine::GameObject* Ground(float size, const engine::Color& color = {0.36f, 0.58f, 0.3f, 1});
 // The sun (a directional light).
-engine::GameObject* Sun();
+engine::GameObject* Sun(TimeOfDay time = TimeOfDay::Noon);  // the level's Light and Sky
 // The run-long environment object.
 engine::GameObject* EnvObject();
 

@@ -90,6 +90,8 @@ TEST(LevelFile, EachFaultGetsItsOneLineMessage) {
       {"two actions in one",
        [](json& f) { f["objects"][1]["OnTrg"] = json::parse(R"([{"log": "a", "giveCoins": 5}])"); },
        "1.json: objects[1].OnTrg[0].giveCoins: is not a known key here"},
+      {"a time of day the sky does not have", [](json& f) { f["world"]["sky"] = "midnight"; },
+       "1.json: world.sky: must be one of \"noon\", \"morning\", \"dusk\", \"overcast\", not \"midnight\""},
       {"an unknown mission", [](json& f) { f["mission"] = "race"; },
        "1.json: mission: must be one of \"transport\", \"destroy\", \"stunt\", \"landing\", \"drop\", not \"race\""},
       {"a hook the game does not have", [](json& f) { f["hooks"] = {"fireworks"}; },

@@ -31,6 +31,7 @@ std::unique_ptr<DesktopFrontend> DesktopFrontend::Open(const DesktopOptions& opt
   if (f->scene_) f->ui_ = UiRenderer::Create(*f->meshes_, error);
   if (!f->ui_) return nullptr;
   f->target_ = std::make_unique<SceneTarget>();
+  f->target_->AllowSoftwareMultisample(options.softwareMultisample);
   if (f->window_->audioAvailable()) f->audio_ = std::make_unique<AudioMixer>();
   f->input_.onToggleFullscreen = [raw = f.get()] { raw->ToggleFullscreen(); };
   f->input_.SetWindowSize(f->window_->size());
@@ -55,6 +56,7 @@ DesktopFrontend::~DesktopFrontend() {
 Vector2 DesktopFrontend::windowSize() const { return window_->size(); }
 int DesktopFrontend::meshesDrawn() const { return scene_->meshesDrawn(); }
 int DesktopFrontend::customMeshesOnGpu() const { return static_cast<int>(scene_->customMeshesOnGpu()); }
+int DesktopFrontend::sceneSamples() const { return target_->samples(); }
 int DesktopFrontend::uiElementsDrawn() const { return ui_->elementsDrawn(); }
 bool DesktopFrontend::soundOpen() const { return audio_ && audio_->open(); }
 int DesktopFrontend::soundVoices() const { return audio_ ? audio_->voiceCount() : 0; }
@@ -155,7 +157,7 @@ void DesktopFrontend::Render(Engine&) {
   const glm::ivec2 size = window_->pixelSize();
   const QualityProfile profile = ProfileFor(QualitySettings::GetQualityLevel());
   int w = 0, h = 0;
-  target_->Begin(size.x, size.y, profile.resolutionScale, w, h);
+  target_->Begin(size.x, size.y, profile.resolutionScale, profile.multisample, w, h);
   scene_->Draw(w, h, profile);
   target_->End(size.x, size.y);
   if (auto ad = CurrentAdScreen()) {

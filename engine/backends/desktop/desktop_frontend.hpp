@@ -69,6 +69,7 @@ class DesktopFrontend {
   int meshesDrawn() const;
   int customMeshesOnGpu() const;  // meshes made in code that are uploaded (see custom_meshes.hpp)
   int uiElementsDrawn() const;
+  int sceneSamples() const;  // samples per pixel of the last frame's 3D scene (1: no multisampling)
   bool soundOpen() const;
   int soundVoices() const;
   bool soundAudible() const;

@@ -22,6 +22,8 @@ struct DesktopOptions {
   bool fixedStep = false;
   bool verbose = false;
   bool sound = true;
+  // Smooth edges at High quality on a software renderer too, where they more than double the frame.
+  bool softwareMultisample = false;
   std::string title = "Mission Drive";
 };
 

@@ -9,19 +9,17 @@
 
 #include "engine/backends/desktop/gpu_meshes.hpp"
 #include "engine/backends/desktop/scene_shaders.hpp"
+#include "engine/backends/desktop/shadow_map.hpp"
 #include "engine/backends/desktop/textured_pass.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/media/camera.hpp"
 #include "engine/media/light.hpp"
 #include "engine/media/mesh_renderer.hpp"
 #include "engine/media/particle_system.hpp"
+#include "engine/media/sky.hpp"
 
 namespace engine::desktop {
 namespace {
-
-constexpr Vector3 kZenith{0.30f, 0.52f, 0.85f};
-constexpr Vector3 kHorizon{0.74f, 0.84f, 0.94f};
-constexpr Vector3 kGroundHaze{0.55f, 0.58f, 0.60f};
 
 Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -65,13 +63,18 @@ glm::mat3 NormalMatrix(const glm::mat4& model) {
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GpuMeshes& meshes, std::string& error) {
   std::unique_ptr<SceneRenderer> r(new SceneRenderer(meshes));
-  r->mesh_ =
-      ShaderProgram::Build("mesh", shaders::kMeshVertex, shaders::LitFragment(shaders::kMeshFragment).c_str(), error);
-  if (r->mesh_) r->sky_ = ShaderProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
+  for (bool shadowed : {false, true}) {
+    auto& program = r->mesh_[shadowed ? 1 : 0];
+    program = ShaderProgram::Build(shadowed ? "shadowed mesh" : "mesh", shaders::kMeshVertex,
+                                   shaders::LitFragment(shaders::kMeshFragment, shadowed).c_str(), error);
+    if (!program) return nullptr;
+  }
+  r->sky_ = ShaderProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
   if (r->sky_)
     r->particles_ = ShaderProgram::Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error);
   if (r->particles_) r->textured_ = TexturedPass::Create(error);
-  if (!r->textured_) return nullptr;
+  if (r->textured_) r->shadows_ = ShadowMap::Create(error);
+  if (!r->shadows_) return nullptr;
   glGenVertexArrays(1, &r->particleVao_);
   glBindVertexArray(r->particleVao_);
   glGenBuffers(1, &r->particleBuffer_);
@@ -99,12 +102,16 @@ void SceneRenderer::Draw(int width, int height, const QualityProfile& profile) {
   renderers_.clear();
   for (MeshRenderer* m : FindObjectsOfType<MeshRenderer>())
     if (m->enabled() && m->color.a > 0) renderers_.push_back(m);
+  look_ = Sky::Current();
   effects_.clear();
   for (ParticleSystem* p : FindObjectsOfType<ParticleSystem>())
     if (p->enabled()) effects_.push_back(p);
 
   glEnable(GL_SCISSOR_TEST);
   const auto cameras = CamerasToDraw();
+  shadowed_ = nullptr;
+  if (!cameras.empty() && profile.shadowMapSize > 0 && DrawShadows(*cameras.front(), profile))
+    shadowed_ = cameras.front();
   if (cameras.empty()) {
     glViewport(0, 0, width, height);
     glScissor(0, 0, width, height);
@@ -115,6 +122,35 @@ void SceneRenderer::Draw(int width, int height, const QualityProfile& profile) {
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   customMeshes_.Sweep();
+}
+
+namespace {
+
+Vector3 SunDirection(const Light* light) {
+  return light ? glm::normalize(light->direction()) : glm::normalize(Vector3{-0.3f, -1, 0.45f});
+}
+
+}  // namespace
+
+bool SceneRenderer::DrawShadows(const Camera& camera, const QualityProfile& profile) {
+  if (camera.orthographic) return false;  // the radar's map from above
+  const glm::mat4 sun = SunViewProjection(SunDirection(Light::main()), camera.transform().position(),
+                                          camera.transform().forward(), profile.shadowRadius, profile.shadowMapSize);
+  const Frustum seen(sun);
+  shadows_->Begin(profile.shadowMapSize, sun);
+  for (const MeshRenderer* m : renderers_) {
+    const GameObject& o = m->gameObject();
+    if (!m->castShadows || m->color.a < 1 || !o.activeInHierarchy() || !camera.ShowsLayer(o.layer)) continue;
+    if (!seen.MayShow(m->worldBounds())) continue;
+    shadows_->SetModel(m->transform().localToWorldMatrix());
+    if (m->customMesh)
+      customMeshes_.Draw(m->customMesh);
+    else
+      meshes_.Draw(m->mesh);
+  }
+  shadows_->End();
+  shadowTexel_ = 2 * profile.shadowRadius / static_cast<float>(profile.shadowMapSize);
+  return true;
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const QualityProfile& profile) {
@@ -132,7 +168,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   const glm::mat4 viewProjection = Projection(camera, aspect, farClip) * camera.viewMatrix();
   const Vector3 eye = camera.transform().position();
   const bool sky = camera.clearFlags == Camera::ClearFlags::Skybox;
-  const Vector3 fogColor = sky ? kHorizon : Rgb(camera.backgroundColor);
+  const SkyLook& look = look_;
+  const Vector3 fogColor = sky ? Rgb(look.fog) : Rgb(camera.backgroundColor);
 
   glDepthMask(GL_TRUE);
   if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
@@ -146,9 +183,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     glDisable(GL_BLEND);
     sky_->Use();
     SetMatrix(sky_->Uniform("uInverseViewProjection"), glm::inverse(viewProjection));
-    SetVector(sky_->Uniform("uZenith"), kZenith);
-    SetVector(sky_->Uniform("uHorizon"), kHorizon);
-    SetVector(sky_->Uniform("uGround"), kGroundHaze);
+    SetVector(sky_->Uniform("uZenith"), Rgb(look.zenith));
+    SetVector(sky_->Uniform("uHorizon"), Rgb(look.horizon));
+    SetVector(sky_->Uniform("uGround"), Rgb(look.groundHaze));
     meshes_.DrawFullScreenTriangle();
   }
 
@@ -168,15 +205,20 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   std::sort(clear.begin(), clear.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
   const Light* light = Light::main();
-  const Vector3 lightDirection = light ? glm::normalize(light->direction()) : glm::normalize(Vector3{-0.3f, -1, 0.45f});
+  const Vector3 lightDirection = SunDirection(light);
   const Vector3 lightColor = light ? Rgb(light->color) * light->intensity : Vector3{1, 0.97f, 0.9f};
   const Vector3 ambient = light ? Rgb(light->ambient) : Vector3{0.38f, 0.4f, 0.45f};
-  const FogRange fog = FogFor(profile, farClip);
+  const FogRange fog = FogFor(profile, farClip, sky ? look.fogDistance : 0);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);  // thin meshes (the plane) are seen from both sides
-  for (const ShaderProgram* program : {&textured_->program(), mesh_.get()}) {
+  glDisable(GL_CULL_FACE);        // thin meshes (the plane) are seen from both sides
+  constexpr int kShadowUnit = 1;  // unit 0 is the material's picture
+  shadows_->Bind(kShadowUnit);
+  const bool shadowed = &camera == shadowed_;
+  ShaderProgram& flat = *mesh_[shadowed ? 1 : 0];
+  ShaderProgram& pictured = textured_->program(shadowed);
+  for (const ShaderProgram* program : {&pictured, &flat}) {
     program->Use();
     SetMatrix(program->Uniform("uViewProjection"), viewProjection);
     SetVector(program->Uniform("uLightDirection"), lightDirection);
@@ -185,13 +227,17 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     SetVector(program->Uniform("uEye"), eye);
     SetVector(program->Uniform("uFogColor"), fogColor);
     glUniform2f(program->Uniform("uFog"), fog.start, fog.end);
+    if (!shadowed) continue;
+    glUniform1i(program->Uniform("uShadowMap"), kShadowUnit);
+    SetMatrix(program->Uniform("uShadowMatrix"), shadows_->lookup());
+    glUniform1f(program->Uniform("uShadowTexel"), shadowTexel_);
   }
   auto draw = [&](const MeshRenderer& m) {
     const bool textured = !m.mainTexture.empty();
-    const ShaderProgram& program = textured ? textured_->program() : *mesh_;
+    const ShaderProgram& program = textured ? pictured : flat;
     if (textured) {
       program.Use();
-      textured_->Prepare(m);
+      textured_->Prepare(program, m);
     }
     const glm::mat4 matrix = m.transform().localToWorldMatrix();
     SetMatrix(program.Uniform("uModel"), matrix);
@@ -203,7 +249,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
       customMeshes_.Draw(m.customMesh);
     else
       meshes_.Draw(m.mesh);
-    if (textured) mesh_->Use();
+    if (textured) flat.Use();
     ++meshesDrawn_;
   };
   glDisable(GL_BLEND);

@@ -1,10 +1,12 @@
 #pragma once
 // Draws the 3D scene: for every camera to draw (render_plan.hpp), in its viewport, the sky (or its
-// clear colour), then every enabled MeshRenderer on an active object of a layer the camera shows
+// clear colour; sky.hpp), then every enabled MeshRenderer on an active object of a layer the camera shows
 // (its built-in mesh or its mesh made in code, with its vertex colours), lit by the main Light and
+// shadowed where the quality has shadows (shadow_map.hpp, for the first camera, around it) and
 // fogged towards the horizon (textured materials: textured_pass.hpp); see-through colours after the solid ones,
 // far to near; then the particle effects. Objects outside the view or beyond the quality's view
 // distance are skipped.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/backends/desktop/particle_points.hpp"
 #include "engine/backends/desktop/render_plan.hpp"
 #include "engine/backends/desktop/shader_program.hpp"
+#include "engine/media/sky.hpp"
 
 namespace engine {
 class Camera;
@@ -24,6 +27,7 @@ class ParticleSystem;
 namespace engine::desktop {
 
 class GpuMeshes;
+class ShadowMap;
 class TexturedPass;
 
 class SceneRenderer {
@@ -39,15 +43,22 @@ class SceneRenderer {
  private:
   explicit SceneRenderer(const GpuMeshes& meshes);
   void DrawCamera(const Camera& camera, int width, int height, const QualityProfile& profile);
+  // The sun's depth over the ground around `camera`; false when there is nothing to shadow.
+  bool DrawShadows(const Camera& camera, const QualityProfile& profile);
   void DrawParticles(const glm::mat4& viewProjection, float pixelsPerUnit, bool perspective);
 
   const GpuMeshes& meshes_;
   CustomMeshes customMeshes_;
-  std::unique_ptr<ShaderProgram> mesh_, sky_, particles_;
+  std::array<std::unique_ptr<ShaderProgram>, 2> mesh_;  // without, with shadows
+  std::unique_ptr<ShaderProgram> sky_, particles_;
   std::unique_ptr<TexturedPass> textured_;  // materials with a main texture
+  std::unique_ptr<ShadowMap> shadows_;
+  const Camera* shadowed_ = nullptr;  // the camera this frame's shadow map was made for
+  float shadowTexel_ = 0;             // its texel's size in metres
   GLuint particleVao_ = 0, particleBuffer_ = 0;
   std::vector<MeshRenderer*> renderers_;  // this frame's
   std::vector<ParticleSystem*> effects_;  // this frame's
+  SkyLook look_;                          // this frame's
   std::vector<ParticlePoint> points_;     // this camera's
   int meshesDrawn_ = 0;
 };

@@ -24,8 +24,11 @@ void main() {
 }
 )";
 
-// The sun's light and the distance fog, shared by the lit passes: a fragment body placed after
-// this one calls LitAndFogged with its surface colour (see LitFragment).
+// The sun's light, its shadows and the distance fog, shared by the lit passes: a fragment body
+// placed after this one calls LitAndFogged with its surface colour (see LitFragment). Shadows come
+// from the sun's depth map (shadow_map.hpp), four filtered lookups on a rotated grid for a soft
+// edge, fading out towards the rim of the ground the map covers. Programs built without
+// MD_SHADOWED do no lookups at all (a software renderer pays for both sides of a branch).
 inline constexpr const char* kLitAndFogged = R"(
 in vec3 vNormal;
 in vec3 vWorld;
@@ -35,9 +38,31 @@ uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
+#ifdef MD_SHADOWED
+uniform highp sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform float uShadowTexel;
+float Sunlit(vec3 n) {
+  // Lifted off the surface along its normal, so that a face does not shadow itself.
+  vec4 s = uShadowMatrix * vec4(vWorld + n * (1.5 * uShadowTexel), 1.0);
+  vec3 p = s.xyz / s.w;
+  vec2 rim = abs(p.xy - 0.5) * 2.0;
+  float outside = smoothstep(0.85, 1.0, max(rim.x, rim.y));
+  if (outside >= 1.0 || p.z >= 1.0) return 1.0;
+  vec2 t = 1.0 / vec2(textureSize(uShadowMap, 0));
+  float lit = texture(uShadowMap, vec3(p.xy + vec2(-1.5, -0.5) * t, p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(0.5, -1.5) * t, p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(1.5, 0.5) * t, p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(-0.5, 1.5) * t, p.z));
+  return mix(lit * 0.25, 1.0, outside);
+}
+#else
+float Sunlit(vec3 n) { return 1.0; }
+#endif
 vec4 LitAndFogged(vec4 base) {
   vec3 n = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
   float diffuse = max(dot(n, -uLightDirection), 0.0);
+  if (diffuse > 0.0) diffuse *= Sunlit(n);
   float skyward = 0.6 + 0.4 * n.y;
   vec3 lit = base.rgb * (uAmbient * skyward + uLightColor * diffuse);
   float distance = length(vWorld - uEye);
@@ -46,8 +71,11 @@ vec4 LitAndFogged(vec4 base) {
 }
 )";
 
-// A lit pass's whole fragment body: the shared light and fog, then `body`.
-inline std::string LitFragment(const char* body) { return std::string(kLitAndFogged) + body; }
+// A lit pass's whole fragment body: the shared light and fog, with or without the sun's shadows,
+// then `body`.
+inline std::string LitFragment(const char* body, bool shadowed) {
+  return std::string(shadowed ? "#define MD_SHADOWED\n" : "") + kLitAndFogged + body;
+}
 
 inline constexpr const char* kMeshFragment = R"(
 in vec4 vColor;

@@ -149,10 +149,13 @@ Texel Metal(float u, float v) {
 }  // namespace
 
 std::unique_ptr<TexturedPass> TexturedPass::Create(std::string& error) {
-  auto program = ShaderProgram::Build("textured mesh", kVertex, shaders::LitFragment(kFragment).c_str(), error);
-  if (!program) return nullptr;
   std::unique_ptr<TexturedPass> pass(new TexturedPass());
-  pass->program_ = std::move(program);
+  for (bool shadowed : {false, true}) {
+    auto& program = pass->programs_[shadowed ? 1 : 0];
+    program = ShaderProgram::Build(shadowed ? "shadowed textured mesh" : "textured mesh", kVertex,
+                                   shaders::LitFragment(kFragment, shadowed).c_str(), error);
+    if (!program) return nullptr;
+  }
   return pass;
 }
 
@@ -196,12 +199,12 @@ GLuint TexturedPass::TextureFor(const std::string& name) {
   return texture;
 }
 
-void TexturedPass::Prepare(const MeshRenderer& renderer) {
+void TexturedPass::Prepare(const ShaderProgram& program, const MeshRenderer& renderer) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, TextureFor(renderer.mainTexture));
-  glUniform1i(program_->Uniform("uTexture"), 0);
-  glUniform2f(program_->Uniform("uTextureOffset"), renderer.mainTextureOffset.x, renderer.mainTextureOffset.y);
-  glUniform2f(program_->Uniform("uTextureScale"), renderer.mainTextureScale.x, renderer.mainTextureScale.y);
+  glUniform1i(program.Uniform("uTexture"), 0);
+  glUniform2f(program.Uniform("uTextureOffset"), renderer.mainTextureOffset.x, renderer.mainTextureOffset.y);
+  glUniform2f(program.Uniform("uTextureScale"), renderer.mainTextureScale.x, renderer.mainTextureScale.y);
 }
 
 }  // namespace engine::desktop

@@ -6,6 +6,7 @@
 // "conveyor", "clouds", "stripes", "asphalt", "road" (asphalt with edge lines and a dashed centre
 // line along the picture's v), "grass", "dirt", "concrete", "metal"; any other name draws as the
 // plain colour.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,15 +25,16 @@ class TexturedPass {
   static std::unique_ptr<TexturedPass> Create(std::string& error);
   ~TexturedPass();
 
-  // The program, for the frame's uniforms (the same names as the flat pass).
-  ShaderProgram& program() const { return *program_; }
-  // With the program in use: binds the renderer's picture and its offset and scale.
-  void Prepare(const MeshRenderer& renderer);
+  // The program with or without the sun's shadows, for the frame's uniforms (the same names as
+  // the flat pass).
+  ShaderProgram& program(bool shadowed) const { return *programs_[shadowed ? 1 : 0]; }
+  // With `program` (one of the two) in use: binds the renderer's picture and its offset and scale.
+  void Prepare(const ShaderProgram& program, const MeshRenderer& renderer);
 
  private:
   GLuint TextureFor(const std::string& name);
 
-  std::unique_ptr<ShaderProgram> program_;
+  std::array<std::unique_ptr<ShaderProgram>, 2> programs_;  // without, with shadows
   std::map<std::string, GLuint> textures_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "game/level/level_route.hpp"
 #include "game/level/road_recovery.hpp"
+#include "game/level/road_surface.hpp"
 #include "game/scenes/level_file/kind_readers.hpp"
 #include "game/scenes/level_file/level_context.hpp"
 #include "game/scenes/level_file/level_hooks.hpp"
@@ -42,6 +43,12 @@ void AddRecovery(const LevelPlan& plan, const Ground& ground, const LevelSetup& 
   if (ground.grid) recovery->ground = [grid = ground.grid](float x, float z) { return grid->At(x, z); };
 }
 
+// Where the tarmac is, for the dust the wheels throw up beside it.
+void AddRoadSurface(const LevelContext& level) {
+  auto* surface = engine::GameObject::Create("RoadSurface")->AddComponent<RoadSurface>();
+  for (const auto& [name, road] : level.roads()) surface->roads.push_back({road.path, road.width});
+}
+
 void IntroOnStart(LevelContext& level) {
   engine::Handle<GameManagerScript> gm(level.level.gm);
   level.level.ui.startButton->onClick.AddListener([gm] {
@@ -60,9 +67,11 @@ void BuildLevel(const LevelPlan& plan) {
   setup.flatGround = !plan.world.terrain;
   setup.groundSize = plan.world.groundSize;
   setup.groundColor = plan.world.groundColor;
+  setup.timeOfDay = plan.world.timeOfDay;
   level.level = BuildLevelCore(setup);
   BuildWorld(plan.world, ground, level);
   AddRecovery(plan, ground, setup, level);
+  AddRoadSurface(level);
   for (const auto& object : plan.objects) object.build(level);
   if (plan.plane) BuildPlane(*plan.plane, setup.start, setup.startYaw, level);
   level.RunLater();

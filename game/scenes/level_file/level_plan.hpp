@@ -11,6 +11,7 @@
 #include "engine/media/color.hpp"
 #include "game/scenes/level_core.hpp"
 #include "game/scenes/level_file/checked_json.hpp"
+#include "game/scenes/time_of_day.hpp"
 
 namespace game::level_file {
 
@@ -52,6 +53,7 @@ struct AreaPlan {
 struct WorldPlan {
   float groundSize = 420;
   engine::Color groundColor{0.36f, 0.58f, 0.3f, 1};
+  TimeOfDay timeOfDay = TimeOfDay::Noon;  // "sky"
   std::optional<TerrainPlan> terrain;
   AreaPlan area;
   std::vector<RoadPlan> roads;

@@ -63,6 +63,7 @@ void ReadRoads(CheckedObject& world, WorldPlan& plan, ReadContext& names) {
 WorldPlan ReadWorld(CheckedObject world, ReadContext& names) {
   WorldPlan plan;
   ReadGround(world, plan);
+  plan.timeOfDay = TimeOfDayNamed(world.Choice("sky", "noon", TimeOfDayNames()));
   ReadTerrain(world, plan);
   ReadArea(world, plan);
   ReadRoads(world, plan, names);
