@@ -88,14 +88,16 @@ void CarControls(GameObject* hud, const Built& b) {
   tilt("RotateAngelCarDown", {{0, 0}, {170, 170}, {130, 70}}, "TILT DOWN", kAirControl);
 }
 
-// What the player reads while driving: the speed, the objective and the way to it.
-void BuildReadouts(GameObject* hud, const Built& b, const std::string& objective) {
+// What the player reads while driving: the speed, the objective and the way to it. A plane's
+// parking gauge sits under the clock, so there the objective and the way go below it.
+void BuildReadouts(GameObject* hud, const Built& b, const std::string& objective, bool flight) {
+  const float below = flight ? -60.0f : 0.0f;
   auto* speed = Label("Speedometer", hud, {{0.5f, 0}, {0, 20}, {220, 56}}, "0 km/h", 34);
   auto* meter = speed->gameObject().AddComponent<Speedometer>();
   meter->text = speed;
   meter->gm = b.gm;
-  Label("ObjectiveLine", hud, {{0.5f, 1}, {0, -114}, {760, 32}}, objective, 22);
-  auto* way = Label("GoalMarker", hud, {{0.5f, 1}, {0, -150}, {320, 40}}, "", 28, TextAnchor::MiddleCenter,
+  Label("ObjectiveLine", hud, {{0.5f, 1}, {0, -114 + below}, {900, 32}}, objective, 22);
+  auto* way = Label("GoalMarker", hud, {{0.5f, 1}, {0, -150 + below}, {320, 40}}, "", 28, TextAnchor::MiddleCenter,
                     {0.55f, 0.85f, 1, 1});
   auto* marker = way->gameObject().AddComponent<GoalMarker>();
   marker->text = way;
@@ -107,7 +109,7 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
   const bool flight = options.flight;
   auto* hud = FullGroup("InGameUI", canvas);
   c.InGameUI = hud;
-  BuildReadouts(hud, b, options.objective);
+  BuildReadouts(hud, b, options.objective, flight);
 
   auto* clock = Panel("ClockBack", hud, {{0.5f, 1}, {0, -12}, {190, 60}}, colors::panel);
   out.timerText = Label("timerText", clock, {{0.5f, 0.5f}, {0, 0}, {180, 56}}, "00:00", 40);
