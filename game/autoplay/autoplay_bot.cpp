@@ -320,6 +320,8 @@ void AutoplayBot::Finish(GameManagerScript& gm, bool complete) {
                     : health && health->currentHealth <= 0 ? "vehicle destroyed"
                     : gm.Level_clockTime < 1               ? "time out"
                                                            : "failed";
+    // The last clock value seen is the last whole second shown; a time out used it all.
+    if (result.reason == "time out") result.left = 0;
   }
   results_.push_back(result);
   if (onResult) onResult(result);

@@ -32,6 +32,7 @@ constexpr float kReverseTime = 1.2f;  // seconds backing out
 // An enemy car's size (m) and how much of it a glancing blow takes.
 constexpr float kEnemyHalfLength = 2.3f, kEnemyHalfWidth = 1.1f, kCarHalfWidth = 1.0f;
 constexpr float kOverlap = 1.2f;
+constexpr float kCloseRange = 20;   // metres within which a charge from a standstill hurts little
 constexpr float kLeadLimit = 2.0f;  // seconds ahead at most that an enemy's way is foreseen
 
 Vector3 Flat(Vector3 v) {
@@ -189,12 +190,20 @@ Controls HuntDriver::Step(const CarView& car, const std::vector<EnemyView>& enem
       return round;
     }
     detouring_ = false;
-    if (std::abs(error) < kAligned && (strike >= kStrikeSpeed || cornered_)) {
+    // Cornered, a charge from afar is the best there is; from close by it only pushes.
+    const bool pressed = cornered_ && distance > kCloseRange;
+    if (std::abs(error) < kAligned && (strike >= kStrikeSpeed || pressed)) {
       Enter(Phase::Charge);
       // The side stays for the whole charge: passing the side the car comes from.
       side_ = error > 0 ? -1.0f : 1.0f;
-    } else if (strike < kStrikeSpeed && !cornered_ && (std::abs(error) < kAligned || std::abs(error) > 45)) {
+    } else if (cornered_ && !pressed && Ahead(car, kWallRoom + 4) < kWallRoom + 2) {
+      // Nose to a wall with the enemy close: back off the wall before running on.
+      cornered_ = false;
+      Enter(Phase::Reverse);
+      reverseSteer_ = error > 0 ? -1.0f : 1.0f;
+    } else if (strike < kStrikeSpeed && !pressed && (std::abs(error) < kAligned || std::abs(error) > 45)) {
       // Too close to strike hard, and a chasing enemy would only circle: get room first.
+      cornered_ = false;
       EnterRunOn();
       if (again) return Step(car, enemies, 0, depth + 1);
     } else if (std::abs(error) > 60 && Ahead(car, kWallRoom + 4) < kWallRoom + 2) {
