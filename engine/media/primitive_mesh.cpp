@@ -7,8 +7,12 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 24;  // around round meshes
-constexpr int kRings = 12;     // pole to pole on spheres and capsule ends
+// Round meshes: segments around, rings pole to pole on spheres and capsule ends. The far kind
+// stands in for small, distant ones.
+struct Roundness {
+  int segments, rings;
+};
+constexpr Roundness kNear{24, 12}, kFar{12, 6};
 
 void Quad(MeshData& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
   const auto base = static_cast<std::uint32_t>(m.vertices.size());
@@ -59,12 +63,13 @@ MeshData Ramp() {
 }
 
 // A surface of revolution about y: `profile` gives (radius, y) from bottom to top.
-MeshData Lathe(const std::vector<std::array<float, 2>>& profile, const std::vector<Vector3>& profileNormals) {
+MeshData Lathe(const std::vector<std::array<float, 2>>& profile, const std::vector<Vector3>& profileNormals,
+               int segments) {
   MeshData m;
-  const auto cols = static_cast<std::uint32_t>(kSegments + 1);
+  const auto cols = static_cast<std::uint32_t>(segments + 1);
   for (std::size_t r = 0; r < profile.size(); ++r) {
-    for (int s = 0; s <= kSegments; ++s) {
-      const float a = 2 * kPi * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+      const float a = 2 * kPi * static_cast<float>(s) / segments;
       const float c = std::cos(a), sn = std::sin(a);
       m.vertices.push_back({profile[r][0] * c, profile[r][1], profile[r][0] * sn});
       const Vector3 n = profileNormals[r];
@@ -72,7 +77,7 @@ MeshData Lathe(const std::vector<std::array<float, 2>>& profile, const std::vect
     }
   }
   for (std::uint32_t r = 0; r + 1 < profile.size(); ++r)
-    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s) {
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
       const std::uint32_t a = r * cols + s, b = a + 1, c = a + cols, d = c + 1;
       for (std::uint32_t i : {a, c, b, b, c, d}) m.indices.push_back(i);
     }
@@ -80,35 +85,37 @@ MeshData Lathe(const std::vector<std::array<float, 2>>& profile, const std::vect
 }
 
 // Profile rows for a sphere (or capsule end) of radius r centred at height cy, from angle lo to hi.
-void Arc(std::vector<std::array<float, 2>>& p, std::vector<Vector3>& n, float r, float cy, float lo, float hi) {
-  for (int i = 0; i <= kRings / 2; ++i) {
-    const float t = lo + (hi - lo) * static_cast<float>(i) / (kRings / 2);
+void Arc(std::vector<std::array<float, 2>>& p, std::vector<Vector3>& n, float r, float cy, float lo, float hi,
+         int rings) {
+  for (int i = 0; i <= rings / 2; ++i) {
+    const float t = lo + (hi - lo) * static_cast<float>(i) / (rings / 2);
     p.push_back({r * std::cos(t), cy + r * std::sin(t)});
     n.push_back({std::cos(t), std::sin(t), 0});
   }
 }
 
-MeshData Sphere() {
+MeshData Sphere(Roundness r) {
   std::vector<std::array<float, 2>> p;
   std::vector<Vector3> n;
-  Arc(p, n, 0.5f, 0, -kPi / 2, 0);
-  Arc(p, n, 0.5f, 0, 0, kPi / 2);
-  return Lathe(p, n);
+  Arc(p, n, 0.5f, 0, -kPi / 2, 0, r.rings);
+  Arc(p, n, 0.5f, 0, 0, kPi / 2, r.rings);
+  return Lathe(p, n, r.segments);
 }
 
-MeshData Capsule() {
+MeshData Capsule(Roundness r) {
   std::vector<std::array<float, 2>> p;
   std::vector<Vector3> n;
-  Arc(p, n, 0.25f, -0.25f, -kPi / 2, 0);
-  Arc(p, n, 0.25f, 0.25f, 0, kPi / 2);
-  return Lathe(p, n);
+  Arc(p, n, 0.25f, -0.25f, -kPi / 2, 0, r.rings);
+  Arc(p, n, 0.25f, 0.25f, 0, kPi / 2, r.rings);
+  return Lathe(p, n, r.segments);
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(Roundness r) {
+  const int segments = r.segments;
   const float h = 0.5f;
-  MeshData m = Lathe({{h, -h}, {h, h}}, {{1, 0, 0}, {1, 0, 0}});
-  for (int s = 0; s < kSegments; ++s) {
-    const float a0 = 2 * kPi * static_cast<float>(s) / kSegments, a1 = 2 * kPi * static_cast<float>(s + 1) / kSegments;
+  MeshData m = Lathe({{h, -h}, {h, h}}, {{1, 0, 0}, {1, 0, 0}}, segments);
+  for (int s = 0; s < segments; ++s) {
+    const float a0 = 2 * kPi * static_cast<float>(s) / segments, a1 = 2 * kPi * static_cast<float>(s + 1) / segments;
     const Vector3 p0{h * std::cos(a0), 0, h * std::sin(a0)}, p1{h * std::cos(a1), 0, h * std::sin(a1)};
     Triangle(m, {0, h, 0}, p1 + Vector3{0, h, 0}, p0 + Vector3{0, h, 0}, {0, 1, 0});
     Triangle(m, {0, -h, 0}, p0 - Vector3{0, h, 0}, p1 - Vector3{0, h, 0}, {0, -1, 0});
@@ -137,7 +144,12 @@ Bounds LocalBounds(PrimitiveMesh mesh) {
 }
 
 const MeshData& PrimitiveMeshData(PrimitiveMesh mesh) {
-  static const std::array<MeshData, 6> meshes{Box(), Cylinder(), Sphere(), Plane(), Ramp(), Capsule()};
+  static const std::array<MeshData, 6> meshes{Box(), Cylinder(kNear), Sphere(kNear), Plane(), Ramp(), Capsule(kNear)};
+  return meshes[static_cast<std::size_t>(mesh)];
+}
+
+const MeshData& FarPrimitiveMeshData(PrimitiveMesh mesh) {
+  static const std::array<MeshData, 6> meshes{Box(), Cylinder(kFar), Sphere(kFar), Plane(), Ramp(), Capsule(kFar)};
   return meshes[static_cast<std::size_t>(mesh)];
 }
 

@@ -39,6 +39,8 @@ Bounds MeshBounds(const MeshData& mesh);
 Bounds LocalBounds(PrimitiveMesh mesh);
 // Built once per kind and kept for the run of the program.
 const MeshData& PrimitiveMeshData(PrimitiveMesh mesh);
+// The same shapes with fewer facets on the round ones, for where they cover few pixels.
+const MeshData& FarPrimitiveMeshData(PrimitiveMesh mesh);
 const char* PrimitiveMeshName(PrimitiveMesh mesh);
 
 }  // namespace engine

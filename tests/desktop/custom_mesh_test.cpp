@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/media/camera.hpp"
+#include "engine/media/height_grid_mesh.hpp"
 #include "engine/media/light.hpp"
 #include "engine/media/mesh_renderer.hpp"
 #include "tests/desktop/ui_fixture.hpp"
@@ -92,4 +93,31 @@ TEST_F(CustomMeshWindow, AMeshIsUploadedOnceAndFreedWhenNothingHoldsIt) {
   wall->customMesh = Wall();  // a new mesh, maybe where the old one was in memory
   EXPECT_TRUE(Reddish(At(Shot(), {500, 360})));
   EXPECT_EQ(frontend().customMeshesOnGpu(), 1);
+}
+
+// A ground big enough to be drawn in patches, turned and stretched by its object and seen from
+// inside it, looking all ways: every part in view is drawn (no patch dropped by a wrong box).
+TEST_F(CustomMeshWindow, ALargeGroundSeenFromInsideHasNoHoles) {
+  constexpr int kSamples = 101;  // 20 000 triangles
+  auto ground = HeightGridMesh(kSamples, kSamples, 1.0f, std::vector<float>(kSamples * kSamples, 0.0f));
+  const Bounds local = MeshBounds(*ground);
+  wall->customMesh = ground;
+  wall->color = Color::red;
+  wall->transform().SetLocalScale({3, 1, 2});
+  wall->transform().SetLocalEulerAngles({0, 90, 0});
+  // Its middle under the camera: turned a quarter, local x runs along world -z and z along x.
+  const Vector3 middle = Vector3(wall->transform().localToWorldMatrix() * glm::vec4(local.center, 1));
+  wall->transform().SetPosition(wall->transform().position() - Vector3{middle.x, 0, middle.z});
+  for (float yaw : {0.0f, 45.0f, 130.0f, 270.0f}) {
+    Transform& cam = Camera::main()->transform();
+    cam.SetPosition({20, 20, -15});
+    cam.SetLocalEulerAngles({25, yaw, 0});
+    const desktop::Picture p = Shot();
+    for (float x = 20; x < 1280; x += 60)
+      for (float y = 30; y < 400; y += 40) {
+        const Pixel px = At(p, {x, y});
+        ASSERT_TRUE(px.r > 40 && px.r > 2 * px.g && px.r > 2 * px.b)
+            << "yaw " << yaw << " at (" << x << ", " << y << "): " << int(px.r) << " " << int(px.g) << " " << int(px.b);
+      }
+  }
 }

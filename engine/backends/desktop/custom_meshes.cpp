@@ -1,8 +1,53 @@
 #include "engine/backends/desktop/custom_meshes.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine::desktop {
+namespace {
+
+// Below this many triangles a mesh is drawn whole; above it, in patches of about kPatch.
+constexpr std::size_t kSplitAbove = 4096, kPatch = 1024;
+
+// Reorders whole triangles into a grid of patches across the mesh's ground plan (x, z), each
+// patch contiguous in `indices`.
+template <typename P>
+std::vector<P> SplitIntoPatches(const std::vector<Vector3>& vertices, std::vector<std::uint32_t>& indices) {
+  const std::size_t triangles = indices.size() / 3;
+  if (triangles <= kSplitAbove) return {};
+  Vector3 lo = vertices[indices[0]], hi = lo;
+  for (std::uint32_t i : indices) {
+    lo = glm::min(lo, vertices[i]);
+    hi = glm::max(hi, vertices[i]);
+  }
+  const int side = std::max(1, static_cast<int>(std::lround(std::sqrt(static_cast<double>(triangles) / kPatch))));
+  auto cell = [&](float v, float a, float b) {
+    return b > a ? std::clamp(static_cast<int>((v - a) / (b - a) * static_cast<float>(side)), 0, side - 1) : 0;
+  };
+  std::vector<std::vector<std::uint32_t>> cells(static_cast<std::size_t>(side * side));
+  for (std::size_t t = 0; t < triangles; ++t) {
+    const Vector3 c = (vertices[indices[3 * t]] + vertices[indices[3 * t + 1]] + vertices[indices[3 * t + 2]]) / 3.0f;
+    auto& into = cells[static_cast<std::size_t>(cell(c.z, lo.z, hi.z) * side + cell(c.x, lo.x, hi.x))];
+    into.insert(into.end(), indices.begin() + static_cast<std::ptrdiff_t>(3 * t),
+                indices.begin() + static_cast<std::ptrdiff_t>(3 * t + 3));
+  }
+  std::vector<P> patches;
+  indices.clear();
+  for (const auto& c : cells) {
+    if (c.empty()) continue;
+    Vector3 a = vertices[c[0]], b = a;
+    for (std::uint32_t i : c) {
+      a = glm::min(a, vertices[i]);
+      b = glm::max(b, vertices[i]);
+    }
+    patches.push_back({static_cast<GLsizei>(indices.size()), static_cast<GLsizei>(c.size()), {(a + b) * 0.5f, b - a}});
+    indices.insert(indices.end(), c.begin(), c.end());
+  }
+  return patches;
+}
+
+}  // namespace
 
 CustomMeshes::~CustomMeshes() {
   for (auto& [key, e] : entries_) Free(e);
@@ -34,6 +79,7 @@ CustomMeshes::Entry CustomMeshes::Upload(const std::shared_ptr<const MeshData>& 
   }
 
   Entry e;
+  e.patches = SplitIntoPatches<Patch>(data.vertices, indices);
   e.data = mesh;
   e.count = static_cast<GLsizei>(indices.size());
   glGenVertexArrays(1, &e.vao);
@@ -66,8 +112,8 @@ void CustomMeshes::Free(Entry& e) {
   e = {};
 }
 
-void CustomMeshes::Draw(const std::shared_ptr<const MeshData>& mesh) {
-  if (!mesh) return;
+const CustomMeshes::Entry* CustomMeshes::Find(const std::shared_ptr<const MeshData>& mesh) {
+  if (!mesh) return nullptr;
   auto it = entries_.find(mesh.get());
   if (it != entries_.end() && it->second.data.expired()) {
     // A mesh that went away and a new one that came at the same address.
@@ -76,9 +122,39 @@ void CustomMeshes::Draw(const std::shared_ptr<const MeshData>& mesh) {
     it = entries_.end();
   }
   if (it == entries_.end()) it = entries_.emplace(mesh.get(), Upload(mesh)).first;
-  if (it->second.count == 0) return;
-  glBindVertexArray(it->second.vao);
-  glDrawElements(GL_TRIANGLES, it->second.count, GL_UNSIGNED_INT, nullptr);
+  return it->second.count == 0 ? nullptr : &it->second;
+}
+
+void CustomMeshes::Draw(const std::shared_ptr<const MeshData>& mesh) {
+  const Entry* e = Find(mesh);
+  if (!e) return;
+  glBindVertexArray(e->vao);
+  glDrawElements(GL_TRIANGLES, e->count, GL_UNSIGNED_INT, nullptr);
+}
+
+void CustomMeshes::Draw(const std::shared_ptr<const MeshData>& mesh, const glm::mat4& model, const ViewFrustum& seen) {
+  const Entry* e = Find(mesh);
+  if (!e) return;
+  glBindVertexArray(e->vao);
+  if (e->patches.empty()) {
+    glDrawElements(GL_TRIANGLES, e->count, GL_UNSIGNED_INT, nullptr);
+    return;
+  }
+  // Neighbouring patches that both show go out as one call.
+  GLsizei first = 0, count = 0;
+  auto flush = [&] {
+    if (count > 0)
+      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+    count = 0;
+  };
+  for (const Patch& p : e->patches) {
+    if (!seen.MayShow(TransformBounds(p.bounds, model))) continue;
+    if (count > 0 && first + count != p.first) flush();
+    if (count == 0) first = p.first;
+    count += p.count;
+  }
+  flush();
 }
 
 void CustomMeshes::Sweep() {

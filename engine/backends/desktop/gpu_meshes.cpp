@@ -6,7 +6,8 @@ namespace engine::desktop {
 
 GpuMeshes::GpuMeshes() {
   for (std::size_t k = 0; k < meshes_.size(); ++k) {
-    const MeshData& data = PrimitiveMeshData(static_cast<PrimitiveMesh>(k));
+    const auto kind = static_cast<PrimitiveMesh>(k % kKinds);
+    const MeshData& data = k < kKinds ? PrimitiveMeshData(kind) : FarPrimitiveMeshData(kind);
     std::vector<float> interleaved;
     interleaved.reserve(data.vertices.size() * 6);
     for (std::size_t i = 0; i < data.vertices.size(); ++i)
@@ -53,8 +54,8 @@ GpuMeshes::~GpuMeshes() {
   glDeleteVertexArrays(1, &emptyVao_);
 }
 
-void GpuMeshes::Draw(PrimitiveMesh mesh) const {
-  const Mesh& m = meshes_[static_cast<std::size_t>(mesh)];
+void GpuMeshes::Draw(PrimitiveMesh mesh, bool far) const {
+  const Mesh& m = meshes_[static_cast<std::size_t>(mesh) + (far ? kKinds : 0)];
   glBindVertexArray(m.vao);
   glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
 }

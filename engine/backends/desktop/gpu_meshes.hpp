@@ -15,8 +15,8 @@ class GpuMeshes {
   GpuMeshes(const GpuMeshes&) = delete;
   GpuMeshes& operator=(const GpuMeshes&) = delete;
 
-  // Positions at attribute 0, normals at attribute 1.
-  void Draw(PrimitiveMesh mesh) const;
+  // Positions at attribute 0, normals at attribute 1; `far` picks the kind with fewer facets.
+  void Draw(PrimitiveMesh mesh, bool far = false) const;
   // The square 0..1 × 0..1 as a triangle strip, positions (vec2) at attribute 0.
   void DrawQuad() const;
   // Three vertices without attributes (a full-screen triangle made from gl_VertexID).
@@ -27,7 +27,8 @@ class GpuMeshes {
     GLuint vao = 0, vertices = 0, indices = 0;
     GLsizei count = 0;
   };
-  std::array<Mesh, 6> meshes_{};
+  static constexpr std::size_t kKinds = 6;
+  std::array<Mesh, 2 * kKinds> meshes_{};  // near kinds, then far ones
   GLuint quadVao_ = 0, quadBuffer_ = 0, emptyVao_ = 0;
 };
 

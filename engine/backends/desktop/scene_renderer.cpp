@@ -11,6 +11,7 @@
 #include "engine/backends/desktop/scene_shaders.hpp"
 #include "engine/backends/desktop/shadow_map.hpp"
 #include "engine/backends/desktop/textured_pass.hpp"
+#include "engine/backends/desktop/view_frustum.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/media/camera.hpp"
 #include "engine/media/light.hpp"
@@ -31,23 +32,6 @@ glm::mat4 Projection(const Camera& c, float aspect, float farClip) {
   }
   return glm::perspectiveLH_NO(glm::radians(c.fieldOfView), aspect, nearClip, farClip);
 }
-
-// The view's six planes (a·p + d >= 0 inside), from the combined matrix.
-struct Frustum {
-  std::array<glm::vec4, 6> planes;
-  explicit Frustum(const glm::mat4& m) {
-    const glm::mat4 t = glm::transpose(m);
-    planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-  }
-  bool MayShow(const Bounds& b) const {
-    const Vector3 lo = b.min(), hi = b.max();
-    for (const glm::vec4& p : planes) {
-      const Vector3 far{p.x >= 0 ? hi.x : lo.x, p.y >= 0 ? hi.y : lo.y, p.z >= 0 ? hi.z : lo.z};
-      if (glm::dot(Vector3(p), far) + p.w < 0) return false;
-    }
-    return true;
-  }
-};
 
 void SetMatrix(GLint at, const glm::mat4& m) { glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m)); }
 void SetVector(GLint at, const Vector3& v) { glUniform3f(at, v.x, v.y, v.z); }
@@ -136,17 +120,18 @@ bool SceneRenderer::DrawShadows(const Camera& camera, const QualityProfile& prof
   if (camera.orthographic) return false;  // the radar's map from above
   const glm::mat4 sun = SunViewProjection(SunDirection(Light::main()), camera.transform().position(),
                                           camera.transform().forward(), profile.shadowRadius, profile.shadowMapSize);
-  const Frustum seen(sun);
+  const ViewFrustum seen(sun);
   shadows_->Begin(profile.shadowMapSize, sun);
   for (const MeshRenderer* m : renderers_) {
     const GameObject& o = m->gameObject();
     if (!m->castShadows || m->color.a < 1 || !o.activeInHierarchy() || !camera.ShowsLayer(o.layer)) continue;
     if (!seen.MayShow(m->worldBounds())) continue;
-    shadows_->SetModel(m->transform().localToWorldMatrix());
+    const glm::mat4 model = m->transform().localToWorldMatrix();
+    shadows_->SetModel(model);
     if (m->customMesh)
-      customMeshes_.Draw(m->customMesh);
+      customMeshes_.Draw(m->customMesh, model, seen);
     else
-      meshes_.Draw(m->mesh);
+      meshes_.Draw(m->mesh, true);  // a shadow's outline needs no more
   }
   shadows_->End();
   shadowTexel_ = 2 * profile.shadowRadius / static_cast<float>(profile.shadowMapSize);
@@ -189,7 +174,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     meshes_.DrawFullScreenTriangle();
   }
 
-  const Frustum frustum(viewProjection);
+  const ViewFrustum frustum(viewProjection);
   std::vector<std::pair<float, const MeshRenderer*>> clear;  // see-through, by distance
   std::vector<const MeshRenderer*> solid;
   for (const MeshRenderer* m : renderers_) {
@@ -232,6 +217,17 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     SetMatrix(program->Uniform("uShadowMatrix"), shadows_->lookup());
     glUniform1f(program->Uniform("uShadowTexel"), shadowTexel_);
   }
+  const float pixelsPerUnit = camera.orthographic
+                                  ? static_cast<float>(y1 - y0) / (2 * camera.orthographicSize)
+                                  : static_cast<float>(y1 - y0) / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
+  // Round shapes this few pixels across lose nothing a player sees with half their facets.
+  constexpr float kFarBelowPixels = 48;
+  auto far = [&](const MeshRenderer& m) {
+    if (camera.orthographic) return false;
+    const Bounds b = m.worldBounds();
+    const float across = std::max({b.size.x, b.size.y, b.size.z});
+    return across * pixelsPerUnit < kFarBelowPixels * std::max(Distance(b.center, eye), 1e-3f);
+  };
   auto draw = [&](const MeshRenderer& m) {
     const bool textured = !m.mainTexture.empty();
     const ShaderProgram& program = textured ? pictured : flat;
@@ -246,9 +242,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     // Meshes without their own colours read white at the colour attribute.
     if (!m.customMesh || m.customMesh->colors.empty()) glVertexAttrib4f(2, 1, 1, 1, 1);
     if (m.customMesh)
-      customMeshes_.Draw(m.customMesh);
+      customMeshes_.Draw(m.customMesh, matrix, frustum);
     else
-      meshes_.Draw(m.mesh);
+      meshes_.Draw(m.mesh, far(m));
     if (textured) flat.Use();
     ++meshesDrawn_;
   };
@@ -259,9 +255,6 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   glDepthMask(GL_FALSE);
   for (const auto& [distance, m] : clear) draw(*m);
 
-  const float pixelsPerUnit = camera.orthographic
-                                  ? static_cast<float>(y1 - y0) / (2 * camera.orthographicSize)
-                                  : static_cast<float>(y1 - y0) / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
   points_.clear();
   for (const ParticleSystem* p : effects_)
     if (camera.ShowsLayer(p->gameObject().layer)) AppendParticlePoints(*p, points_);
