@@ -96,10 +96,11 @@ TEST_F(CustomMeshWindow, AMeshIsUploadedOnceAndFreedWhenNothingHoldsIt) {
 }
 
 // A ground big enough to be drawn in patches, turned and stretched by its object and seen from
-// inside it, looking all ways: every part in view is drawn (no patch dropped by a wrong box).
+// inside it, looking all ways: every pixel of it in view is drawn (no patch dropped by a wrong
+// box, no crack where a near patch meets a far one with fewer triangles).
 TEST_F(CustomMeshWindow, ALargeGroundSeenFromInsideHasNoHoles) {
   constexpr int kSamples = 101;  // 20 000 triangles
-  auto ground = HeightGridMesh(kSamples, kSamples, 1.0f, std::vector<float>(kSamples * kSamples, 0.0f));
+  auto ground = HeightGridMesh(kSamples, kSamples, 4.0f, std::vector<float>(kSamples * kSamples, 0.0f));
   const Bounds local = MeshBounds(*ground);
   wall->customMesh = ground;
   wall->color = Color::red;
@@ -110,11 +111,11 @@ TEST_F(CustomMeshWindow, ALargeGroundSeenFromInsideHasNoHoles) {
   wall->transform().SetPosition(wall->transform().position() - Vector3{middle.x, 0, middle.z});
   for (float yaw : {0.0f, 45.0f, 130.0f, 270.0f}) {
     Transform& cam = Camera::main()->transform();
-    cam.SetPosition({20, 20, -15});
+    cam.SetPosition({20, 80, -15});  // the far half of the view beyond 150 m
     cam.SetLocalEulerAngles({25, yaw, 0});
     const desktop::Picture p = Shot();
-    for (float x = 20; x < 1280; x += 60)
-      for (float y = 30; y < 400; y += 40) {
+    for (float x = 2; x < 1278; x += 1)
+      for (float y = 30; y < 400; y += 1) {
         const Pixel px = At(p, {x, y});
         ASSERT_TRUE(px.r > 40 && px.r > 2 * px.g && px.r > 2 * px.b)
             << "yaw " << yaw << " at (" << x << ", " << y << "): " << int(px.r) << " " << int(px.g) << " " << int(px.b);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace engine::desktop {
@@ -32,6 +35,18 @@ std::vector<P> SplitIntoPatches(const std::vector<Vector3>& vertices, std::vecto
     into.insert(into.end(), indices.begin() + static_cast<std::ptrdiff_t>(3 * t),
                 indices.begin() + static_cast<std::ptrdiff_t>(3 * t + 3));
   }
+  // A vertex that two patches share stays where it is in both kinds of a patch, so that a near
+  // patch and a far one still meet without a gap.
+  constexpr std::int32_t kNone = -1, kShared = -2;
+  std::vector<std::int32_t> owner(vertices.size(), kNone);
+  for (std::size_t k = 0; k < cells.size(); ++k)
+    for (std::uint32_t i : cells[k]) {
+      std::int32_t& o = owner[i];
+      if (o == kNone)
+        o = static_cast<std::int32_t>(k);
+      else if (o != static_cast<std::int32_t>(k))
+        o = kShared;
+    }
   std::vector<P> patches;
   indices.clear();
   for (const auto& c : cells) {
@@ -41,8 +56,41 @@ std::vector<P> SplitIntoPatches(const std::vector<Vector3>& vertices, std::vecto
       a = glm::min(a, vertices[i]);
       b = glm::max(b, vertices[i]);
     }
-    patches.push_back({static_cast<GLsizei>(indices.size()), static_cast<GLsizei>(c.size()), {(a + b) * 0.5f, b - a}});
+    P patch;
+    patch.first = static_cast<GLsizei>(indices.size());
+    patch.count = static_cast<GLsizei>(c.size());
+    patch.bounds = {(a + b) * 0.5f, b - a};
+    patches.push_back(patch);
     indices.insert(indices.end(), c.begin(), c.end());
+  }
+  // The far kind of each patch: its own vertices gathered into cells twice its triangles' size,
+  // each cell's vertex nearest its low corner standing for the others.
+  std::size_t at = 0;
+  for (const auto& c : cells) {
+    if (c.empty()) continue;
+    P& patch = patches[at++];
+    const Vector3 size = patch.bounds.size;
+    const float area = std::max(size.x * size.z, 1e-6f);
+    const float cluster = 2 * std::sqrt(area / std::max(1.0f, static_cast<float>(c.size()) / 6.0f));
+    std::map<std::pair<int, int>, std::uint32_t> chosen;
+    auto key = [&](std::uint32_t i) {
+      return std::pair{static_cast<int>(std::floor(vertices[i].x / cluster)),
+                       static_cast<int>(std::floor(vertices[i].z / cluster))};
+    };
+    for (std::uint32_t i : c) {
+      if (owner[i] == kShared) continue;
+      auto [it, fresh] = chosen.emplace(key(i), i);
+      const Vector3 v = vertices[i], w = vertices[it->second];
+      if (!fresh && v.x + v.z < w.x + w.z) it->second = i;
+    }
+    auto stand = [&](std::uint32_t i) { return owner[i] == kShared ? i : chosen[key(i)]; };
+    patch.farFirst = static_cast<GLsizei>(indices.size());
+    for (std::size_t t = 0; t + 2 < c.size(); t += 3) {
+      const std::uint32_t x = stand(c[t]), y = stand(c[t + 1]), z = stand(c[t + 2]);
+      if (x == y || y == z || x == z) continue;
+      for (std::uint32_t i : {x, y, z}) indices.push_back(i);
+    }
+    patch.farCount = static_cast<GLsizei>(indices.size()) - patch.farFirst;
   }
   return patches;
 }
@@ -132,7 +180,8 @@ void CustomMeshes::Draw(const std::shared_ptr<const MeshData>& mesh) {
   glDrawElements(GL_TRIANGLES, e->count, GL_UNSIGNED_INT, nullptr);
 }
 
-void CustomMeshes::Draw(const std::shared_ptr<const MeshData>& mesh, const glm::mat4& model, const ViewFrustum& seen) {
+void CustomMeshes::Draw(const std::shared_ptr<const MeshData>& mesh, const glm::mat4& model, const ViewFrustum& seen,
+                        const Vector3& eye, float farFrom) {
   const Entry* e = Find(mesh);
   if (!e) return;
   glBindVertexArray(e->vao);
@@ -149,10 +198,13 @@ void CustomMeshes::Draw(const std::shared_ptr<const MeshData>& mesh, const glm::
     count = 0;
   };
   for (const Patch& p : e->patches) {
-    if (!seen.MayShow(TransformBounds(p.bounds, model))) continue;
-    if (count > 0 && first + count != p.first) flush();
-    if (count == 0) first = p.first;
-    count += p.count;
+    const Bounds box = TransformBounds(p.bounds, model);
+    if (!seen.MayShow(box)) continue;
+    const bool far = Distance(glm::clamp(eye, box.min(), box.max()), eye) > farFrom;
+    const GLsizei from = far ? p.farFirst : p.first, n = far ? p.farCount : p.count;
+    if (count > 0 && first + count != from) flush();
+    if (count == 0) first = from;
+    count += n;
   }
   flush();
 }

@@ -24,16 +24,19 @@ class CustomMeshes {
   // Positions at attribute 0, normals at 1 and, when the mesh has them, colours at 2 (otherwise
   // attribute 2 is left to its current constant value).
   void Draw(const std::shared_ptr<const MeshData>& mesh);
-  // Only the patches of the mesh, placed by `model`, that may show in `seen`.
-  void Draw(const std::shared_ptr<const MeshData>& mesh, const glm::mat4& model, const ViewFrustum& seen);
+  // Only the patches of the mesh, placed by `model`, that may show in `seen`; those wholly more
+  // than `farFrom` metres from `eye` with about a quarter of their triangles.
+  void Draw(const std::shared_ptr<const MeshData>& mesh, const glm::mat4& model, const ViewFrustum& seen,
+            const Vector3& eye, float farFrom);
   void Sweep();
   // How many meshes are on the GPU.
   std::size_t count() const { return entries_.size(); }
 
  private:
   struct Patch {
-    GLsizei first = 0, count = 0;  // in indices
-    Bounds bounds;                 // in the mesh's own space
+    GLsizei first = 0, count = 0;        // in indices
+    GLsizei farFirst = 0, farCount = 0;  // the kind with fewer triangles
+    Bounds bounds;                       // in the mesh's own space
   };
   struct Entry {
     std::weak_ptr<const MeshData> data;

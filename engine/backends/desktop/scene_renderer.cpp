@@ -33,6 +33,9 @@ glm::mat4 Projection(const Camera& c, float aspect, float farClip) {
   return glm::perspectiveLH_NO(glm::radians(c.fieldOfView), aspect, nearClip, farClip);
 }
 
+// Beyond this the ground's patches are drawn with their far kind.
+constexpr float kFarGround = 150;
+
 void SetMatrix(GLint at, const glm::mat4& m) { glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m)); }
 void SetVector(GLint at, const Vector3& v) { glUniform3f(at, v.x, v.y, v.z); }
 
@@ -129,7 +132,7 @@ bool SceneRenderer::DrawShadows(const Camera& camera, const QualityProfile& prof
     const glm::mat4 model = m->transform().localToWorldMatrix();
     shadows_->SetModel(model);
     if (m->customMesh)
-      customMeshes_.Draw(m->customMesh, model, seen);
+      customMeshes_.Draw(m->customMesh, model, seen, camera.transform().position(), kFarGround);
     else
       meshes_.Draw(m->mesh, true);  // a shadow's outline needs no more
   }
@@ -242,7 +245,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     // Meshes without their own colours read white at the colour attribute.
     if (!m.customMesh || m.customMesh->colors.empty()) glVertexAttrib4f(2, 1, 1, 1, 1);
     if (m.customMesh)
-      customMeshes_.Draw(m.customMesh, matrix, frustum);
+      customMeshes_.Draw(m.customMesh, matrix, frustum, eye, kFarGround);
     else
       meshes_.Draw(m.mesh, far(m));
     if (textured) flat.Use();
