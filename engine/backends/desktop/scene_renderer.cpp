@@ -223,7 +223,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   const float pixelsPerUnit = camera.orthographic
                                   ? static_cast<float>(y1 - y0) / (2 * camera.orthographicSize)
                                   : static_cast<float>(y1 - y0) / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
-  // Round shapes this few pixels across lose nothing a player sees with half their facets.
+  // Round shapes this few pixels across lose nothing a player sees with half the facets around (and a quarter in all).
   constexpr float kFarBelowPixels = 48;
   auto far = [&](const MeshRenderer& m) {
     if (camera.orthographic) return false;
