@@ -8,6 +8,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/script/script_lookup.hpp"
 #include "engine/services/input.hpp"
+#include "engine/services/input_names.hpp"
+#include "engine/services/key_bindings.hpp"
 #include "engine/services/settings_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/hold_button.hpp"
@@ -20,10 +22,32 @@ bool AdOnScreen() {
   return networks && networks->AdShowing();
 }
 
+// The keys and buttons the player had chosen before the session (controls.json): a replay on a
+// fresh data directory has the defaults, so a key the game reads through them may do otherwise.
+std::string ReboundControls() {
+  std::string rebound;
+  auto add = [&rebound](const std::string& entry) { rebound += (rebound.empty() ? "" : ", ") + entry; };
+  for (int i = 0; i < kKeyActionCount; ++i) {
+    const auto action = static_cast<KeyAction>(i);
+    if (KeyBindings::Key(action) != KeyBindings::DefaultKey(action))
+      add(std::string(KeyActionName(action)) + " " + KeyCodeName(KeyBindings::Key(action)));
+  }
+  for (int i = 0; i < kPadActionCount; ++i) {
+    const auto action = static_cast<PadAction>(i);
+    if (KeyBindings::Button(action) != KeyBindings::DefaultButton(action))
+      add(std::string("pad ") + PadActionName(action) + " " + GamepadButtonName(KeyBindings::Button(action)));
+  }
+  return rebound;
+}
+
 }  // namespace
 
 SessionRecorder::SessionRecorder(Engine& engine, SessionRecording& recording) : engine_(engine), recording_(recording) {
   recording_.BeginRun(SettingsStore::Snapshot());
+  if (const std::string rebound = ReboundControls(); recording_.runs() == 1 && !rebound.empty())
+    recording_.Note("Controls rebound before the session (" + rebound +
+                    "): a fresh data directory has the default ones; put the session's controls.json in the "
+                    "replay's data directory (without --fresh-data) to replay it as it was.");
   Button::SetClickObserver([this](const Button& button) { Clicked(button); });
   HoldButton::SetPressObserver([this](const HoldButton& hold, bool pressed) { Pressed(hold, pressed); });
   Input::AddSwipeListener(nullptr, [this](SwipeDirection direction) { swipes_.push_back(direction); });

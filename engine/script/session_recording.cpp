@@ -61,6 +61,8 @@ void SessionRecording::BeginRun(const std::map<std::string, int>& store) {
 }
 
 void SessionRecording::Command(std::string line) { Add(Kind::Line, std::move(line)); }
+
+void SessionRecording::Note(std::string line) { notes_.push_back(std::move(line)); }
 void SessionRecording::KeyDown(KeyCode key) { Add(Kind::KeyDown, {}, static_cast<int>(key)); }
 void SessionRecording::KeyUp(KeyCode key) { Add(Kind::KeyUp, {}, static_cast<int>(key)); }
 void SessionRecording::Hold(DriveControl control, bool held) {
@@ -80,7 +82,9 @@ std::string SessionRecording::Script() const {
                     std::to_string(fps_) + " fps (" + Seconds(frames_, fps_) +
                     ").\n# Replay it headless on a fresh data directory; the expect lines check that it goes where "
                     "the session went:\n#   " +
-                    replay_ + "\n\n";
+                    replay_ + "\n";
+  for (const std::string& note : notes_) out += "# " + note + "\n";
+  out += "\n";
   std::int64_t written = 0;  // frames the replay has run at this point of the script
   auto advanceTo = [&](std::int64_t at) {
     if (at <= written) return;

@@ -27,6 +27,7 @@ class SessionRecording {
   void BeginRun(const std::map<std::string, int>& store);
   // One more frame was run.
   void FrameRun() { ++frames_; }
+  int runs() const { return runs_; }  // program runs begun so far
   std::int64_t frames() const { return frames_; }
   int fps() const { return fps_; }
 
@@ -39,6 +40,8 @@ class SessionRecording {
   void Swipe(SwipeDirection direction);
   // A check (as an `expect` line writes it) that holds after the frames run so far.
   void Expect(std::string check, std::string comment = "");
+  // A comment line for the heading, about the session as a whole.
+  void Note(std::string line);
 
   // The script of the session so far.
   std::string Script() const;
@@ -64,6 +67,7 @@ class SessionRecording {
   std::int64_t frames_ = 0;
   int runs_ = 0;
   std::vector<Event> events_;
+  std::vector<std::string> notes_;
 };
 
 }  // namespace engine::script

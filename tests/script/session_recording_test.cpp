@@ -141,6 +141,26 @@ TEST_F(SessionRecording, AStoreOfEarlierPlayIsSetBeforeTheSessionStarts) {
   EXPECT_EQ(Slurp(dir_ / "replayed" / "settings.json"), Slurp(data / "settings.json"));
 }
 
+// Keys chosen before the session are not in the replay's fresh data directory: the heading says so.
+TEST_F(SessionRecording, ControlsReboundBeforeTheSessionAreNamedInTheHeading) {
+  const fs::path data = dir_ / "rebound";
+  fs::create_directories(data);
+  std::ofstream(data / "controls.json") << R"({"pause": "o", "gamepad": {"brake": "y", "reset": "x"}})";
+  const fs::path recording = dir_ / "recording.scn";
+  ASSERT_EQ(RunArgs("--headless --data-dir " + data.string() + " --script " +
+                    Write("session.scn", "frames 3\n").string() + " --record " + recording.string())
+                .exitCode,
+            0);
+  const std::string recorded = Slurp(recording);
+  const std::string heading = recorded.substr(0, recorded.find("\n\n"));
+  EXPECT_TRUE(Has(heading, "# Controls rebound before the session (pause o, pad brake y, pad reset x)")) << recorded;
+
+  // Without a controls file the heading says nothing of them.
+  const fs::path plain = dir_ / "plain.scn";
+  ASSERT_EQ(Play(Write("plain_session.scn", "frames 3\n"), dir_ / "plain", plain).exitCode, 0);
+  EXPECT_FALSE(Has(Slurp(plain), "rebound")) << Slurp(plain);
+}
+
 TEST_F(SessionRecording, AFileThatCannotBeWrittenStopsTheRunBeforeItStarts) {
   const fs::path script = Write("session.scn", "frames 1\n");
   for (const fs::path& target : {dir_ / "nowhere" / "r.scn", dir_})
