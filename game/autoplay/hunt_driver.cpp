@@ -26,8 +26,6 @@ constexpr float kBrake = 11;          // m/s^2 the brakes take off, a little und
 constexpr float kWallRoom = 6;        // metres kept between the nose and a wall when slowing for it
 constexpr float kRunOnLimit = 6;      // seconds at most of running on after a blow
 constexpr float kWoundedHealth = 45;  // an enemy this hurt falls to one more fast blow
-constexpr float kStuckRadius = 3;     // metres a driving car must leave behind...
-constexpr float kStuckTime = 1.5f;    // ...within this many seconds, or it counts as stuck
 constexpr float kReverseTime = 1.2f;  // seconds backing out
 // An enemy car's size (m) and how much of it a glancing blow takes.
 constexpr float kEnemyHalfLength = 2.3f, kEnemyHalfWidth = 1.1f, kCarHalfWidth = 1.0f;
@@ -183,7 +181,7 @@ Controls HuntDriver::Step(const CarView& car, const std::vector<EnemyView>& enem
       }
       detouring_ = true;
       Controls round = keys_.StickToward(car, car.position + way_ * 30.0f, kDetourSpeed);
-      if (Stuck(car, round.throttle, dt)) {
+      if (stuck_.Stuck(car, round.throttle, dt)) {
         Enter(Phase::Reverse);
         reverseSteer_ = HeadingError(car, car.position + way_) > 0 ? -1.0f : 1.0f;
       }
@@ -228,7 +226,7 @@ Controls HuntDriver::Step(const CarView& car, const std::vector<EnemyView>& enem
   } else {
     controls = keys_.StickToward(car, lead, kTurnSpeed);
   }
-  if (Stuck(car, controls.throttle, dt)) {
+  if (stuck_.Stuck(car, controls.throttle, dt)) {
     Enter(Phase::Reverse);
     reverseSteer_ = error > 0 ? -1.0f : 1.0f;  // back out with the nose swinging towards the enemy
   }
@@ -238,7 +236,7 @@ Controls HuntDriver::Step(const CarView& car, const std::vector<EnemyView>& enem
 void HuntDriver::Enter(Phase phase) {
   phase_ = phase;
   phaseFor_ = 0;
-  slowFor_ = 0;  // each phase judges being stuck afresh
+  stuck_.Reset();  // each phase judges being stuck afresh
 }
 
 void HuntDriver::EnterRunOn() {
@@ -284,20 +282,6 @@ Vector3 HuntDriver::OpenWay(const CarView& car, const Vector3& enemy) const {
     }
   }
   return best;
-}
-
-bool HuntDriver::Stuck(const CarView& car, bool throttling, float dt) {
-  // Stuck: driving, yet still within a few metres of where it was a while ago (pushing at a
-  // wall or at an enemy pushed against one).
-  if (!throttling || FlatLength(car.position - stuckAt_) > kStuckRadius) {
-    stuckAt_ = car.position;
-    slowFor_ = 0;
-    return false;
-  }
-  slowFor_ += dt;
-  if (slowFor_ < kStuckTime) return false;
-  slowFor_ = 0;
-  return true;
 }
 
 }  // namespace game::autoplay

@@ -12,6 +12,7 @@
 
 #include "engine/core/math.hpp"
 #include "game/autoplay/drive_keys.hpp"
+#include "game/autoplay/stuck_watch.hpp"
 
 namespace game::autoplay {
 
@@ -46,7 +47,6 @@ class HuntDriver {
   Controls Step(const CarView& car, const std::vector<EnemyView>& enemies, float dt, int depth);
   const EnemyView* Pick(const CarView& car, const std::vector<EnemyView>& enemies) const;
   float Ahead(const CarView& car, float range) const;
-  bool Stuck(const CarView& car, bool throttling, float dt);
   void Enter(Phase phase);
   void EnterRunOn();
   engine::Vector3 OpenWay(const CarView& car, const engine::Vector3& enemy) const;
@@ -62,11 +62,9 @@ class HuntDriver {
   float side_ = 1;                // which side of the enemy the charge strikes
   engine::Vector3 way_{0, 0, 1};  // where the run on goes
   float nextLook_ = 0;            // when (phase time) to look for open ground again
-  bool cornered_ = false;
-  bool detouring_ =
-      false;  // the way to the enemy is blocked: going round  // a wall cut the last run short: turn where the car is
-  float slowFor_ = 0;
-  engine::Vector3 stuckAt_{0, 0, 0};
+  bool cornered_ = false;         // a wall cut the last run short: turn where the car is
+  bool detouring_ = false;        // the way to the enemy is blocked: going round
+  StuckWatch stuck_{3, 1.5f};     // metres a driving car must leave behind within seconds
 };
 
 }  // namespace game::autoplay

@@ -10,8 +10,6 @@ using engine::Vector3;
 namespace {
 
 constexpr float kReachRadius = 9;     // a route point counts as passed this close (m)
-constexpr float kStuckRadius = 3;     // metres a driving car must leave behind...
-constexpr float kStuckTime = 2.0f;    // ...within this many seconds, or it counts as stuck
 constexpr float kReverseTime = 1.2f;  // seconds backing out
 
 }  // namespace
@@ -56,25 +54,11 @@ Controls RouteDriver::Drive(const CarView& car, const Vector3* goal, float dt) {
   const float error = std::abs(HeadingError(car, aim));
   targetSpeed = std::clamp(targetSpeed - error * 1.6f, 25.0f, targetSpeed);
   Controls controls = keys_.Toward(car, aim, targetSpeed);
-  if (Stuck(car, controls.throttle, dt)) {
+  if (stuck_.Stuck(car, controls.throttle, dt)) {
     reverseFor_ = kReverseTime;
     reverseSteer_ = HeadingError(car, aim) > 0 ? -1.0f : 1.0f;  // back out with the nose swinging towards the aim
   }
   return controls;
-}
-
-bool RouteDriver::Stuck(const CarView& car, bool throttling, float dt) {
-  // Stuck: driving, yet still within a few metres of where it was a while ago (pushing at a
-  // wall or a pillar, or rocking against it).
-  if (!throttling || FlatLength(car.position - stuckAt_) > kStuckRadius) {
-    stuckAt_ = car.position;
-    slowFor_ = 0;
-    return false;
-  }
-  slowFor_ += dt;
-  if (slowFor_ < kStuckTime) return false;
-  slowFor_ = 0;
-  return true;
 }
 
 }  // namespace game::autoplay

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.hpp"
 #include "game/autoplay/drive_keys.hpp"
+#include "game/autoplay/stuck_watch.hpp"
 
 namespace game::autoplay {
 
@@ -22,14 +23,12 @@ class RouteDriver {
 
  private:
   void PassPoints(const CarView& car);
-  bool Stuck(const CarView& car, bool throttling, float dt);
 
   std::vector<engine::Vector3> points_;
   std::size_t next_ = 0;
   DriveKeys keys_;
-  float slowFor_ = 0;  // seconds the car has stayed near `stuckAt_` while driving
-  engine::Vector3 stuckAt_{0, 0, 0};
-  float reverseFor_ = 0;  // seconds left of backing out of something
+  StuckWatch stuck_{3, 2.0f};  // metres a driving car must leave behind within seconds
+  float reverseFor_ = 0;       // seconds left of backing out of something
   float reverseSteer_ = 0;
 };
 
