@@ -47,6 +47,8 @@ class FullScreenStart : public WindowBasics {
   engine::desktop::DesktopOptions Options() const override {
     auto options = WindowBasics::Options();
     options.fullscreen = true;
+    options.width = 800;  // well short of the display both ways
+    options.height = 450;
     return options;
   }
 };
