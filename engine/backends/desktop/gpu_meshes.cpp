@@ -3,8 +3,38 @@
 #include <vector>
 
 namespace engine::desktop {
+namespace {
+
+// A mesh's own vertices: positions at attribute 0, normals at 1.
+void PointAtVertices(GLuint vertices, GLuint indices) {
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+}
+
+// One instance's model matrix (four columns), normal matrix (three) and colour, each a column
+// of the buffer that advances once per instance.
+void PointAtInstances(GLuint instances) {
+  glBindBuffer(GL_ARRAY_BUFFER, instances);
+  constexpr auto stride = static_cast<GLsizei>(GpuMeshes::kInstanceFloats * sizeof(float));
+  std::size_t at = 0;
+  GLuint location = 3;
+  for (int width : {4, 4, 4, 4, 3, 3, 3, 4}) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, width, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(at * sizeof(float)));
+    glVertexAttribDivisor(location, 1);
+    at += static_cast<std::size_t>(width);
+    ++location;
+  }
+}
+
+}  // namespace
 
 GpuMeshes::GpuMeshes() {
+  glGenBuffers(1, &instanceBuffer_);
   for (std::size_t k = 0; k < meshes_.size(); ++k) {
     const auto kind = static_cast<PrimitiveMesh>(k % kKinds);
     const MeshData& data = k < kKinds ? PrimitiveMeshData(kind) : FarPrimitiveMeshData(kind);
@@ -25,10 +55,11 @@ GpuMeshes::GpuMeshes() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    PointAtVertices(m.vertices, m.indices);
+    glGenVertexArrays(1, &m.instancedVao);
+    glBindVertexArray(m.instancedVao);
+    PointAtVertices(m.vertices, m.indices);
+    PointAtInstances(instanceBuffer_);
     m.count = static_cast<GLsizei>(data.indices.size());
   }
   const float quad[] = {0, 0, 1, 0, 0, 1, 1, 1};
@@ -48,7 +79,9 @@ GpuMeshes::~GpuMeshes() {
     glDeleteBuffers(1, &m.vertices);
     glDeleteBuffers(1, &m.indices);
     glDeleteVertexArrays(1, &m.vao);
+    glDeleteVertexArrays(1, &m.instancedVao);
   }
+  glDeleteBuffers(1, &instanceBuffer_);
   glDeleteBuffers(1, &quadBuffer_);
   glDeleteVertexArrays(1, &quadVao_);
   glDeleteVertexArrays(1, &emptyVao_);
@@ -58,6 +91,17 @@ void GpuMeshes::Draw(PrimitiveMesh mesh, bool far) const {
   const Mesh& m = meshes_[static_cast<std::size_t>(mesh) + (far ? kKinds : 0)];
   glBindVertexArray(m.vao);
   glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+}
+
+void GpuMeshes::DrawInstances(PrimitiveMesh mesh, bool far, const float* instances, GLsizei count) const {
+  if (count <= 0) return;
+  const Mesh& m = meshes_[static_cast<std::size_t>(mesh) + (far ? kKinds : 0)];
+  glBindVertexArray(m.instancedVao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  // Fresh storage for each draw, so the driver never waits on the last one's copies.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(static_cast<std::size_t>(count) * kInstanceFloats * sizeof(float)),
+               instances, GL_STREAM_DRAW);
+  glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, count);
 }
 
 void GpuMeshes::DrawQuad() const {

@@ -2,6 +2,7 @@
 // The built-in meshes (primitive_mesh.hpp) on the GPU, plus the unit quad the UI is drawn with and
 // an empty vertex array for passes that make their vertices in the shader.
 #include <array>
+#include <cstddef>
 
 #include "engine/backends/desktop/gl.hpp"
 #include "engine/media/primitive_mesh.hpp"
@@ -17,19 +18,24 @@ class GpuMeshes {
 
   // Positions at attribute 0, normals at attribute 1; `far` picks the kind with fewer facets.
   void Draw(PrimitiveMesh mesh, bool far = false) const;
+  // `count` copies of the mesh in one draw, each with kInstanceFloats floats of its own from
+  // `instances`: a model matrix at attributes 3-6, a normal matrix at 7-9 and a colour at 10.
+  static constexpr std::size_t kInstanceFloats = 16 + 9 + 4;
+  void DrawInstances(PrimitiveMesh mesh, bool far, const float* instances, GLsizei count) const;
   // The square 0..1 × 0..1 as a triangle strip, positions (vec2) at attribute 0.
   void DrawQuad() const;
   // Three vertices without attributes (a full-screen triangle made from gl_VertexID).
   void DrawFullScreenTriangle() const;
 
+  static constexpr std::size_t kKinds = 6;  // of PrimitiveMesh
+
  private:
   struct Mesh {
-    GLuint vao = 0, vertices = 0, indices = 0;
+    GLuint vao = 0, instancedVao = 0, vertices = 0, indices = 0;
     GLsizei count = 0;
   };
-  static constexpr std::size_t kKinds = 6;
   std::array<Mesh, 2 * kKinds> meshes_{};  // near kinds, then far ones
-  GLuint quadVao_ = 0, quadBuffer_ = 0, emptyVao_ = 0;
+  GLuint instanceBuffer_ = 0, quadVao_ = 0, quadBuffer_ = 0, emptyVao_ = 0;
 };
 
 }  // namespace engine::desktop

@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
-#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backends/desktop/gpu_meshes.hpp"
+#include "engine/backends/desktop/mesh_batches.hpp"
 #include "engine/backends/desktop/scene_shaders.hpp"
 #include "engine/backends/desktop/shadow_map.hpp"
 #include "engine/backends/desktop/textured_pass.hpp"
@@ -36,26 +36,30 @@ glm::mat4 Projection(const Camera& c, float aspect, float farClip) {
 // Beyond this the ground's patches are drawn with their far kind.
 constexpr float kFarGround = 150;
 
+// Solid meshes drawn one by one go nearest first, so that what they hide is not shaded; the large
+// ones (ground, roads: this wide or more) go after everything else, smallest first.
+constexpr float kLargeAcross = 60, kLargeFirst = 1e6f;
+float DrawingOrder(const Bounds& b, const Vector3& eye) {
+  const float across = std::max(b.size.x, b.size.z);
+  if (across >= kLargeAcross) return kLargeFirst + across;
+  return Distance(glm::clamp(eye, b.min(), b.max()), eye);
+}
+
 void SetMatrix(GLint at, const glm::mat4& m) { glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m)); }
 void SetVector(GLint at, const Vector3& v) { glUniform3f(at, v.x, v.y, v.z); }
-
-// Inverse-transpose for normals; an object flattened to nothing along an axis keeps its model
-// matrix (the shader normalises), rather than dividing by zero.
-glm::mat3 NormalMatrix(const glm::mat4& model) {
-  const glm::mat3 m(model);
-  return std::fabs(glm::determinant(m)) > 1e-12f ? glm::inverseTranspose(m) : m;
-}
 
 }  // namespace
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GpuMeshes& meshes, std::string& error) {
   std::unique_ptr<SceneRenderer> r(new SceneRenderer(meshes));
-  for (bool shadowed : {false, true}) {
-    auto& program = r->mesh_[shadowed ? 1 : 0];
-    program = ShaderProgram::Build(shadowed ? "shadowed mesh" : "mesh", shaders::kMeshVertex,
-                                   shaders::LitFragment(shaders::kMeshFragment, shadowed).c_str(), error);
-    if (!program) return nullptr;
-  }
+  for (bool shadowed : {false, true})
+    for (bool instanced : {false, true}) {
+      auto& program = (instanced ? r->instanced_ : r->mesh_)[shadowed ? 1 : 0];
+      const std::string name = std::string(shadowed ? "shadowed " : "") + (instanced ? "instanced mesh" : "mesh");
+      program = ShaderProgram::Build(name, shaders::MeshVertex(instanced).c_str(),
+                                     shaders::LitFragment(shaders::kMeshFragment, shadowed).c_str(), error);
+      if (!program) return nullptr;
+    }
   r->sky_ = ShaderProgram::Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
   if (r->sky_)
     r->particles_ = ShaderProgram::Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, error);
@@ -125,17 +129,21 @@ bool SceneRenderer::DrawShadows(const Camera& camera, const QualityProfile& prof
                                           camera.transform().forward(), profile.shadowRadius, profile.shadowMapSize);
   const ViewFrustum seen(sun);
   shadows_->Begin(profile.shadowMapSize, sun);
+  batches_.Clear();
   for (const MeshRenderer* m : renderers_) {
     const GameObject& o = m->gameObject();
     if (!m->castShadows || m->color.a < 1 || !o.activeInHierarchy() || !camera.ShowsLayer(o.layer)) continue;
     if (!seen.MayShow(m->worldBounds())) continue;
     const glm::mat4 model = m->transform().localToWorldMatrix();
-    shadows_->SetModel(model);
-    if (m->customMesh)
+    if (m->customMesh) {
+      shadows_->SetModel(model);
       customMeshes_.Draw(m->customMesh, model, seen, camera.transform().position(), kFarGround);
-    else
-      meshes_.Draw(m->mesh, true);  // a shadow's outline needs no more
+    } else {
+      batches_.Add(m->mesh, true, model, m->color);  // a shadow's outline needs no more facets
+    }
   }
+  shadows_->UseInstanced(true);
+  batches_.Draw(meshes_);
   shadows_->End();
   shadowTexel_ = 2 * profile.shadowRadius / static_cast<float>(profile.shadowMapSize);
   return true;
@@ -166,31 +174,38 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  if (sky) {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    sky_->Use();
-    SetMatrix(sky_->Uniform("uInverseViewProjection"), glm::inverse(viewProjection));
-    SetVector(sky_->Uniform("uZenith"), Rgb(look.zenith));
-    SetVector(sky_->Uniform("uHorizon"), Rgb(look.horizon));
-    SetVector(sky_->Uniform("uGround"), Rgb(look.groundHaze));
-    meshes_.DrawFullScreenTriangle();
-  }
 
   const ViewFrustum frustum(viewProjection);
   std::vector<std::pair<float, const MeshRenderer*>> clear;  // see-through, by distance
-  std::vector<const MeshRenderer*> solid;
+  std::vector<std::pair<float, const MeshRenderer*>> solid;  // drawn one by one, in drawing order
+  const float pixelsPerUnit = camera.orthographic
+                                  ? static_cast<float>(y1 - y0) / (2 * camera.orthographicSize)
+                                  : static_cast<float>(y1 - y0) / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
+  // Round shapes this few pixels across lose nothing a player sees with half the facets around (and a quarter in all).
+  constexpr float kFarBelowPixels = 48;
+  auto far = [&](const Bounds& b) {
+    if (camera.orthographic) return false;
+    const float across = std::max({b.size.x, b.size.y, b.size.z});
+    return across * pixelsPerUnit < kFarBelowPixels * std::max(Distance(b.center, eye), 1e-3f);
+  };
+  batches_.Clear();
+  int batched = 0;
   for (const MeshRenderer* m : renderers_) {
     const GameObject& o = m->gameObject();
     if (!o.activeInHierarchy() || !camera.ShowsLayer(o.layer)) continue;
     const Bounds b = m->worldBounds();
     if (!frustum.MayShow(b)) continue;
-    if (m->color.a < 1)
+    if (m->color.a < 1) {
       clear.emplace_back(Distance(b.center, eye), m);
-    else
-      solid.push_back(m);
+    } else if (!m->customMesh && m->mainTexture.empty()) {
+      batches_.Add(m->mesh, far(b), m->transform().localToWorldMatrix(), m->color);
+      ++batched;
+    } else {
+      solid.emplace_back(DrawingOrder(b, eye), m);
+    }
   }
   std::sort(clear.begin(), clear.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::sort(solid.begin(), solid.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
   const Light* light = Light::main();
   const Vector3 lightDirection = SunDirection(light);
@@ -205,8 +220,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   shadows_->Bind(kShadowUnit);
   const bool shadowed = &camera == shadowed_;
   ShaderProgram& flat = *mesh_[shadowed ? 1 : 0];
+  ShaderProgram& instanced = *instanced_[shadowed ? 1 : 0];
   ShaderProgram& pictured = textured_->program(shadowed);
-  for (const ShaderProgram* program : {&pictured, &flat}) {
+  for (const ShaderProgram* program : {&instanced, &pictured, &flat}) {
     program->Use();
     SetMatrix(program->Uniform("uViewProjection"), viewProjection);
     SetVector(program->Uniform("uLightDirection"), lightDirection);
@@ -220,17 +236,6 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     SetMatrix(program->Uniform("uShadowMatrix"), shadows_->lookup());
     glUniform1f(program->Uniform("uShadowTexel"), shadowTexel_);
   }
-  const float pixelsPerUnit = camera.orthographic
-                                  ? static_cast<float>(y1 - y0) / (2 * camera.orthographicSize)
-                                  : static_cast<float>(y1 - y0) / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
-  // Round shapes this few pixels across lose nothing a player sees with half the facets around (and a quarter in all).
-  constexpr float kFarBelowPixels = 48;
-  auto far = [&](const MeshRenderer& m) {
-    if (camera.orthographic) return false;
-    const Bounds b = m.worldBounds();
-    const float across = std::max({b.size.x, b.size.y, b.size.z});
-    return across * pixelsPerUnit < kFarBelowPixels * std::max(Distance(b.center, eye), 1e-3f);
-  };
   auto draw = [&](const MeshRenderer& m) {
     const bool textured = !m.mainTexture.empty();
     const ShaderProgram& program = textured ? pictured : flat;
@@ -247,12 +252,36 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     if (m.customMesh)
       customMeshes_.Draw(m.customMesh, matrix, frustum, eye, kFarGround);
     else
-      meshes_.Draw(m.mesh, far(m));
+      meshes_.Draw(m.mesh, far(m.worldBounds()));
     if (textured) flat.Use();
     ++meshesDrawn_;
   };
   glDisable(GL_BLEND);
-  for (const MeshRenderer* m : solid) draw(*m);
+  // Near things first: what they hide is then not shaded. The batches (the scenery standing on
+  // the ground) come before the large meshes (ground, roads), which contain the eye or reach it.
+  auto ground = std::find_if(solid.begin(), solid.end(), [](const auto& s) { return s.first >= kLargeFirst; });
+  for (auto it = solid.begin(); it != ground; ++it) draw(*it->second);
+  instanced.Use();
+  glUniform4f(instanced.Uniform("uColor"), 1, 1, 1, 1);
+  glVertexAttrib4f(2, 1, 1, 1, 1);
+  batches_.Draw(meshes_);
+  meshesDrawn_ += batched;
+  flat.Use();
+  for (auto it = ground; it != solid.end(); ++it) draw(*it->second);
+
+  // The sky where nothing solid was drawn, at the far end of the depth range.
+  if (sky) {
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    sky_->Use();
+    SetMatrix(sky_->Uniform("uInverseViewProjection"), glm::inverse(viewProjection));
+    SetVector(sky_->Uniform("uZenith"), Rgb(look.zenith));
+    SetVector(sky_->Uniform("uHorizon"), Rgb(look.horizon));
+    SetVector(sky_->Uniform("uGround"), Rgb(look.groundHaze));
+    meshes_.DrawFullScreenTriangle();
+    flat.Use();
+  }
+
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

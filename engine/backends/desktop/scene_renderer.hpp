@@ -1,11 +1,12 @@
 #pragma once
-// Draws the 3D scene: for every camera to draw (render_plan.hpp), in its viewport, the sky (or its
-// clear colour; sky.hpp), then every enabled MeshRenderer on an active object of a layer the camera shows
-// (its built-in mesh or its mesh made in code, with its vertex colours), lit by the main Light and
-// shadowed where the quality has shadows (shadow_map.hpp, for the first camera, around it) and
-// fogged towards the horizon (textured materials: textured_pass.hpp); see-through colours after the solid ones,
-// far to near; then the particle effects. Objects outside the view or beyond the quality's view
-// distance are skipped.
+// Draws the 3D scene: for every camera to draw (render_plan.hpp), in its viewport, its clear colour
+// if it has one, then every enabled MeshRenderer on an active object of a layer the camera shows
+// (its built-in mesh, many of a kind in one draw: mesh_batches.hpp, or its mesh made in code, with
+// its vertex colours), lit by the main Light and shadowed where the quality has shadows
+// (shadow_map.hpp, for the first camera, around it) and fogged towards the horizon (textured
+// materials: textured_pass.hpp); the sky (sky.hpp) where no solid mesh was drawn; see-through
+// colours after the solid ones, far to near; then the particle effects. Objects outside the view
+// or beyond the quality's view distance are skipped.
 #include <array>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "engine/backends/desktop/custom_meshes.hpp"
 #include "engine/backends/desktop/gl.hpp"
+#include "engine/backends/desktop/mesh_batches.hpp"
 #include "engine/backends/desktop/particle_points.hpp"
 #include "engine/backends/desktop/render_plan.hpp"
 #include "engine/backends/desktop/shader_program.hpp"
@@ -49,7 +51,8 @@ class SceneRenderer {
 
   const GpuMeshes& meshes_;
   CustomMeshes customMeshes_;
-  std::array<std::unique_ptr<ShaderProgram>, 2> mesh_;  // without, with shadows
+  std::array<std::unique_ptr<ShaderProgram>, 2> mesh_, instanced_;  // without, with shadows
+  MeshBatches batches_;  // this pass's objects of the built-in meshes
   std::unique_ptr<ShaderProgram> sky_, particles_;
   std::unique_ptr<TexturedPass> textured_;  // materials with a main texture
   std::unique_ptr<ShadowMap> shadows_;

@@ -4,25 +4,42 @@
 
 namespace engine::desktop::shaders {
 
-// Lit, fogged meshes in the renderer's colour times the vertex colour.
-inline constexpr const char* kMeshVertex = R"(
+// Lit, fogged meshes in the renderer's colour times the vertex colour. Built with MD_INSTANCED,
+// each copy of an instanced draw brings its own matrices and colour (GpuMeshes::DrawInstances).
+inline constexpr const char* kMeshVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+#ifdef MD_INSTANCED
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aTint;
+#else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+#endif
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
 void main() {
+#ifdef MD_INSTANCED
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vNormal = aNormalMatrix * aNormal;
+  vColor = aColor * aTint;
+#else
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vColor = aColor;
+#endif
+  vWorld = world.xyz;
   gl_Position = uViewProjection * world;
 }
 )";
+
+inline std::string MeshVertex(bool instanced) {
+  return std::string(instanced ? "#define MD_INSTANCED\n" : "") + kMeshVertexBody;
+}
 
 // The sun's light, its shadows and the distance fog, shared by the lit passes: a fragment body
 // placed after this one calls LitAndFogged with its surface colour (see LitFragment). Shadows come
@@ -84,7 +101,8 @@ out vec4 fragColor;
 void main() { fragColor = LitAndFogged(uColor * vColor); }
 )";
 
-// The sky behind everything: zenith to horizon above, a haze below the horizon.
+// The sky behind everything (drawn after the solid meshes, where they left the depth at its
+// farthest): zenith to horizon above, a haze below the horizon.
 inline constexpr const char* kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 out vec3 vRay;
@@ -93,7 +111,7 @@ void main() {
   vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
   vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
   vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
-  gl_Position = vec4(p, 0.0, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);  // at the far end of the depth range, behind everything drawn
 }
 )";
 

@@ -12,6 +12,14 @@ uniform mat4 uViewProjection;
 void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
 )";
 
+// The same for instanced draws: each copy's model matrix is an attribute (GpuMeshes::DrawInstances).
+inline constexpr const char* kInstancedDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0)); }
+)";
+
 inline constexpr const char* kDepthFragment = R"(
 void main() {}
 )";
@@ -21,7 +29,9 @@ void main() {}
 std::unique_ptr<ShadowMap> ShadowMap::Create(std::string& error) {
   std::unique_ptr<ShadowMap> map(new ShadowMap());
   map->depth_ = ShaderProgram::Build("shadow depth", kDepthVertex, kDepthFragment, error);
-  if (!map->depth_) return nullptr;
+  if (map->depth_)
+    map->instancedDepth_ = ShaderProgram::Build("instanced shadow depth", kInstancedDepthVertex, kDepthFragment, error);
+  if (!map->instancedDepth_) return nullptr;
   glGenFramebuffers(1, &map->framebuffer_);
   glGenTextures(1, &map->texture_);
   map->Allocate(1);
@@ -73,8 +83,10 @@ void ShadowMap::Begin(int size, const glm::mat4& sunViewProjection) {
   // Pushed away from the sun by the slope too, so that lit faces do not shadow themselves.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
-  depth_->Use();
-  glUniformMatrix4fv(depth_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(sunViewProjection));
+  for (const auto* program : {instancedDepth_.get(), depth_.get()}) {
+    program->Use();
+    glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(sunViewProjection));
+  }
   const glm::mat4 toTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
   lookup_ = toTexture * sunViewProjection;
 }
@@ -82,6 +94,8 @@ void ShadowMap::Begin(int size, const glm::mat4& sunViewProjection) {
 void ShadowMap::SetModel(const glm::mat4& model) const {
   glUniformMatrix4fv(depth_->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
 }
+
+void ShadowMap::UseInstanced(bool instanced) const { (instanced ? instancedDepth_ : depth_)->Use(); }
 
 void ShadowMap::End() {
   glDisable(GL_POLYGON_OFFSET_FILL);

@@ -21,6 +21,9 @@ class ShadowMap {
   // the sun's view; the caller then draws each caster after SetModel.
   void Begin(int size, const glm::mat4& sunViewProjection);
   void SetModel(const glm::mat4& model) const;
+  // Switches between the depth program of single draws (SetModel) and the one of instanced draws
+  // (GpuMeshes::DrawInstances); Begin leaves the single one in use.
+  void UseInstanced(bool instanced) const;
   // Restores the framebuffer that was bound before Begin (the viewport is the caller's).
   void End();
   // The map on texture unit `unit`, for the lit passes (before the first Begin, a 1 × 1 map that
@@ -33,7 +36,7 @@ class ShadowMap {
   ShadowMap() = default;
   void Allocate(int size);
 
-  std::unique_ptr<ShaderProgram> depth_;
+  std::unique_ptr<ShaderProgram> depth_, instancedDepth_;
   GLuint framebuffer_ = 0, texture_ = 0;
   GLint before_ = 0;
   int size_ = 0;

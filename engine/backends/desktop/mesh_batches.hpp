@@ -1,0 +1,30 @@
+#pragma once
+// Objects of the built-in meshes gathered by mesh (near or far kind), so that each kind goes to
+// the GPU in one instanced draw: a software renderer spends more on a draw than on the few hundred
+// triangles of a tree or a fence post, and a level has hundreds of them.
+#include <array>
+#include <vector>
+
+#include "engine/backends/desktop/gpu_meshes.hpp"
+#include "engine/core/math.hpp"
+#include "engine/media/color.hpp"
+
+namespace engine::desktop {
+
+// Inverse-transpose for normals; an object flattened to nothing along an axis keeps its model
+// matrix (the shader normalises), rather than dividing by zero.
+glm::mat3 NormalMatrix(const glm::mat4& model);
+
+class MeshBatches {
+ public:
+  void Clear();
+  void Add(PrimitiveMesh mesh, bool far, const glm::mat4& model, const Color& color);
+  // One draw per kind that has objects, for the program in use (it reads the instance
+  // attributes: GpuMeshes::DrawInstances).
+  void Draw(const GpuMeshes& meshes) const;
+
+ private:
+  std::array<std::vector<float>, 2 * GpuMeshes::kKinds> batches_;  // near kinds, then far ones
+};
+
+}  // namespace engine::desktop
