@@ -99,8 +99,9 @@ void GpuMeshes::DrawInstances(PrimitiveMesh mesh, bool far, const float* instanc
   glBindVertexArray(m.instancedVao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   // Fresh storage for each draw, so the driver never waits on the last one's copies.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(static_cast<std::size_t>(count) * kInstanceFloats * sizeof(float)),
-               instances, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(static_cast<std::size_t>(count) * kInstanceFloats * sizeof(float)), instances,
+               GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, count);
 }
 

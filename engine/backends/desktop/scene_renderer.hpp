@@ -52,7 +52,7 @@ class SceneRenderer {
   const GpuMeshes& meshes_;
   CustomMeshes customMeshes_;
   std::array<std::unique_ptr<ShaderProgram>, 2> mesh_, instanced_;  // without, with shadows
-  MeshBatches batches_;  // this pass's objects of the built-in meshes
+  MeshBatches batches_;                                             // this pass's objects of the built-in meshes
   std::unique_ptr<ShaderProgram> sky_, particles_;
   std::unique_ptr<TexturedPass> textured_;  // materials with a main texture
   std::unique_ptr<ShadowMap> shadows_;
