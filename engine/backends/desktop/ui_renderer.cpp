@@ -19,7 +19,8 @@
 namespace engine::desktop {
 namespace {
 
-enum Mode { kPlain = 0, kTexture = 1, kRadial = 2 };
+// The pictures program's uMode: 2 cuts to a radial fill.
+enum Mode { kPlain = 0, kRadial = 2 };
 
 UiRect Intersect(const UiRect& a, const UiRect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -64,9 +65,37 @@ Color WithAlpha(Color c, float alpha) {
 
 std::unique_ptr<UiRenderer> UiRenderer::Create(const GpuMeshes& meshes, std::string& error) {
   std::unique_ptr<UiRenderer> r(new UiRenderer(meshes));
-  r->shader_ = ShaderProgram::Build("ui", shaders::kUiVertex, shaders::kUiFragment, error);
-  if (!r->shader_) return nullptr;
+  using shaders::UiProgram;
+  for (auto [program, name] : {std::pair{UiProgram::kPlain, "ui"}, std::pair{UiProgram::kText, "ui text"},
+                               std::pair{UiProgram::kPictures, "ui pictures"}}) {
+    auto& built = r->programs_[static_cast<std::size_t>(program)];
+    built = ShaderProgram::Build(name, shaders::kUiVertex, shaders::UiFragment(program).c_str(), error);
+    if (!built) return nullptr;
+  }
   return r;
+}
+
+void UiRenderer::Begin() {
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (const auto& program : programs_) {
+    program->Use();
+    glUniform2f(program->Uniform("uViewport"), static_cast<float>(width_), static_cast<float>(height_));
+    glUniform1i(program->Uniform("uTexture"), 0);
+    glUniform1i(program->Uniform("uMode"), kPlain);
+  }
+  inUse_ = programs_.back().get();
+  glActiveTexture(GL_TEXTURE0);
+}
+
+const ShaderProgram& UiRenderer::Use(shaders::UiProgram program) {
+  const ShaderProgram* wanted = programs_[static_cast<std::size_t>(program)].get();
+  if (wanted != inUse_) wanted->Use();
+  inUse_ = wanted;
+  return *wanted;
 }
 
 void UiRenderer::Draw(int width, int height, const Button* hovered, const Button* pressed, const Button* focused) {
@@ -74,15 +103,7 @@ void UiRenderer::Draw(int width, int height, const Button* hovered, const Button
   width_ = std::max(1, width);
   height_ = std::max(1, height);
   drawn_ = 0;
-  glViewport(0, 0, width_, height_);
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  shader_->Use();
-  glUniform2f(shader_->Uniform("uViewport"), static_cast<float>(width_), static_cast<float>(height_));
-  glUniform1i(shader_->Uniform("uTexture"), 0);
-  glActiveTexture(GL_TEXTURE0);
+  Begin();
   for (Canvas* canvas : CanvasesInDrawOrder()) {
     const Vector2 res = canvas->size();
     if (res.x <= 0 || res.y <= 0) continue;
@@ -173,11 +194,9 @@ void UiRenderer::DrawImage(const Image& image, const Target& t, const Color& tin
   if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Radial360) {
     const float amount = image.fillAmount;
     if (amount <= 0) return;
-    glUniform1i(shader_->Uniform("uMode"), kRadial);
-    glUniform3f(shader_->Uniform("uRadial"), amount, static_cast<float>(std::clamp(image.fillOrigin, 0, 3)),
-                image.fillClockwise ? 1.0f : 0.0f);
-    Quad(t.rect, color, t.angle, centre, shape);
-    glUniform1i(shader_->Uniform("uMode"), kPlain);
+    glUniform3f(Use(shaders::UiProgram::kPictures).Uniform("uRadial"), amount,
+                static_cast<float>(std::clamp(image.fillOrigin, 0, 3)), image.fillClockwise ? 1.0f : 0.0f);
+    Quad(t.rect, color, t.angle, centre, shape, true);
     return;
   }
   const Image::Visible v = image.VisibleFraction();
@@ -233,29 +252,33 @@ void UiRenderer::DrawText(const Text& text, const Target& t) {
   TextureQuad({x, y, w, h}, *texture, WithAlpha(text.color, t.alpha), t.angle, t.rect.center());
 }
 
-void UiRenderer::Quad(const UiRect& rect, const Color& color, float angle, Vector2 pivot, int shape) {
-  glUniform4f(shader_->Uniform("uRect"), rect.x, rect.y, rect.width, rect.height);
-  glUniform2f(shader_->Uniform("uPivot"), pivot.x, pivot.y);
-  glUniform1f(shader_->Uniform("uAngle"), angle);
-  glUniform4f(shader_->Uniform("uUv"), 0, 0, 1, 1);
-  glUniform4f(shader_->Uniform("uColor"), color.r, color.g, color.b, color.a);
-  glUniform1i(shader_->Uniform("uShape"), shape);
+void UiRenderer::Quad(const UiRect& rect, const Color& color, float angle, Vector2 pivot, int shape, bool radial) {
+  constexpr int kFirstPicture = 2;  // shapes 0 and 1 (rectangle, ellipse) are plain
+  const ShaderProgram& p =
+      Use(shape >= kFirstPicture || radial ? shaders::UiProgram::kPictures : shaders::UiProgram::kPlain);
+  glUniform4f(p.Uniform("uRect"), rect.x, rect.y, rect.width, rect.height);
+  glUniform2f(p.Uniform("uPivot"), pivot.x, pivot.y);
+  glUniform1f(p.Uniform("uAngle"), angle);
+  glUniform4f(p.Uniform("uUv"), 0, 0, 1, 1);
+  glUniform4f(p.Uniform("uColor"), color.r, color.g, color.b, color.a);
+  glUniform1i(p.Uniform("uShape"), shape);
+  if (radial) glUniform1i(p.Uniform("uMode"), kRadial);
   meshes_.DrawQuad();
+  if (radial) glUniform1i(p.Uniform("uMode"), kPlain);
   ++drawn_;
 }
 
 void UiRenderer::TextureQuad(const UiRect& rect, const TextTexture& texture, const Color& color, float angle,
                              Vector2 pivot) {
   glBindTexture(GL_TEXTURE_2D, texture.texture);
-  glUniform1i(shader_->Uniform("uMode"), kTexture);
-  glUniform4f(shader_->Uniform("uRect"), rect.x, rect.y, rect.width, rect.height);
-  glUniform2f(shader_->Uniform("uPivot"), pivot.x, pivot.y);
-  glUniform1f(shader_->Uniform("uAngle"), angle);
-  glUniform4f(shader_->Uniform("uUv"), 0, 1, 1, 0);  // the texture's first row is the text's top
-  glUniform4f(shader_->Uniform("uColor"), color.r, color.g, color.b, color.a);
-  glUniform1i(shader_->Uniform("uShape"), 0);
+  const ShaderProgram& p = Use(shaders::UiProgram::kText);
+  glUniform4f(p.Uniform("uRect"), rect.x, rect.y, rect.width, rect.height);
+  glUniform2f(p.Uniform("uPivot"), pivot.x, pivot.y);
+  glUniform1f(p.Uniform("uAngle"), angle);
+  glUniform4f(p.Uniform("uUv"), 0, 1, 1, 0);  // the texture's first row is the text's top
+  glUniform4f(p.Uniform("uColor"), color.r, color.g, color.b, color.a);
+  glUniform1i(p.Uniform("uShape"), 0);
   meshes_.DrawQuad();
-  glUniform1i(shader_->Uniform("uMode"), kPlain);
   ++drawn_;
 }
 
@@ -270,16 +293,8 @@ void UiRenderer::DrawAdScreen(const AdScreen& screen, int width, int height) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
   const auto W = static_cast<float>(width_), H = static_cast<float>(height_);
-  glViewport(0, 0, width_, height_);
-  glDisable(GL_DEPTH_TEST);
+  Begin();
   glDisable(GL_SCISSOR_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  shader_->Use();
-  glUniform2f(shader_->Uniform("uViewport"), W, H);
-  glUniform1i(shader_->Uniform("uTexture"), 0);
-  glUniform1i(shader_->Uniform("uMode"), kPlain);
-  glActiveTexture(GL_TEXTURE0);
 
   const Color stripe{0.98f, 0.78f, 0.1f, 1};
   Quad({0, 0, W, H}, {0.09f, 0.09f, 0.13f, 1}, 0, {});

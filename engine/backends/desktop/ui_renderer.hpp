@@ -3,11 +3,13 @@
 // the window: images (plain, filled, radial, round sprites, the pictures of ui_sprites.hpp),
 // scrollbar handles, texts, with the buttons' hover / pressed / not-interactable tints, panel
 // fades and scroll-area clipping; and the test-ad screen over everything while an ad shows.
+#include <array>
 #include <memory>
 #include <string>
 
 #include "engine/backends/desktop/shader_program.hpp"
 #include "engine/backends/desktop/text_cache.hpp"
+#include "engine/backends/desktop/ui_shaders.hpp"
 #include "engine/media/color.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -52,13 +54,19 @@ class UiRenderer {
   void DrawScrollHandle(const Scrollbar& bar, const Target& t);
   void DrawText(const Text& text, const Target& t);
   const Button* focused_ = nullptr;
-  void Quad(const UiRect& rect, const Color& color, float angle, Vector2 pivot, int shape = 0);
+  // Viewport, blending and the programs' shared uniforms for a pass over the window.
+  void Begin();
+  // That program in use (switched only when another one is).
+  const ShaderProgram& Use(shaders::UiProgram program);
+  // `radial`: cut to the radial fill set in the pictures program's uRadial.
+  void Quad(const UiRect& rect, const Color& color, float angle, Vector2 pivot, int shape = 0, bool radial = false);
   void TextureQuad(const UiRect& rect, const TextTexture& texture, const Color& color, float angle, Vector2 pivot);
   void Label(const std::string& text, int pixelSize, bool bold, Vector2 center, const Color& color);
   bool ClipFor(const GameObject& o, Vector2 pixelsPerUnit);
 
   const GpuMeshes& meshes_;
-  std::unique_ptr<ShaderProgram> shader_;
+  std::array<std::unique_ptr<ShaderProgram>, 3> programs_;  // by shaders::UiProgram
+  const ShaderProgram* inUse_ = nullptr;
   TextCache texts_;
   int width_ = 1, height_ = 1;
   int drawn_ = 0;

@@ -3,6 +3,12 @@
 // point, plain, textured (text) or cut to a radial fill; optionally an ellipse, or one of the
 // pictures made in code (coin, star, lock, pause, reset, mirror: see ui_icons.hpp), drawn from
 // distance fields so that their edges stay smooth at any size.
+//
+// The fragment body is built in three programs (UiFragment): a software renderer runs every
+// branch of a shader for every pixel, so the plain rectangles and the texts, nearly all of the
+// UI's pixels, do without the pictures' and the radial fill's sums.
+#include <string>
+
 namespace engine::desktop::shaders {
 
 inline constexpr const char* kUiVertex = R"(
@@ -37,6 +43,7 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 
 float Cover(float d, float px) { return clamp(0.5 - d / px, 0.0, 1.0); }
+#ifdef MD_PICTURES
 float Box(vec2 p, vec2 b, float r) {
   vec2 q = abs(p) - b + r;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
@@ -122,19 +129,26 @@ vec4 Picture(int shape, vec2 p, float px, vec3 c) {
   return vec4(c, 1.0);
 }
 
+#endif
+
 void main() {
   vec4 c = uColor;
   if (uShape == 1) {
     vec2 d = vLocal * 2.0 - 1.0;
     if (dot(d, d) > 1.0) discard;
   }
+#ifdef MD_PICTURES
   if (uShape >= 2) {
     float side = max(min(uRect.z, uRect.w), 1.0);
     vec4 picture = Picture(uShape, (vLocal * 2.0 - 1.0) * uRect.zw / side, 2.0 / side, c.rgb);
     if (picture.a <= 0.0) discard;
     c = vec4(picture.rgb, c.a * picture.a);
   }
-  if (uMode == 1) c.a *= texture(uTexture, vUv).a;
+#endif
+#ifdef MD_TEXT
+  c.a *= texture(uTexture, vUv).a;
+#endif
+#ifdef MD_PICTURES
   if (uMode == 2) {
     vec2 d = vLocal - 0.5;
     float angle = atan(d.y, d.x);
@@ -142,8 +156,18 @@ void main() {
     float turn = uRadial.z > 0.5 ? start - angle : angle - start;
     if (fract(turn / 6.2831853) > uRadial.x) discard;
   }
+#endif
   fragColor = c;
 }
 )";
+
+// The UI's programs: plain rectangles and ellipses; texts; and pictures and radial fills.
+enum class UiProgram { kPlain = 0, kText = 1, kPictures = 2 };
+inline std::string UiFragment(UiProgram program) {
+  const char* define = program == UiProgram::kText       ? "#define MD_TEXT\n"
+                       : program == UiProgram::kPictures ? "#define MD_PICTURES\n"
+                                                         : "";
+  return define + std::string(kUiFragment);
+}
 
 }  // namespace engine::desktop::shaders
