@@ -222,7 +222,11 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   ShaderProgram& flat = *mesh_[shadowed ? 1 : 0];
   ShaderProgram& instanced = *instanced_[shadowed ? 1 : 0];
   ShaderProgram& pictured = textured_->program(shadowed);
-  for (const ShaderProgram* program : {&instanced, &pictured, &flat}) {
+  // See-through meshes (zones, gates) take no shadows: on them a shadow hardly shows, and one the
+  // car drives through covers the whole view.
+  ShaderProgram& clearFlat = *mesh_[0];
+  ShaderProgram& clearPictured = textured_->program(false);
+  for (const ShaderProgram* program : {&clearPictured, &clearFlat, &instanced, &pictured, &flat}) {
     program->Use();
     SetMatrix(program->Uniform("uViewProjection"), viewProjection);
     SetVector(program->Uniform("uLightDirection"), lightDirection);
@@ -231,14 +235,14 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     SetVector(program->Uniform("uEye"), eye);
     SetVector(program->Uniform("uFogColor"), fogColor);
     glUniform2f(program->Uniform("uFog"), fog.start, fog.end);
-    if (!shadowed) continue;
+    if (!shadowed || program == &clearFlat || program == &clearPictured) continue;
     glUniform1i(program->Uniform("uShadowMap"), kShadowUnit);
     SetMatrix(program->Uniform("uShadowMatrix"), shadows_->lookup());
     glUniform1f(program->Uniform("uShadowTexel"), shadowTexel_);
   }
-  auto draw = [&](const MeshRenderer& m) {
+  auto draw = [&](const MeshRenderer& m, const ShaderProgram& plain, const ShaderProgram& withTexture) {
     const bool textured = !m.mainTexture.empty();
-    const ShaderProgram& program = textured ? pictured : flat;
+    const ShaderProgram& program = textured ? withTexture : plain;
     if (textured) {
       program.Use();
       textured_->Prepare(program, m);
@@ -253,21 +257,21 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
       customMeshes_.Draw(m.customMesh, matrix, frustum, eye, kFarGround);
     else
       meshes_.Draw(m.mesh, far(m.worldBounds()));
-    if (textured) flat.Use();
+    if (textured) plain.Use();
     ++meshesDrawn_;
   };
   glDisable(GL_BLEND);
   // Near things first: what they hide is then not shaded. The batches (the scenery standing on
   // the ground) come before the large meshes (ground, roads), which contain the eye or reach it.
   auto ground = std::find_if(solid.begin(), solid.end(), [](const auto& s) { return s.first >= kLargeFirst; });
-  for (auto it = solid.begin(); it != ground; ++it) draw(*it->second);
+  for (auto it = solid.begin(); it != ground; ++it) draw(*it->second, flat, pictured);
   instanced.Use();
   glUniform4f(instanced.Uniform("uColor"), 1, 1, 1, 1);
   glVertexAttrib4f(2, 1, 1, 1, 1);
   batches_.Draw(meshes_);
   meshesDrawn_ += batched;
   flat.Use();
-  for (auto it = ground; it != solid.end(); ++it) draw(*it->second);
+  for (auto it = ground; it != solid.end(); ++it) draw(*it->second, flat, pictured);
 
   // The sky where nothing solid was drawn, at the far end of the depth range.
   if (sky) {
@@ -279,13 +283,13 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     SetVector(sky_->Uniform("uHorizon"), Rgb(look.horizon));
     SetVector(sky_->Uniform("uGround"), Rgb(look.groundHaze));
     meshes_.DrawFullScreenTriangle();
-    flat.Use();
   }
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const auto& [distance, m] : clear) draw(*m);
+  clearFlat.Use();
+  for (const auto& [distance, m] : clear) draw(*m, clearFlat, clearPictured);
 
   points_.clear();
   for (const ParticleSystem* p : effects_)
