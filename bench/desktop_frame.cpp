@@ -1,13 +1,16 @@
 // The desktop frame of level "1" at 1280×720 on Mesa's software renderer (a private Xvfb
 // display), with the level started and the throttle held: the game step and the drawing are
-// timed apart and printed as step_ms and draw_ms (per frame). The argument is the quality level
-// (1 High, 0 Low).
+// timed apart and printed as step_ms and draw_ms (per frame; draw_median_ms is the middle frame's,
+// cpu_ms every thread's processor time). The argument is the quality level (1 High, 0 Low).
 #ifdef MD_HAS_DESKTOP
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "app/run_setup.hpp"
 #include "engine/backends/desktop/desktop_frontend.hpp"
@@ -54,6 +57,7 @@ void BM_DesktopFrameLevel1(benchmark::State& state) {
       engine::Engine& e = *run;
       e.LoadSceneNow("1");
       engine::QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
+      std::vector<double> draws;  // each timed frame's
       auto frame = [&](double& step, double& draw) {
         auto t = Clock::now();
         e.Step(1.0 / 60);
@@ -63,7 +67,9 @@ void BM_DesktopFrameLevel1(benchmark::State& state) {
         frontend->AfterStep(e);
         frontend->Render(e);
         frontend->Finish();
-        draw += Since(t);
+        const double ms = Since(t);
+        draw += ms;
+        draws.push_back(ms);
         frontend->Present();
       };
       double step = 0, draw = 0;
@@ -76,13 +82,22 @@ void BM_DesktopFrameLevel1(benchmark::State& state) {
       for (int i = 0; i < 60; ++i) frame(step, draw);  // under way before timing
       state.counters["time_scale"] = engine::Time::timeScale;
       step = draw = 0;
+      draws.clear();
       std::int64_t frames = 0;
+      const std::clock_t cpuBefore = std::clock();
       for (auto _ : state) {
         frame(step, draw);
         ++frames;
       }
+      // Every thread's processor time (the software renderer draws on many): the work a frame
+      // takes, which another program on the machine changes less than the wall time.
+      state.counters["cpu_ms"] =
+          1000.0 * static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC / static_cast<double>(frames);
       state.counters["step_ms"] = step / static_cast<double>(frames);
       state.counters["draw_ms"] = draw / static_cast<double>(frames);
+      // The middle frame's: on a shared machine the mean takes in the neighbours' spikes.
+      std::nth_element(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(draws.size() / 2), draws.end());
+      state.counters["draw_median_ms"] = draws.empty() ? 0 : draws[draws.size() / 2];
       state.counters["meshes"] = frontend->meshesDrawn();
       run->Shutdown();
     }
