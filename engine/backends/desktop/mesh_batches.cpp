@@ -12,11 +12,13 @@ glm::mat3 NormalMatrix(const glm::mat4& model) {
 }
 
 void MeshBatches::Clear() {
-  for (auto& b : batches_) b.clear();
+  for (Batches* batches : {&closed_, &twoSided_})
+    for (auto& b : *batches) b.clear();
 }
 
 void MeshBatches::Add(PrimitiveMesh mesh, bool far, const glm::mat4& model, const Color& color) {
-  auto& b = batches_[static_cast<std::size_t>(mesh) + (far ? GpuMeshes::kKinds : 0)];
+  const bool twoSided = mesh == PrimitiveMesh::Plane || glm::determinant(glm::mat3(model)) < 0;
+  auto& b = (twoSided ? twoSided_ : closed_)[static_cast<std::size_t>(mesh) + (far ? GpuMeshes::kKinds : 0)];
   const float* m = glm::value_ptr(model);
   b.insert(b.end(), m, m + 16);
   const glm::mat3 normal = NormalMatrix(model);
@@ -25,13 +27,25 @@ void MeshBatches::Add(PrimitiveMesh mesh, bool far, const glm::mat4& model, cons
   b.insert(b.end(), {color.r, color.g, color.b, color.a});
 }
 
-void MeshBatches::Draw(const GpuMeshes& meshes) const {
-  for (std::size_t k = 0; k < batches_.size(); ++k) {
-    const auto& b = batches_[k];
-    if (b.empty()) continue;
-    meshes.DrawInstances(static_cast<PrimitiveMesh>(k % GpuMeshes::kKinds), k >= GpuMeshes::kKinds, b.data(),
-                         static_cast<GLsizei>(b.size() / GpuMeshes::kInstanceFloats));
+void MeshBatches::Draw(const GpuMeshes& meshes, bool cullBackFaces) const {
+  auto draw = [&](const Batches& batches) {
+    for (std::size_t k = 0; k < batches.size(); ++k) {
+      const auto& b = batches[k];
+      if (b.empty()) continue;
+      meshes.DrawInstances(static_cast<PrimitiveMesh>(k % GpuMeshes::kKinds), k >= GpuMeshes::kKinds, b.data(),
+                           static_cast<GLsizei>(b.size() / GpuMeshes::kInstanceFloats));
+    }
+  };
+  if (cullBackFaces) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The meshes wind counter-clockwise seen from outside in the engine's left-handed world,
+    // which comes out clockwise on the screen.
+    glFrontFace(GL_CW);
   }
+  draw(closed_);
+  glDisable(GL_CULL_FACE);
+  draw(twoSided_);
 }
 
 }  // namespace engine::desktop

@@ -20,11 +20,14 @@ class MeshBatches {
   void Clear();
   void Add(PrimitiveMesh mesh, bool far, const glm::mat4& model, const Color& color);
   // One draw per kind that has objects, for the program in use (it reads the instance
-  // attributes: GpuMeshes::DrawInstances).
-  void Draw(const GpuMeshes& meshes) const;
+  // attributes: GpuMeshes::DrawInstances). With `cullBackFaces`, the closed meshes' faces turned
+  // away from the camera are dropped before they cost any pixels; the plane and mirrored objects
+  // (whose faces wind the other way) keep both sides.
+  void Draw(const GpuMeshes& meshes, bool cullBackFaces) const;
 
  private:
-  std::array<std::vector<float>, 2 * GpuMeshes::kKinds> batches_;  // near kinds, then far ones
+  using Batches = std::array<std::vector<float>, 2 * GpuMeshes::kKinds>;  // near kinds, then far ones
+  Batches closed_, twoSided_;
 };
 
 }  // namespace engine::desktop

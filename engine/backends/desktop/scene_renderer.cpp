@@ -56,7 +56,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GpuMeshes& meshes, st
     for (bool instanced : {false, true}) {
       auto& program = (instanced ? r->instanced_ : r->mesh_)[shadowed ? 1 : 0];
       const std::string name = std::string(shadowed ? "shadowed " : "") + (instanced ? "instanced mesh" : "mesh");
-      program = ShaderProgram::Build(name, shaders::MeshVertex(instanced).c_str(),
+      program = ShaderProgram::Build(name, shaders::LitVertex(shaders::kMeshVertexBody, shadowed, instanced).c_str(),
                                      shaders::LitFragment(shaders::kMeshFragment, shadowed).c_str(), error);
       if (!program) return nullptr;
     }
@@ -143,7 +143,7 @@ bool SceneRenderer::DrawShadows(const Camera& camera, const QualityProfile& prof
     }
   }
   shadows_->UseInstanced(true);
-  batches_.Draw(meshes_);
+  batches_.Draw(meshes_, false);
   shadows_->End();
   shadowTexel_ = 2 * profile.shadowRadius / static_cast<float>(profile.shadowMapSize);
   return true;
@@ -268,7 +268,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   instanced.Use();
   glUniform4f(instanced.Uniform("uColor"), 1, 1, 1, 1);
   glVertexAttrib4f(2, 1, 1, 1, 1);
-  batches_.Draw(meshes_);
+  batches_.Draw(meshes_, true);
   meshesDrawn_ += batched;
   flat.Use();
   for (auto it = ground; it != solid.end(); ++it) draw(*it->second, flat, pictured);

@@ -33,17 +33,41 @@ void main() {
   vColor = aColor;
 #endif
   vWorld = world.xyz;
+  PassShadow(vWorld, vNormal);
   gl_Position = uViewProjection * world;
 }
 )";
 
-inline std::string MeshVertex(bool instanced) {
-  return std::string(instanced ? "#define MD_INSTANCED\n" : "") + kMeshVertexBody;
+// The vertex side of the sun's shadows, for a lit pass's vertex body placed after it, which calls
+// PassShadow with the vertex's world position and normal. The sun's view is orthographic, so the
+// map's coordinates are affine in the world's and can be interpolated from the corners: a
+// software renderer would otherwise spend a matrix product on every pixel.
+inline constexpr const char* kShadowVertex = R"(
+#ifdef MD_SHADOWED
+uniform mat4 uShadowMatrix;
+uniform float uShadowTexel;
+out vec3 vShadow;
+void PassShadow(vec3 world, vec3 normal) {
+  // Lifted off the surface along its normal, so that a face does not shadow itself.
+  vec3 n = dot(normal, normal) > 0.0 ? normalize(normal) : vec3(0.0, 1.0, 0.0);
+  vShadow = (uShadowMatrix * vec4(world + n * (1.5 * uShadowTexel), 1.0)).xyz;
+}
+#else
+void PassShadow(vec3 world, vec3 normal) {}
+#endif
+)";
+
+// A lit pass's whole vertex body: the shadows' vertex side, with or without the sun's shadows,
+// then `body`.
+inline std::string LitVertex(const char* body, bool shadowed, bool instanced = false) {
+  return std::string(shadowed ? "#define MD_SHADOWED\n" : "") + (instanced ? "#define MD_INSTANCED\n" : "") +
+         kShadowVertex + body;
 }
 
 // The sun's light, its shadows and the distance fog, shared by the lit passes: a fragment body
 // placed after this one calls LitAndFogged with its surface colour (see LitFragment). Shadows come
-// from the sun's depth map (shadow_map.hpp), four filtered lookups on a rotated grid for a soft
+// from the sun's depth map (shadow_map.hpp) at the coordinates the vertex side passes
+// (kShadowVertex), four filtered lookups on a rotated grid for a soft
 // edge, fading out towards the rim of the ground the map covers. Programs built without
 // MD_SHADOWED do no lookups at all (a software renderer pays for both sides of a branch).
 inline constexpr const char* kLitAndFogged = R"(
@@ -57,12 +81,9 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;
 #ifdef MD_SHADOWED
 uniform highp sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
-uniform float uShadowTexel;
-float Sunlit(vec3 n) {
-  // Lifted off the surface along its normal, so that a face does not shadow itself.
-  vec4 s = uShadowMatrix * vec4(vWorld + n * (1.5 * uShadowTexel), 1.0);
-  vec3 p = s.xyz / s.w;
+in vec3 vShadow;
+float Sunlit() {
+  vec3 p = vShadow;
   vec2 rim = abs(p.xy - 0.5) * 2.0;
   float outside = smoothstep(0.85, 1.0, max(rim.x, rim.y));
   if (outside >= 1.0 || p.z >= 1.0) return 1.0;
@@ -74,12 +95,12 @@ float Sunlit(vec3 n) {
   return mix(lit * 0.25, 1.0, outside);
 }
 #else
-float Sunlit(vec3 n) { return 1.0; }
+float Sunlit() { return 1.0; }
 #endif
 vec4 LitAndFogged(vec4 base) {
   vec3 n = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
   float diffuse = max(dot(n, -uLightDirection), 0.0);
-  if (diffuse > 0.0) diffuse *= Sunlit(n);
+  if (diffuse > 0.0) diffuse *= Sunlit();
   float skyward = 0.6 + 0.4 * n.y;
   vec3 lit = base.rgb * (uAmbient * skyward + uLightColor * diffuse);
   float distance = length(vWorld - uEye);

@@ -33,6 +33,7 @@ void main() {
   vNormal = uNormalMatrix * aNormal;
   vLocal = aPosition;
   vLocalNormal = aNormal;
+  PassShadow(vWorld, vNormal);
   gl_Position = uViewProjection * world;
 }
 )";
@@ -152,7 +153,8 @@ std::unique_ptr<TexturedPass> TexturedPass::Create(std::string& error) {
   std::unique_ptr<TexturedPass> pass(new TexturedPass());
   for (bool shadowed : {false, true}) {
     auto& program = pass->programs_[shadowed ? 1 : 0];
-    program = ShaderProgram::Build(shadowed ? "shadowed textured mesh" : "textured mesh", kVertex,
+    program = ShaderProgram::Build(shadowed ? "shadowed textured mesh" : "textured mesh",
+                                   shaders::LitVertex(kVertex, shadowed).c_str(),
                                    shaders::LitFragment(kFragment, shadowed).c_str(), error);
     if (!program) return nullptr;
   }
