@@ -10,8 +10,10 @@
 namespace engine::desktop {
 namespace {
 
-// Below this many triangles a mesh is drawn whole; above it, in patches of about kPatch.
-constexpr std::size_t kSplitAbove = 4096, kPatch = 1024;
+// Below this many triangles a mesh is drawn whole; above it, in patches of about kPatch: small
+// enough that little of a patch the view just touches lies outside it (neighbouring patches
+// still go out as one draw).
+constexpr std::size_t kSplitAbove = 4096, kPatch = 256;
 
 // Reorders whole triangles into a grid of patches across the mesh's ground plan (x, z), each
 // patch contiguous in `indices`.

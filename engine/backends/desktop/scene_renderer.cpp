@@ -33,8 +33,9 @@ glm::mat4 Projection(const Camera& c, float aspect, float farClip) {
   return glm::perspectiveLH_NO(glm::radians(c.fieldOfView), aspect, nearClip, farClip);
 }
 
-// Beyond this the ground's patches are drawn with their far kind.
-constexpr float kFarGround = 150;
+// Beyond this the ground's patches are drawn with their far kind (a level's 4 m cells are then a
+// few pixels tall, and the two kinds' pictures differ in a few dozen pixels).
+constexpr float kFarGround = 80;
 
 // Solid meshes drawn one by one go nearest first, so that what they hide is not shaded; the large
 // ones (ground, roads: this wide or more) go after everything else, smallest first.
