@@ -28,7 +28,7 @@ std::unique_ptr<DesktopFrontend> DesktopFrontend::Open(const DesktopOptions& opt
   if (!f->window_) return nullptr;
   f->meshes_ = std::make_unique<GpuMeshes>();
   f->scene_ = SceneRenderer::Create(*f->meshes_, error);
-  if (f->scene_) f->ui_ = UiRenderer::Create(*f->meshes_, error);
+  if (f->scene_) f->ui_ = UiRenderer::Create(error);
   if (!f->ui_) return nullptr;
   f->target_ = std::make_unique<SceneTarget>();
   f->target_->AllowSoftwareMultisample(options.softwareMultisample);

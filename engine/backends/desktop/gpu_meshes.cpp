@@ -62,14 +62,6 @@ GpuMeshes::GpuMeshes() {
     PointAtInstances(instanceBuffer_);
     m.count = static_cast<GLsizei>(data.indices.size());
   }
-  const float quad[] = {0, 0, 1, 0, 0, 1, 1, 1};
-  glGenVertexArrays(1, &quadVao_);
-  glBindVertexArray(quadVao_);
-  glGenBuffers(1, &quadBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   glGenVertexArrays(1, &emptyVao_);
   glBindVertexArray(0);
 }
@@ -82,8 +74,6 @@ GpuMeshes::~GpuMeshes() {
     glDeleteVertexArrays(1, &m.instancedVao);
   }
   glDeleteBuffers(1, &instanceBuffer_);
-  glDeleteBuffers(1, &quadBuffer_);
-  glDeleteVertexArrays(1, &quadVao_);
   glDeleteVertexArrays(1, &emptyVao_);
 }
 
@@ -103,11 +93,6 @@ void GpuMeshes::DrawInstances(PrimitiveMesh mesh, bool far, const float* instanc
                static_cast<GLsizeiptr>(static_cast<std::size_t>(count) * kInstanceFloats * sizeof(float)), instances,
                GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, count);
-}
-
-void GpuMeshes::DrawQuad() const {
-  glBindVertexArray(quadVao_);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 void GpuMeshes::DrawFullScreenTriangle() const {

@@ -1,5 +1,5 @@
 #pragma once
-// The built-in meshes (primitive_mesh.hpp) on the GPU, plus the unit quad the UI is drawn with and
+// The built-in meshes (primitive_mesh.hpp) on the GPU, one by one or many copies in a draw, plus
 // an empty vertex array for passes that make their vertices in the shader.
 #include <array>
 #include <cstddef>
@@ -22,8 +22,6 @@ class GpuMeshes {
   // `instances`: a model matrix at attributes 3-6, a normal matrix at 7-9 and a colour at 10.
   static constexpr std::size_t kInstanceFloats = 16 + 9 + 4;
   void DrawInstances(PrimitiveMesh mesh, bool far, const float* instances, GLsizei count) const;
-  // The square 0..1 × 0..1 as a triangle strip, positions (vec2) at attribute 0.
-  void DrawQuad() const;
   // Three vertices without attributes (a full-screen triangle made from gl_VertexID).
   void DrawFullScreenTriangle() const;
 
@@ -35,7 +33,7 @@ class GpuMeshes {
     GLsizei count = 0;
   };
   std::array<Mesh, 2 * kKinds> meshes_{};  // near kinds, then far ones
-  GLuint instanceBuffer_ = 0, quadVao_ = 0, quadBuffer_ = 0, emptyVao_ = 0;
+  GLuint instanceBuffer_ = 0, emptyVao_ = 0;
 };
 
 }  // namespace engine::desktop

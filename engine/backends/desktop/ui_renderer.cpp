@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/backends/desktop/ad_overlay.hpp"
-#include "engine/backends/desktop/gpu_meshes.hpp"
 #include "engine/backends/desktop/ui_icons.hpp"
 #include "engine/backends/desktop/ui_shaders.hpp"
 #include "engine/core/game_object.hpp"
@@ -18,9 +17,6 @@
 
 namespace engine::desktop {
 namespace {
-
-// The pictures program's uMode: 2 cuts to a radial fill.
-enum Mode { kPlain = 0, kRadial = 2 };
 
 UiRect Intersect(const UiRect& a, const UiRect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -63,8 +59,8 @@ Color WithAlpha(Color c, float alpha) {
 
 }  // namespace
 
-std::unique_ptr<UiRenderer> UiRenderer::Create(const GpuMeshes& meshes, std::string& error) {
-  std::unique_ptr<UiRenderer> r(new UiRenderer(meshes));
+std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error) {
+  std::unique_ptr<UiRenderer> r(new UiRenderer());
   using shaders::UiProgram;
   for (auto [program, name] : {std::pair{UiProgram::kPlain, "ui"}, std::pair{UiProgram::kText, "ui text"},
                                std::pair{UiProgram::kPictures, "ui pictures"}}) {
@@ -85,17 +81,46 @@ void UiRenderer::Begin() {
     program->Use();
     glUniform2f(program->Uniform("uViewport"), static_cast<float>(width_), static_cast<float>(height_));
     glUniform1i(program->Uniform("uTexture"), 0);
-    glUniform1i(program->Uniform("uMode"), kPlain);
   }
   inUse_ = programs_.back().get();
+  texture_ = 0;
   glActiveTexture(GL_TEXTURE0);
+  glDisable(GL_SCISSOR_TEST);
+  clipped_ = false;
 }
 
-const ShaderProgram& UiRenderer::Use(shaders::UiProgram program) {
+void UiRenderer::Emit(shaders::UiProgram program, GLuint texture, const UiQuad& quad) {
   const ShaderProgram* wanted = programs_[static_cast<std::size_t>(program)].get();
-  if (wanted != inUse_) wanted->Use();
-  inUse_ = wanted;
-  return *wanted;
+  if (wanted != inUse_ || (texture && texture != texture_)) {
+    Flush();
+    if (wanted != inUse_) wanted->Use();
+    inUse_ = wanted;
+    if (texture) texture_ = texture;
+  }
+  batch_.Add(quad);
+  ++drawn_;
+}
+
+void UiRenderer::Flush() {
+  // Bound only now: making a text's texture binds that one meanwhile.
+  if (texture_) glBindTexture(GL_TEXTURE_2D, texture_);
+  batch_.Flush();
+}
+
+void UiRenderer::Clip(bool on, const UiRect& pixels) {
+  const bool same = on == clipped_ && (!on || (pixels.x == clip_.x && pixels.y == clip_.y &&
+                                               pixels.width == clip_.width && pixels.height == clip_.height));
+  if (same) return;
+  Flush();
+  clipped_ = on;
+  clip_ = pixels;
+  if (!on) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(std::floor(pixels.x)), static_cast<GLint>(std::floor(pixels.y)),
+            static_cast<GLsizei>(std::ceil(pixels.width)), static_cast<GLsizei>(std::ceil(pixels.height)));
 }
 
 void UiRenderer::Draw(int width, int height, const Button* hovered, const Button* pressed, const Button* focused) {
@@ -110,6 +135,7 @@ void UiRenderer::Draw(int width, int height, const Button* hovered, const Button
     const Vector2 perUnit{static_cast<float>(width_) / res.x, static_cast<float>(height_) / res.y};
     ForEachInDrawOrder(*canvas, [&](GameObject& o) { DrawObject(o, perUnit, hovered, pressed); });
   }
+  Flush();
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
@@ -124,14 +150,8 @@ bool UiRenderer::ClipFor(const GameObject& o, Vector2 perUnit) {
       clip = Intersect(clip, ToPixels(CanvasRect(*p), perUnit));
       clipped = true;
     }
-  if (!clipped) {
-    glDisable(GL_SCISSOR_TEST);
-    return true;
-  }
-  if (clip.width <= 0 || clip.height <= 0) return false;
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(static_cast<GLint>(std::floor(clip.x)), static_cast<GLint>(std::floor(clip.y)),
-            static_cast<GLsizei>(std::ceil(clip.width)), static_cast<GLsizei>(std::ceil(clip.height)));
+  if (clipped && (clip.width <= 0 || clip.height <= 0)) return false;
+  Clip(clipped, clip);
   return true;
 }
 
@@ -194,9 +214,8 @@ void UiRenderer::DrawImage(const Image& image, const Target& t, const Color& tin
   if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Radial360) {
     const float amount = image.fillAmount;
     if (amount <= 0) return;
-    glUniform3f(Use(shaders::UiProgram::kPictures).Uniform("uRadial"), amount,
-                static_cast<float>(std::clamp(image.fillOrigin, 0, 3)), image.fillClockwise ? 1.0f : 0.0f);
-    Quad(t.rect, color, t.angle, centre, shape, true);
+    Quad(t.rect, color, t.angle, centre, shape,
+         {amount, static_cast<float>(std::clamp(image.fillOrigin, 0, 3)), image.fillClockwise ? 1.0f : 0.0f, 1});
     return;
   }
   const Image::Visible v = image.VisibleFraction();
@@ -252,34 +271,18 @@ void UiRenderer::DrawText(const Text& text, const Target& t) {
   TextureQuad({x, y, w, h}, *texture, WithAlpha(text.color, t.alpha), t.angle, t.rect.center());
 }
 
-void UiRenderer::Quad(const UiRect& rect, const Color& color, float angle, Vector2 pivot, int shape, bool radial) {
+void UiRenderer::Quad(const UiRect& rect, const Color& color, float angle, Vector2 pivot, int shape,
+                      const glm::vec4& radial) {
   constexpr int kFirstPicture = 2;  // shapes 0 and 1 (rectangle, ellipse) are plain
-  const ShaderProgram& p =
-      Use(shape >= kFirstPicture || radial ? shaders::UiProgram::kPictures : shaders::UiProgram::kPlain);
-  glUniform4f(p.Uniform("uRect"), rect.x, rect.y, rect.width, rect.height);
-  glUniform2f(p.Uniform("uPivot"), pivot.x, pivot.y);
-  glUniform1f(p.Uniform("uAngle"), angle);
-  glUniform4f(p.Uniform("uUv"), 0, 0, 1, 1);
-  glUniform4f(p.Uniform("uColor"), color.r, color.g, color.b, color.a);
-  glUniform1i(p.Uniform("uShape"), shape);
-  if (radial) glUniform1i(p.Uniform("uMode"), kRadial);
-  meshes_.DrawQuad();
-  if (radial) glUniform1i(p.Uniform("uMode"), kPlain);
-  ++drawn_;
+  const bool pictured = shape >= kFirstPicture || radial.w > 0;
+  Emit(pictured ? shaders::UiProgram::kPictures : shaders::UiProgram::kPlain, 0,
+       {rect, angle, pivot, {0, 0, 1, 1}, color, shape, radial});
 }
 
 void UiRenderer::TextureQuad(const UiRect& rect, const TextTexture& texture, const Color& color, float angle,
                              Vector2 pivot) {
-  glBindTexture(GL_TEXTURE_2D, texture.texture);
-  const ShaderProgram& p = Use(shaders::UiProgram::kText);
-  glUniform4f(p.Uniform("uRect"), rect.x, rect.y, rect.width, rect.height);
-  glUniform2f(p.Uniform("uPivot"), pivot.x, pivot.y);
-  glUniform1f(p.Uniform("uAngle"), angle);
-  glUniform4f(p.Uniform("uUv"), 0, 1, 1, 0);  // the texture's first row is the text's top
-  glUniform4f(p.Uniform("uColor"), color.r, color.g, color.b, color.a);
-  glUniform1i(p.Uniform("uShape"), 0);
-  meshes_.DrawQuad();
-  ++drawn_;
+  // The texture's first row is the text's top.
+  Emit(shaders::UiProgram::kText, texture.texture, {rect, angle, pivot, {0, 1, 1, 0}, color, 0, {0, 0, 0, 0}});
 }
 
 void UiRenderer::Label(const std::string& text, int pixelSize, bool bold, Vector2 center, const Color& color) {
@@ -294,7 +297,6 @@ void UiRenderer::DrawAdScreen(const AdScreen& screen, int width, int height) {
   height_ = std::max(1, height);
   const auto W = static_cast<float>(width_), H = static_cast<float>(height_);
   Begin();
-  glDisable(GL_SCISSOR_TEST);
 
   const Color stripe{0.98f, 0.78f, 0.1f, 1};
   Quad({0, 0, W, H}, {0.09f, 0.09f, 0.13f, 1}, 0, {});
@@ -315,6 +317,7 @@ void UiRenderer::DrawAdScreen(const AdScreen& screen, int width, int height) {
     Quad(close, {0.92f, 0.92f, 0.92f, 1}, 0, {});
     Label("X", size(36), true, close.center(), {0.1f, 0.1f, 0.1f, 1});
   }
+  Flush();
   glBindVertexArray(0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/backends/desktop/shader_program.hpp"
 #include "engine/backends/desktop/text_cache.hpp"
+#include "engine/backends/desktop/ui_batch.hpp"
 #include "engine/backends/desktop/ui_shaders.hpp"
 #include "engine/media/color.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -23,12 +24,11 @@ class Text;
 
 namespace engine::desktop {
 
-class GpuMeshes;
 struct AdScreen;
 
 class UiRenderer {
  public:
-  static std::unique_ptr<UiRenderer> Create(const GpuMeshes& meshes, std::string& error);
+  static std::unique_ptr<UiRenderer> Create(std::string& error);
 
   // Into the bound framebuffer of `width` × `height` pixels.
   // `focused`: the keyboard's focus, drawn as a bright frame around its control.
@@ -38,7 +38,7 @@ class UiRenderer {
   int elementsDrawn() const { return drawn_; }
 
  private:
-  explicit UiRenderer(const GpuMeshes& meshes) : meshes_(meshes) {}
+  UiRenderer() = default;
 
   struct Target {  // one element on screen
     UiRect rect;   // window pixels, bottom-left origin
@@ -56,17 +56,25 @@ class UiRenderer {
   const Button* focused_ = nullptr;
   // Viewport, blending and the programs' shared uniforms for a pass over the window.
   void Begin();
-  // That program in use (switched only when another one is).
-  const ShaderProgram& Use(shaders::UiProgram program);
-  // `radial`: cut to the radial fill set in the pictures program's uRadial.
-  void Quad(const UiRect& rect, const Color& color, float angle, Vector2 pivot, int shape = 0, bool radial = false);
+  // Into the batch, flushed first when it needs another program or texture (0: any).
+  void Emit(shaders::UiProgram program, GLuint texture, const UiQuad& quad);
+  // Draws the batch with its texture.
+  void Flush();
+  // Scissors to `pixels` (or not at all), flushing the batch when that changes.
+  void Clip(bool on, const UiRect& pixels);
+  // `radial`: cut to a radial fill (UiQuad::radial).
+  void Quad(const UiRect& rect, const Color& color, float angle, Vector2 pivot, int shape = 0,
+            const glm::vec4& radial = {0, 0, 0, 0});
   void TextureQuad(const UiRect& rect, const TextTexture& texture, const Color& color, float angle, Vector2 pivot);
   void Label(const std::string& text, int pixelSize, bool bold, Vector2 center, const Color& color);
   bool ClipFor(const GameObject& o, Vector2 pixelsPerUnit);
 
-  const GpuMeshes& meshes_;
   std::array<std::unique_ptr<ShaderProgram>, 3> programs_;  // by shaders::UiProgram
   const ShaderProgram* inUse_ = nullptr;
+  GLuint texture_ = 0;  // bound for the batch
+  bool clipped_ = false;
+  UiRect clip_;
+  UiBatch batch_;
   TextCache texts_;
   int width_ = 1, height_ = 1;
   int drawn_ = 0;

@@ -1,8 +1,9 @@
 #pragma once
-// GLSL bodies of the UI pass: one rectangle per draw, in window pixels, optionally turned about a
-// point, plain, textured (text) or cut to a radial fill; optionally an ellipse, or one of the
-// pictures made in code (coin, star, lock, pause, reset, mirror: see ui_icons.hpp), drawn from
-// distance fields so that their edges stay smooth at any size.
+// GLSL bodies of the UI pass: rectangles in window pixels, each with its own attributes
+// (ui_batch.hpp), so that many go in one draw: turned about a point on the CPU, plain, textured
+// (text) or cut to a radial fill; optionally an ellipse, or one of the pictures made in code (coin,
+// star, lock, pause, reset, mirror: see ui_icons.hpp), drawn from distance fields so that their
+// edges stay smooth at any size.
 //
 // The fragment body is built in three programs (UiFragment): a software renderer runs every
 // branch of a shader for every pixel, so the plain rectangles and the texts, nearly all of the
@@ -12,33 +13,34 @@
 namespace engine::desktop::shaders {
 
 inline constexpr const char* kUiVertex = R"(
-layout(location = 0) in vec2 aCorner;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aShape;
+layout(location = 5) in vec4 aRadial;
 uniform vec2 uViewport;
-uniform vec4 uRect;
-uniform vec2 uPivot;
-uniform float uAngle;
-uniform vec4 uUv;
 out vec2 vLocal;
 out vec2 vUv;
+flat out vec4 vColor;
+flat out vec4 vShape;
+flat out vec4 vRadial;
 void main() {
-  vec2 p = uRect.xy + aCorner * uRect.zw - uPivot;
-  float c = cos(uAngle);
-  float s = sin(uAngle);
-  p = vec2(c * p.x - s * p.y, s * p.x + c * p.y) + uPivot;
-  vLocal = aCorner;
-  vUv = mix(uUv.xy, uUv.zw, aCorner);
-  gl_Position = vec4(p / uViewport * 2.0 - 1.0, 0.0, 1.0);
+  vLocal = aLocal;
+  vUv = aUv;
+  vColor = aColor;
+  vShape = aShape;
+  vRadial = aRadial;
+  gl_Position = vec4(aPosition / uViewport * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 inline constexpr const char* kUiFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;
-uniform vec4 uColor;
-uniform vec4 uRect;
-uniform int uMode;
-uniform int uShape;
-uniform vec3 uRadial;
+flat in vec4 vColor;   // the rectangle's colour
+flat in vec4 vShape;   // its width and height in pixels, its shape
+flat in vec4 vRadial;  // radial fill: amount, origin, clockwise, 1 when cut
 uniform sampler2D uTexture;
 out vec4 fragColor;
 
@@ -132,15 +134,16 @@ vec4 Picture(int shape, vec2 p, float px, vec3 c) {
 #endif
 
 void main() {
-  vec4 c = uColor;
-  if (uShape == 1) {
+  vec4 c = vColor;
+  int shape = int(vShape.z + 0.5);
+  if (shape == 1) {
     vec2 d = vLocal * 2.0 - 1.0;
     if (dot(d, d) > 1.0) discard;
   }
 #ifdef MD_PICTURES
-  if (uShape >= 2) {
-    float side = max(min(uRect.z, uRect.w), 1.0);
-    vec4 picture = Picture(uShape, (vLocal * 2.0 - 1.0) * uRect.zw / side, 2.0 / side, c.rgb);
+  if (shape >= 2) {
+    float side = max(min(vShape.x, vShape.y), 1.0);
+    vec4 picture = Picture(shape, (vLocal * 2.0 - 1.0) * vShape.xy / side, 2.0 / side, c.rgb);
     if (picture.a <= 0.0) discard;
     c = vec4(picture.rgb, c.a * picture.a);
   }
@@ -149,12 +152,12 @@ void main() {
   c.a *= texture(uTexture, vUv).a;
 #endif
 #ifdef MD_PICTURES
-  if (uMode == 2) {
+  if (vRadial.w > 0.5) {
     vec2 d = vLocal - 0.5;
     float angle = atan(d.y, d.x);
-    float start = uRadial.y < 0.5 ? -1.5707963 : (uRadial.y < 1.5 ? 0.0 : (uRadial.y < 2.5 ? 1.5707963 : 3.1415927));
-    float turn = uRadial.z > 0.5 ? start - angle : angle - start;
-    if (fract(turn / 6.2831853) > uRadial.x) discard;
+    float start = vRadial.y < 0.5 ? -1.5707963 : (vRadial.y < 1.5 ? 0.0 : (vRadial.y < 2.5 ? 1.5707963 : 3.1415927));
+    float turn = vRadial.z > 0.5 ? start - angle : angle - start;
+    if (fract(turn / 6.2831853) > vRadial.x) discard;
   }
 #endif
   fragColor = c;
