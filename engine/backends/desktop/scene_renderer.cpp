@@ -186,7 +186,9 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   constexpr float kFarBelowPixels = 48;
   auto far = [&](const Bounds& b) {
     if (camera.orthographic) return false;
-    const float across = std::max({b.size.x, b.size.y, b.size.z});
+    // The middle of the three sides is the width across the round (a trunk's thickness, a
+    // wheel's height, a ball's width), whichever way the shape lies.
+    const float across = std::max(std::min(b.size.x, b.size.y), std::min(std::max(b.size.x, b.size.y), b.size.z));
     return across * pixelsPerUnit < kFarBelowPixels * std::max(Distance(b.center, eye), 1e-3f);
   };
   batches_.Clear();
