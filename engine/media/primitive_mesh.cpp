@@ -7,12 +7,11 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// Round meshes: segments around, rings pole to pole on spheres and capsule ends. The far kind
-// stands in for small, distant ones.
+// Round meshes: segments around, rings pole to pole on spheres and capsule ends, by MeshDetail.
 struct Roundness {
   int segments, rings;
 };
-constexpr Roundness kNear{24, 12}, kFar{12, 6};
+constexpr Roundness kRoundness[kMeshDetails] = {{24, 12}, {12, 6}, {8, 4}};
 
 void Quad(MeshData& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
   const auto base = static_cast<std::uint32_t>(m.vertices.size());
@@ -143,14 +142,11 @@ Bounds LocalBounds(PrimitiveMesh mesh) {
   }
 }
 
-const MeshData& PrimitiveMeshData(PrimitiveMesh mesh) {
-  static const std::array<MeshData, 6> meshes{Box(), Cylinder(kNear), Sphere(kNear), Plane(), Ramp(), Capsule(kNear)};
-  return meshes[static_cast<std::size_t>(mesh)];
-}
-
-const MeshData& FarPrimitiveMeshData(PrimitiveMesh mesh) {
-  static const std::array<MeshData, 6> meshes{Box(), Cylinder(kFar), Sphere(kFar), Plane(), Ramp(), Capsule(kFar)};
-  return meshes[static_cast<std::size_t>(mesh)];
+const MeshData& PrimitiveMeshData(PrimitiveMesh mesh, MeshDetail detail) {
+  using Kinds = std::array<MeshData, 6>;
+  auto kinds = [](Roundness r) { return Kinds{Box(), Cylinder(r), Sphere(r), Plane(), Ramp(), Capsule(r)}; };
+  static const std::array<Kinds, kMeshDetails> meshes{kinds(kRoundness[0]), kinds(kRoundness[1]), kinds(kRoundness[2])};
+  return meshes[static_cast<std::size_t>(detail)][static_cast<std::size_t>(mesh)];
 }
 
 const char* PrimitiveMeshName(PrimitiveMesh mesh) {

@@ -37,10 +37,12 @@ struct MeshData {
 Bounds MeshBounds(const MeshData& mesh);
 
 Bounds LocalBounds(PrimitiveMesh mesh);
+// How finely the round meshes are faceted, for how many pixels they cover: Far and Tiny have
+// fewer facets (boxes, planes and ramps are the same in all).
+enum class MeshDetail { Near, Far, Tiny };
+inline constexpr int kMeshDetails = 3;
 // Built once per kind and kept for the run of the program.
-const MeshData& PrimitiveMeshData(PrimitiveMesh mesh);
-// The same shapes with fewer facets on the round ones, for where they cover few pixels.
-const MeshData& FarPrimitiveMeshData(PrimitiveMesh mesh);
+const MeshData& PrimitiveMeshData(PrimitiveMesh mesh, MeshDetail detail = MeshDetail::Near);
 const char* PrimitiveMeshName(PrimitiveMesh mesh);
 
 }  // namespace engine

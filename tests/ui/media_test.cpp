@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
@@ -93,32 +94,35 @@ TEST_F(Media, ParticlesPlayForTheirDurationInGameTimeWithTheirChildren) {
   EXPECT_EQ(smoke->playCount(), 2);
 }
 
+// Every detail: the window drops faces that wind the other way.
 TEST(PrimitiveMeshes, FitTheirBoundsAndFaceOutwards) {
-  for (PrimitiveMesh kind : {PrimitiveMesh::Box, PrimitiveMesh::Cylinder, PrimitiveMesh::Sphere, PrimitiveMesh::Plane,
-                             PrimitiveMesh::Ramp, PrimitiveMesh::Capsule}) {
-    const MeshData& m = PrimitiveMeshData(kind);
-    const Bounds b = LocalBounds(kind);
-    const char* name = PrimitiveMeshName(kind);
-    ASSERT_FALSE(m.indices.empty()) << name;
-    ASSERT_EQ(m.indices.size() % 3, 0u) << name;
-    ASSERT_EQ(m.vertices.size(), m.normals.size()) << name;
-    Vector3 lo{1e9f}, hi{-1e9f};
-    for (const Vector3& v : m.vertices) {
-      lo = glm::min(lo, v);
-      hi = glm::max(hi, v);
+  for (MeshDetail detail : {MeshDetail::Near, MeshDetail::Far, MeshDetail::Tiny})
+    for (PrimitiveMesh kind : {PrimitiveMesh::Box, PrimitiveMesh::Cylinder, PrimitiveMesh::Sphere, PrimitiveMesh::Plane,
+                               PrimitiveMesh::Ramp, PrimitiveMesh::Capsule}) {
+      const MeshData& m = PrimitiveMeshData(kind, detail);
+      const Bounds b = LocalBounds(kind);
+      const std::string name =
+          PrimitiveMeshName(kind) + std::string(" of detail ") + std::to_string(static_cast<int>(detail));
+      ASSERT_FALSE(m.indices.empty()) << name;
+      ASSERT_EQ(m.indices.size() % 3, 0u) << name;
+      ASSERT_EQ(m.vertices.size(), m.normals.size()) << name;
+      Vector3 lo{1e9f}, hi{-1e9f};
+      for (const Vector3& v : m.vertices) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+      }
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(lo[axis], b.min()[axis], 1e-4f) << name << " axis " << axis;
+        EXPECT_NEAR(hi[axis], b.max()[axis], 1e-4f) << name << " axis " << axis;
+      }
+      for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+        const Vector3 a = m.vertices[m.indices[i]], p = m.vertices[m.indices[i + 1]], c = m.vertices[m.indices[i + 2]];
+        const Vector3 face = glm::cross(p - a, c - a);
+        if (glm::length(face) < 1e-7f) continue;  // the point of a pole
+        const Vector3 n = m.normals[m.indices[i]] + m.normals[m.indices[i + 1]] + m.normals[m.indices[i + 2]];
+        EXPECT_GT(glm::dot(face, n), 0) << name << " triangle " << i / 3 << " winds against its normals";
+      }
     }
-    for (int axis = 0; axis < 3; ++axis) {
-      EXPECT_NEAR(lo[axis], b.min()[axis], 1e-4f) << name << " axis " << axis;
-      EXPECT_NEAR(hi[axis], b.max()[axis], 1e-4f) << name << " axis " << axis;
-    }
-    for (std::size_t i = 0; i < m.indices.size(); i += 3) {
-      const Vector3 a = m.vertices[m.indices[i]], p = m.vertices[m.indices[i + 1]], c = m.vertices[m.indices[i + 2]];
-      const Vector3 face = glm::cross(p - a, c - a);
-      if (glm::length(face) < 1e-7f) continue;  // the point of a pole
-      const Vector3 n = m.normals[m.indices[i]] + m.normals[m.indices[i + 1]] + m.normals[m.indices[i + 2]];
-      EXPECT_GT(glm::dot(face, n), 0) << name << " triangle " << i / 3 << " winds against its normals";
-    }
-  }
 }
 
 TEST_F(Media, WorldBoundsFollowTheTransform) {

@@ -37,7 +37,7 @@ GpuMeshes::GpuMeshes() {
   glGenBuffers(1, &instanceBuffer_);
   for (std::size_t k = 0; k < meshes_.size(); ++k) {
     const auto kind = static_cast<PrimitiveMesh>(k % kKinds);
-    const MeshData& data = k < kKinds ? PrimitiveMeshData(kind) : FarPrimitiveMeshData(kind);
+    const MeshData& data = PrimitiveMeshData(kind, static_cast<MeshDetail>(k / kKinds));
     std::vector<float> interleaved;
     interleaved.reserve(data.vertices.size() * 6);
     for (std::size_t i = 0; i < data.vertices.size(); ++i)
@@ -77,15 +77,19 @@ GpuMeshes::~GpuMeshes() {
   glDeleteVertexArrays(1, &emptyVao_);
 }
 
-void GpuMeshes::Draw(PrimitiveMesh mesh, bool far) const {
-  const Mesh& m = meshes_[static_cast<std::size_t>(mesh) + (far ? kKinds : 0)];
+const GpuMeshes::Mesh& GpuMeshes::Of(PrimitiveMesh mesh, MeshDetail detail) const {
+  return meshes_[static_cast<std::size_t>(detail) * kKinds + static_cast<std::size_t>(mesh)];
+}
+
+void GpuMeshes::Draw(PrimitiveMesh mesh, MeshDetail detail) const {
+  const Mesh& m = Of(mesh, detail);
   glBindVertexArray(m.vao);
   glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
 }
 
-void GpuMeshes::DrawInstances(PrimitiveMesh mesh, bool far, const float* instances, GLsizei count) const {
+void GpuMeshes::DrawInstances(PrimitiveMesh mesh, MeshDetail detail, const float* instances, GLsizei count) const {
   if (count <= 0) return;
-  const Mesh& m = meshes_[static_cast<std::size_t>(mesh) + (far ? kKinds : 0)];
+  const Mesh& m = Of(mesh, detail);
   glBindVertexArray(m.instancedVao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   // Fresh storage for each draw, so the driver never waits on the last one's copies.

@@ -16,12 +16,12 @@ class GpuMeshes {
   GpuMeshes(const GpuMeshes&) = delete;
   GpuMeshes& operator=(const GpuMeshes&) = delete;
 
-  // Positions at attribute 0, normals at attribute 1; `far` picks the kind with fewer facets.
-  void Draw(PrimitiveMesh mesh, bool far = false) const;
+  // Positions at attribute 0, normals at attribute 1.
+  void Draw(PrimitiveMesh mesh, MeshDetail detail = MeshDetail::Near) const;
   // `count` copies of the mesh in one draw, each with kInstanceFloats floats of its own from
   // `instances`: a model matrix at attributes 3-6, a normal matrix at 7-9 and a colour at 10.
   static constexpr std::size_t kInstanceFloats = 16 + 9 + 4;
-  void DrawInstances(PrimitiveMesh mesh, bool far, const float* instances, GLsizei count) const;
+  void DrawInstances(PrimitiveMesh mesh, MeshDetail detail, const float* instances, GLsizei count) const;
   // Three vertices without attributes (a full-screen triangle made from gl_VertexID).
   void DrawFullScreenTriangle() const;
 
@@ -32,7 +32,8 @@ class GpuMeshes {
     GLuint vao = 0, instancedVao = 0, vertices = 0, indices = 0;
     GLsizei count = 0;
   };
-  std::array<Mesh, 2 * kKinds> meshes_{};  // near kinds, then far ones
+  const Mesh& Of(PrimitiveMesh mesh, MeshDetail detail) const;
+  std::array<Mesh, kMeshDetails * kKinds> meshes_{};  // by detail, then kind
   GLuint instanceBuffer_ = 0, emptyVao_ = 0;
 };
 

@@ -16,9 +16,10 @@ void MeshBatches::Clear() {
     for (auto& b : *batches) b.clear();
 }
 
-void MeshBatches::Add(PrimitiveMesh mesh, bool far, const glm::mat4& model, const Color& color) {
+void MeshBatches::Add(PrimitiveMesh mesh, MeshDetail detail, const glm::mat4& model, const Color& color) {
   const bool twoSided = mesh == PrimitiveMesh::Plane || glm::determinant(glm::mat3(model)) < 0;
-  auto& b = (twoSided ? twoSided_ : closed_)[static_cast<std::size_t>(mesh) + (far ? GpuMeshes::kKinds : 0)];
+  auto& b = (twoSided ? twoSided_
+                      : closed_)[static_cast<std::size_t>(detail) * GpuMeshes::kKinds + static_cast<std::size_t>(mesh)];
   const float* m = glm::value_ptr(model);
   b.insert(b.end(), m, m + 16);
   const glm::mat3 normal = NormalMatrix(model);
@@ -32,7 +33,8 @@ void MeshBatches::Draw(const GpuMeshes& meshes, bool cullBackFaces) const {
     for (std::size_t k = 0; k < batches.size(); ++k) {
       const auto& b = batches[k];
       if (b.empty()) continue;
-      meshes.DrawInstances(static_cast<PrimitiveMesh>(k % GpuMeshes::kKinds), k >= GpuMeshes::kKinds, b.data(),
+      meshes.DrawInstances(static_cast<PrimitiveMesh>(k % GpuMeshes::kKinds),
+                           static_cast<MeshDetail>(k / GpuMeshes::kKinds), b.data(),
                            static_cast<GLsizei>(b.size() / GpuMeshes::kInstanceFloats));
     }
   };

@@ -1,5 +1,5 @@
 #pragma once
-// Objects of the built-in meshes gathered by mesh (near or far kind), so that each kind goes to
+// Objects of the built-in meshes gathered by mesh (and its detail), so that each kind goes to
 // the GPU in one instanced draw: a software renderer spends more on a draw than on the few hundred
 // triangles of a tree or a fence post, and a level has hundreds of them.
 #include <array>
@@ -18,7 +18,7 @@ glm::mat3 NormalMatrix(const glm::mat4& model);
 class MeshBatches {
  public:
   void Clear();
-  void Add(PrimitiveMesh mesh, bool far, const glm::mat4& model, const Color& color);
+  void Add(PrimitiveMesh mesh, MeshDetail detail, const glm::mat4& model, const Color& color);
   // One draw per kind that has objects, for the program in use (it reads the instance
   // attributes: GpuMeshes::DrawInstances). With `cullBackFaces`, the closed meshes' faces turned
   // away from the camera are dropped before they cost any pixels; the plane and mirrored objects
@@ -26,7 +26,7 @@ class MeshBatches {
   void Draw(const GpuMeshes& meshes, bool cullBackFaces) const;
 
  private:
-  using Batches = std::array<std::vector<float>, 2 * GpuMeshes::kKinds>;  // near kinds, then far ones
+  using Batches = std::array<std::vector<float>, kMeshDetails * GpuMeshes::kKinds>;  // by detail, then kind
   Batches closed_, twoSided_;
 };
 

@@ -140,7 +140,7 @@ bool SceneRenderer::DrawShadows(const Camera& camera, const QualityProfile& prof
       shadows_->SetModel(model);
       customMeshes_.Draw(m->customMesh, model, seen, camera.transform().position(), kFarGround);
     } else {
-      batches_.Add(m->mesh, true, model, m->color);  // a shadow's outline needs no more facets
+      batches_.Add(m->mesh, MeshDetail::Far, model, m->color);  // a shadow's outline needs no more facets
     }
   }
   shadows_->UseInstanced(true);
@@ -182,14 +182,16 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   const float pixelsPerUnit = camera.orthographic
                                   ? static_cast<float>(y1 - y0) / (2 * camera.orthographicSize)
                                   : static_cast<float>(y1 - y0) / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
-  // Round shapes this few pixels across lose nothing a player sees with half the facets around (and a quarter in all).
-  constexpr float kFarBelowPixels = 48;
-  auto far = [&](const Bounds& b) {
-    if (camera.orthographic) return false;
+  // Round shapes this few pixels across lose nothing a player sees with half the facets around
+  // (and a quarter in all), and a third below the next.
+  constexpr float kFarBelowPixels = 48, kTinyBelowPixels = 16;
+  auto detail = [&](const Bounds& b) {
+    if (camera.orthographic) return MeshDetail::Near;
     // The middle of the three sides is the width across the round (a trunk's thickness, a
     // wheel's height, a ball's width), whichever way the shape lies.
     const float across = std::max(std::min(b.size.x, b.size.y), std::min(std::max(b.size.x, b.size.y), b.size.z));
-    return across * pixelsPerUnit < kFarBelowPixels * std::max(Distance(b.center, eye), 1e-3f);
+    const float pixels = across * pixelsPerUnit / std::max(Distance(b.center, eye), 1e-3f);
+    return pixels < kTinyBelowPixels ? MeshDetail::Tiny : pixels < kFarBelowPixels ? MeshDetail::Far : MeshDetail::Near;
   };
   batches_.Clear();
   int batched = 0;
@@ -201,7 +203,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     if (m->color.a < 1) {
       clear.emplace_back(Distance(b.center, eye), m);
     } else if (!m->customMesh && m->mainTexture.empty()) {
-      batches_.Add(m->mesh, far(b), m->transform().localToWorldMatrix(), m->color);
+      batches_.Add(m->mesh, detail(b), m->transform().localToWorldMatrix(), m->color);
       ++batched;
     } else {
       solid.emplace_back(DrawingOrder(b, eye), m);
@@ -259,7 +261,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
     if (m.customMesh)
       customMeshes_.Draw(m.customMesh, matrix, frustum, eye, kFarGround);
     else
-      meshes_.Draw(m.mesh, far(m.worldBounds()));
+      meshes_.Draw(m.mesh, detail(m.worldBounds()));
     if (textured) plain.Use();
     ++meshesDrawn_;
   };
