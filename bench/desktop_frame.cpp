@@ -58,7 +58,6 @@ void BM_DesktopFrameLevel1(benchmark::State& state) {
       e.LoadSceneNow("1");
       engine::QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
       std::vector<double> draws;  // each timed frame's
-      double presentCpu = 0, presentWall = 0;
       auto frame = [&](double& step, double& draw) {
         auto t = Clock::now();
         e.Step(1.0 / 60);
@@ -71,9 +70,7 @@ void BM_DesktopFrameLevel1(benchmark::State& state) {
         const double ms = Since(t);
         draw += ms;
         draws.push_back(ms);
-        timespec a, b; clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a); auto w0 = Clock::now();
         frontend->Present();
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b); presentCpu += (b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6; presentWall += Since(w0);
       };
       double step = 0, draw = 0;
       for (int i = 0; i < 30; ++i) frame(step, draw);
@@ -96,11 +93,9 @@ void BM_DesktopFrameLevel1(benchmark::State& state) {
       // takes, which another program on the machine changes less than the wall time.
       state.counters["cpu_ms"] =
           1000.0 * static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC / static_cast<double>(frames);
-      state.counters["present_cpu"] = presentCpu / 390; state.counters["present_wall"] = presentWall / 390;
       state.counters["step_ms"] = step / static_cast<double>(frames);
       state.counters["draw_ms"] = draw / static_cast<double>(frames);
       // The middle frame's: on a shared machine the mean takes in the neighbours' spikes.
-      if (getenv("MD_DRAWS")) { FILE* f = fopen(getenv("MD_DRAWS"), "w"); for (double d : draws) fprintf(f, "%.3f\n", d); fclose(f); }
       std::nth_element(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(draws.size() / 2), draws.end());
       state.counters["draw_median_ms"] = draws.empty() ? 0 : draws[draws.size() / 2];
       state.counters["meshes"] = frontend->meshesDrawn();
