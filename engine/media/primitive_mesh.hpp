@@ -31,6 +31,9 @@ struct MeshData {
   std::vector<Vector3> normals;
   std::vector<std::uint32_t> indices;
   std::vector<Color> colors;
+  // A grid of even cells (the ground), which far away may be drawn with cells twice the size; a
+  // road's strips would lose their thin parts so.
+  bool coarserFar = false;
 };
 
 // The box around a mesh's vertices (zero-sized at the origin for a mesh without any).

@@ -122,3 +122,34 @@ TEST_F(CustomMeshWindow, ALargeGroundSeenFromInsideHasNoHoles) {
       }
   }
 }
+
+// A large mesh that is not a grid (squares standing apart, like a road's dashes), far from the
+// camera: its patches keep every triangle there, where the ground's far kind would merge each
+// square into a point.
+TEST_F(CustomMeshWindow, FarAwayAMeshOfSmallPartsKeepsThem) {
+  auto dashes = std::make_shared<MeshData>();
+  for (int row = 0; row < 50; ++row)
+    for (int column = 0; column < 50; ++column) {
+      const auto at = static_cast<std::uint32_t>(dashes->vertices.size());
+      const float x = static_cast<float>(column) * 4 - 100, z = static_cast<float>(row) * 4 + 100;
+      for (Vector3 v : {Vector3{x, 0, z}, Vector3{x, 0, z + 2}, Vector3{x + 2, 0, z + 2}, Vector3{x + 2, 0, z}})
+        dashes->vertices.push_back(v);
+      dashes->normals.insert(dashes->normals.end(), 4, {0, 1, 0});
+      for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) dashes->indices.push_back(at + i);
+    }
+  wall->customMesh = dashes;  // 5000 triangles: drawn in patches
+  wall->color = Color::red;
+  wall->transform().SetPosition({0, 0, 0});
+  Transform& cam = Camera::main()->transform();
+  cam.SetPosition({0, 90, 0});  // every square more than 90 m away
+  cam.SetLocalEulerAngles({40, 0, 0});
+  const desktop::Picture p = Shot();
+  int red = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const Pixel px = p.At(x, y);  // lit only by the sky: the sun stands low in this run
+      red += px.r > 40 && px.r > 2 * px.g && px.r > 2 * px.b ? 1 : 0;
+    }
+  // Half of the field's 200 m square is dashes; it fills a good part of the view.
+  EXPECT_GT(red, p.width * p.height / 20);
+}

@@ -18,7 +18,8 @@ constexpr std::size_t kSplitAbove = 4096, kPatch = 256;
 // Reorders whole triangles into a grid of patches across the mesh's ground plan (x, z), each
 // patch contiguous in `indices`.
 template <typename P>
-std::vector<P> SplitIntoPatches(const std::vector<Vector3>& vertices, std::vector<std::uint32_t>& indices) {
+std::vector<P> SplitIntoPatches(const std::vector<Vector3>& vertices, std::vector<std::uint32_t>& indices,
+                                bool coarserFar) {
   const std::size_t triangles = indices.size() / 3;
   if (triangles <= kSplitAbove) return {};
   Vector3 lo = vertices[indices[0]], hi = lo;
@@ -64,6 +65,13 @@ std::vector<P> SplitIntoPatches(const std::vector<Vector3>& vertices, std::vecto
     patch.bounds = {(a + b) * 0.5f, b - a};
     patches.push_back(patch);
     indices.insert(indices.end(), c.begin(), c.end());
+  }
+  if (!coarserFar) {
+    for (P& patch : patches) {
+      patch.farFirst = patch.first;
+      patch.farCount = patch.count;
+    }
+    return patches;
   }
   // The far kind of each patch: its own vertices gathered into cells twice its triangles' size,
   // each cell's vertex nearest its low corner standing for the others.
@@ -129,7 +137,7 @@ CustomMeshes::Entry CustomMeshes::Upload(const std::shared_ptr<const MeshData>& 
   }
 
   Entry e;
-  e.patches = SplitIntoPatches<Patch>(data.vertices, indices);
+  e.patches = SplitIntoPatches<Patch>(data.vertices, indices, data.coarserFar);
   e.data = mesh;
   e.count = static_cast<GLsizei>(indices.size());
   glGenVertexArrays(1, &e.vao);

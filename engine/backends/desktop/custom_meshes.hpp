@@ -25,7 +25,8 @@ class CustomMeshes {
   // attribute 2 is left to its current constant value).
   void Draw(const std::shared_ptr<const MeshData>& mesh);
   // Only the patches of the mesh, placed by `model`, that may show in `seen`; those wholly more
-  // than `farFrom` metres from `eye` with about a quarter of their triangles.
+  // than `farFrom` metres from `eye` with about a quarter of their triangles if the mesh is
+  // MeshData::coarserFar.
   void Draw(const std::shared_ptr<const MeshData>& mesh, const glm::mat4& model, const ViewFrustum& seen,
             const Vector3& eye, float farFrom);
   void Sweep();
