@@ -4,8 +4,9 @@
 
 namespace engine::desktop::shaders {
 
-// Lit, fogged meshes in the renderer's colour times the vertex colour. Built with MD_INSTANCED,
-// each copy of an instanced draw brings its own matrices and colour (GpuMeshes::DrawInstances).
+// Lit, fogged meshes in the renderer's colour times the vertex colour (built with LitVertex). With
+// MD_INSTANCED, each copy of an instanced draw brings its own matrices and colour
+// (GpuMeshes::DrawInstances).
 inline constexpr const char* kMeshVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -67,9 +68,9 @@ inline std::string LitVertex(const char* body, bool shadowed, bool instanced = f
 // The sun's light, its shadows and the distance fog, shared by the lit passes: a fragment body
 // placed after this one calls LitAndFogged with its surface colour (see LitFragment). Shadows come
 // from the sun's depth map (shadow_map.hpp) at the coordinates the vertex side passes
-// (kShadowVertex), four filtered lookups on a rotated grid for a soft
-// edge, fading out towards the rim of the ground the map covers. Programs built without
-// MD_SHADOWED do no lookups at all (a software renderer pays for both sides of a branch).
+// (kShadowVertex), four filtered lookups on a rotated grid for a soft edge, fading out towards the
+// rim of the ground the map covers. Programs built without MD_SHADOWED do no lookups at all (a
+// software renderer pays for both sides of a branch).
 inline constexpr const char* kLitAndFogged = R"(
 in vec3 vNormal;
 in vec3 vWorld;

@@ -318,6 +318,7 @@ void UiRenderer::DrawAdScreen(const AdScreen& screen, int width, int height) {
     Label("X", size(36), true, close.center(), {0.1f, 0.1f, 0.1f, 1});
   }
   Flush();
+  glDepthMask(GL_TRUE);
   glBindVertexArray(0);
 }
 
