@@ -34,7 +34,7 @@ FlightUi FlightControls(engine::GameObject* hud) {
               colors::buttonDark, 18);
 
   FlightUi out;
-  Label("parkingCaption", hud, {{0.5f, 1}, {0, -84}, {300, 24}}, "PARKING", 18);
+  OverTheView(Label("parkingCaption", hud, {{0.5f, 1}, {0, -84}, {300, 24}}, "PARKING", 18));
   out.parkingGauge = FillBar("parkingSplash", hud, {{0.5f, 1}, {0, -110}, {300, 22}}, colors::button);
   out.parkingGauge->fillAmount = 0;
   auto* wrong = Panel("LFailWrong", hud, {{0.5f, 0.5f}, {0, 160}, {520, 90}}, colors::bad);

@@ -92,13 +92,13 @@ void CarControls(GameObject* hud, const Built& b) {
 // parking gauge sits under the clock, so there the objective and the way go below it.
 void BuildReadouts(GameObject* hud, const Built& b, const std::string& objective, bool flight) {
   const float below = flight ? -60.0f : 0.0f;
-  auto* speed = Label("Speedometer", hud, {{0.5f, 0}, {0, 20}, {220, 56}}, "0 km/h", 34);
+  auto* speed = OverTheView(Label("Speedometer", hud, {{0.5f, 0}, {0, 20}, {220, 56}}, "0 km/h", 34));
   auto* meter = speed->gameObject().AddComponent<Speedometer>();
   meter->text = speed;
   meter->gm = b.gm;
-  Label("ObjectiveLine", hud, {{0.5f, 1}, {0, -114 + below}, {900, 32}}, objective, 22);
-  auto* way = Label("GoalMarker", hud, {{0.5f, 1}, {0, -150 + below}, {320, 40}}, "", 28, TextAnchor::MiddleCenter,
-                    {0.55f, 0.85f, 1, 1});
+  OverTheView(Label("ObjectiveLine", hud, {{0.5f, 1}, {0, -114 + below}, {900, 32}}, objective, 22));
+  auto* way = OverTheView(Label("GoalMarker", hud, {{0.5f, 1}, {0, -150 + below}, {320, 40}}, "", 28,
+                                TextAnchor::MiddleCenter, {0.55f, 0.85f, 1, 1}));
   auto* marker = way->gameObject().AddComponent<GoalMarker>();
   marker->text = way;
   marker->gm = b.gm;
@@ -114,10 +114,10 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
   auto* clock = Panel("ClockBack", hud, {{0.5f, 1}, {0, -12}, {190, 60}}, colors::panel);
   out.timerText = Label("timerText", clock, {{0.5f, 0.5f}, {0, 0}, {180, 56}}, "00:00", 40);
   out.timerText->bold = true;
-  c.DriftText =
-      Label("DriftText", hud, {{0.5f, 1}, {0, -78}, {220, 36}}, "", 26, TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
+  c.DriftText = OverTheView(
+      Label("DriftText", hud, {{0.5f, 1}, {0, -78}, {220, 36}}, "", 26, TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1}));
 
-  Label("HealthCaption", hud, {{0, 1}, {20, -14}, {260, 24}}, "HEALTH", 18, TextAnchor::MiddleLeft);
+  OverTheView(Label("HealthCaption", hud, {{0, 1}, {20, -14}, {260, 24}}, "HEALTH", 18, TextAnchor::MiddleLeft));
   out.healthBar = FillBar("fuelbar", hud, {{0, 1}, {20, -42}, {260, 26}}, colors::good);
 
   auto* coins = Panel("CoinsBack", hud, {{1, 1}, {-120, -20}, {180, 56}}, colors::panel);

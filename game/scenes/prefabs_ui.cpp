@@ -6,6 +6,7 @@
 #include "engine/ui/hold_button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/shadow.hpp"
 
 namespace game::prefabs {
 
@@ -75,6 +76,13 @@ engine::Text* Label(const std::string& name, GameObject* parent, const UiBox& bo
   label->alignment = alignment;
   label->color = color;
   return label;
+}
+
+engine::Text* OverTheView(engine::Text* text) {
+  auto* shadow = text->gameObject().AddComponent<engine::Shadow>();
+  shadow->effectColor = {0, 0, 0, 0.7f};
+  shadow->effectDistance = {2, -2};
+  return text;
 }
 
 engine::Button* Button(const std::string& name, GameObject* parent, const UiBox& box, const std::string& label,

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/backends/desktop/render_plan.hpp"
+#include "engine/ui/shadow.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_sprites.hpp"
 #include "tests/desktop/ui_fixture.hpp"
 #include "tests/desktop/window_fixture.hpp"
@@ -52,6 +54,40 @@ TEST_F(UiPictures, EachIsDrawnAsItsShapeInTheImagesColour) {
     EXPECT_TRUE(Near(at(cases[i].on), kBright, 30)) << cases[i].sprite << " is missing on its shape";
     EXPECT_TRUE(Near(at(cases[i].off), desktop::kNoCameraColour)) << cases[i].sprite << " fills its square";
   }
+}
+
+// A text with a Shadow has a dark copy of itself beside it, moved by the shadow's distance; the
+// same text without one has none. White on a pale panel, as the HUD's texts over a pale sky.
+TEST_F(UiPictures, AShadowedTextHasItsDarkCopyBesideIt) {
+  StartBareRun();
+  GameObject* canvas = MakeCanvas("Canvas");
+  constexpr Color kPale{0.8f, 0.8f, 0.85f, 1};
+  MakePanel("Back", canvas, {640, 360}, {1280, 720}, kPale);
+  for (bool shadowed : {false, true}) {
+    auto* text = MakeElement(shadowed ? "Shadowed" : "Plain", canvas, {shadowed ? 900.0f : 380.0f, 360}, {400, 120})
+                     ->AddComponent<Text>();
+    text->text = "HEALTH";
+    text->fontSize = 60;
+    text->color = Color::white;
+    text->alignment = TextAnchor::MiddleCenter;
+    if (!shadowed) continue;
+    auto* shadow = text->gameObject().AddComponent<Shadow>();
+    shadow->effectColor = {0, 0, 0, 1};
+    shadow->effectDistance = {4, -4};
+  }
+  Frame(2);
+  const desktop::Picture p = Shot();
+  auto darkIn = [&](float left) {
+    int dark = 0;
+    for (int y = 300; y < 420; ++y)
+      for (int x = static_cast<int>(left); x < static_cast<int>(left) + 400; ++x) {
+        const desktop::Picture::Pixel px = p.At(x, y);
+        dark += px.r < 60 && px.g < 60 && px.b < 60 ? 1 : 0;
+      }
+    return dark;
+  };
+  EXPECT_EQ(darkIn(180), 0) << "a text without a shadow has none";
+  EXPECT_GT(darkIn(700), 400) << "the shadow's dark copy is missing";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/scrollbar.hpp"
+#include "engine/ui/shadow.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_tree.hpp"
 
@@ -267,6 +268,13 @@ void UiRenderer::DrawText(const Text& text, const Target& t) {
   if (sx == 1 && sy == 1) {  // whole pixels keep unscaled text sharp
     x = std::round(x);
     y = std::round(y);
+  }
+  const Shadow* shadow = text.gameObject().GetComponent<Shadow>();
+  if (shadow && shadow->enabled()) {
+    // The same texture: it joins the text's batch.
+    const Vector2 by = shadow->effectDistance * t.textScale;
+    TextureQuad({x + by.x, y + by.y, w, h}, *texture, WithAlpha(shadow->effectColor, t.alpha * text.color.a), t.angle,
+                t.rect.center() + by);
   }
   TextureQuad({x, y, w, h}, *texture, WithAlpha(text.color, t.alpha), t.angle, t.rect.center());
 }

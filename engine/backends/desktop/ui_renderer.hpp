@@ -1,8 +1,9 @@
 #pragma once
 // Draws every Canvas over the scene, each laid out in its reference resolution and stretched to
 // the window: images (plain, filled, radial, round sprites, the pictures of ui_sprites.hpp),
-// scrollbar handles, texts, with the buttons' hover / pressed / not-interactable tints, panel
-// fades and scroll-area clipping; and the test-ad screen over everything while an ad shows.
+// scrollbar handles, texts (with their drop shadows: shadow.hpp), with the buttons' hover /
+// pressed / not-interactable tints, panel fades and scroll-area clipping; and the test-ad screen
+// over everything while an ad shows.
 #include <array>
 #include <memory>
 #include <string>

@@ -1,0 +1,2 @@
+// Shadow is data only: the desktop renderer draws it.
+#include "engine/ui/shadow.hpp"
