@@ -12,6 +12,22 @@ std::string Lower(std::string text) {
   return text;
 }
 
+// Lookups both ways in a table of values and their lower-case names.
+template <typename T, std::size_t N>
+std::optional<T> FromName(const std::pair<T, const char*> (&table)[N], const std::string& name) {
+  const std::string lower = Lower(name);
+  for (const auto& [value, text] : table)
+    if (lower == text) return value;
+  return std::nullopt;
+}
+
+template <typename T, std::size_t N>
+const char* NameIn(const std::pair<T, const char*> (&table)[N], T value) {
+  for (const auto& [v, text] : table)
+    if (v == value) return text;
+  return "?";
+}
+
 // Every key under the name scripts use for it.
 const std::pair<KeyCode, const char*> kKeyNames[] = {
     {KeyCode::Escape, "escape"},
@@ -95,31 +111,13 @@ const std::pair<GamepadButton, const char*> kButtonNames[] = {
 
 }  // namespace
 
-std::optional<GamepadButton> GamepadButtonFromName(const std::string& name) {
-  const std::string lower = Lower(name);
-  for (const auto& [button, text] : kButtonNames)
-    if (lower == text) return button;
-  return std::nullopt;
-}
+std::optional<GamepadButton> GamepadButtonFromName(const std::string& name) { return FromName(kButtonNames, name); }
 
-std::string GamepadButtonName(GamepadButton button) {
-  for (const auto& [b, text] : kButtonNames)
-    if (b == button) return text;
-  return "?";
-}
+std::string GamepadButtonName(GamepadButton button) { return NameIn(kButtonNames, button); }
 
-std::optional<KeyCode> KeyCodeFromName(const std::string& name) {
-  const std::string lower = Lower(name);
-  for (const auto& [code, text] : kKeyNames)
-    if (lower == text) return code;
-  return std::nullopt;
-}
+std::optional<KeyCode> KeyCodeFromName(const std::string& name) { return FromName(kKeyNames, name); }
 
-std::string KeyCodeName(KeyCode key) {
-  for (const auto& [code, text] : kKeyNames)
-    if (code == key) return text;
-  return "?";
-}
+std::string KeyCodeName(KeyCode key) { return NameIn(kKeyNames, key); }
 
 const char* SwipeDirectionName(SwipeDirection direction) {
   switch (direction) {
@@ -140,27 +138,18 @@ std::optional<SwipeDirection> SwipeDirectionFromName(const std::string& name) {
 
 namespace {
 
-constexpr std::pair<const char*, DriveControl> kControlNames[] = {
-    {"throttle", DriveControl::Throttle},   {"brake", DriveControl::Brake},
-    {"left", DriveControl::Left},           {"right", DriveControl::Right},
-    {"handbrake", DriveControl::Handbrake}, {"pitchup", DriveControl::PitchUp},
-    {"pitchdown", DriveControl::PitchDown}, {"rollleft", DriveControl::RollLeft},
-    {"rollright", DriveControl::RollRight}, {"yawleft", DriveControl::YawLeft},
-    {"yawright", DriveControl::YawRight}};
+const std::pair<DriveControl, const char*> kControlNames[] = {
+    {DriveControl::Throttle, "throttle"},   {DriveControl::Brake, "brake"},
+    {DriveControl::Left, "left"},           {DriveControl::Right, "right"},
+    {DriveControl::Handbrake, "handbrake"}, {DriveControl::PitchUp, "pitchup"},
+    {DriveControl::PitchDown, "pitchdown"}, {DriveControl::RollLeft, "rollleft"},
+    {DriveControl::RollRight, "rollright"}, {DriveControl::YawLeft, "yawleft"},
+    {DriveControl::YawRight, "yawright"}};
 
 }  // namespace
 
-std::optional<DriveControl> DriveControlFromName(const std::string& name) {
-  const std::string lower = Lower(name);
-  for (const auto& [text, control] : kControlNames)
-    if (lower == text) return control;
-  return std::nullopt;
-}
+std::optional<DriveControl> DriveControlFromName(const std::string& name) { return FromName(kControlNames, name); }
 
-const char* DriveControlName(DriveControl control) {
-  for (const auto& [text, c] : kControlNames)
-    if (c == control) return text;
-  return "?";
-}
+const char* DriveControlName(DriveControl control) { return NameIn(kControlNames, control); }
 
 }  // namespace engine

@@ -65,6 +65,8 @@ class AutoplayBot : public engine::Component {
   // The repair to drive for when the car is badly hurt, if the level has one standing.
   engine::GameObject* Repair(const engine::VehicleController& car) const;
   std::vector<autoplay::EnemyView> Enemies(const LevelRoute& route) const;
+  // Not the drivers' StuckWatch: this one counts height as well (a car rocking on a wreck is not
+  // wedged) and whatever the controls; judged on the ground alone, seed 2 loses level 9.
   bool Jammed(const engine::Vector3& at, float dt);
   void Finish(GameManagerScript& gm, bool complete);
   void ReleaseControls();

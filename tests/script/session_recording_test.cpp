@@ -78,6 +78,13 @@ wait 1
 class SessionRecording : public ScriptHarness {
  protected:
   // Plays `script` on a fresh data directory of its own, recording it when `record` is given.
+  // Three frames recorded in `data` as it stands (its store and controls kept).
+  void RecordThreeFrames(const fs::path& data, const fs::path& recording) {
+    ASSERT_EQ(RunArgs("--headless --data-dir " + data.string() + " --script " +
+                      Write("session.scn", "frames 3\n").string() + " --record " + recording.string())
+                  .exitCode,
+              0);
+  }
   RunResult Play(const fs::path& script, const fs::path& data, const fs::path& record = {}) {
     std::string args = "--headless --fresh-data --data-dir " + data.string() + " --script " + script.string();
     if (!record.empty()) args += " --record " + record.string();
@@ -130,10 +137,7 @@ TEST_F(SessionRecording, AStoreOfEarlierPlayIsSetBeforeTheSessionStarts) {
   const fs::path data = dir_ / "played";
   ASSERT_EQ(Play(Write("earlier.scn", "store set GetCoins 700\nstore set Cars2 1\n"), data).exitCode, 0);
   const fs::path recording = dir_ / "recording.scn";
-  ASSERT_EQ(RunArgs("--headless --data-dir " + data.string() + " --script " +
-                    Write("session.scn", "frames 3\n").string() + " --record " + recording.string())
-                .exitCode,
-            0);
+  ASSERT_NO_FATAL_FAILURE(RecordThreeFrames(data, recording));
   const std::string recorded = Slurp(recording);
   EXPECT_TRUE(Has(recorded, "store set Cars2 1\nstore set GetCoins 700\nrestart\n")) << recorded;
   const RunResult replayed = Play(recording, dir_ / "replayed");
@@ -147,10 +151,7 @@ TEST_F(SessionRecording, ControlsReboundBeforeTheSessionAreNamedInTheHeading) {
   fs::create_directories(data);
   std::ofstream(data / "controls.json") << R"({"pause": "o", "gamepad": {"brake": "y", "reset": "x"}})";
   const fs::path recording = dir_ / "recording.scn";
-  ASSERT_EQ(RunArgs("--headless --data-dir " + data.string() + " --script " +
-                    Write("session.scn", "frames 3\n").string() + " --record " + recording.string())
-                .exitCode,
-            0);
+  ASSERT_NO_FATAL_FAILURE(RecordThreeFrames(data, recording));
   const std::string recorded = Slurp(recording);
   const std::string heading = recorded.substr(0, recorded.find("\n\n"));
   EXPECT_TRUE(Has(heading, "# Controls rebound before the session (pause o, pad brake y, pad reset x)")) << recorded;
