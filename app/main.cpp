@@ -167,7 +167,7 @@ int RunWindowed(const Options& o, const app::RunConfig& config, engine::script::
     // The attract mode: the bot plays in the window for a person to watch.
     return engine::desktop::RunWindow(
         window,
-        [config, which = o.autoplay] {
+        [config, which = o.autoplay](const std::filesystem::path&) {
           auto engine = app::StartRun(config);
           const auto levels = app::AutoplayLevels(*engine, which);
           if (!levels.empty()) app::AddAutoplayBot(*engine, levels, std::cout);

@@ -31,6 +31,10 @@ std::optional<int> ParseInt(const std::string& text) {
 std::string Quote(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";  // as a script writes it: a message stays one line
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }

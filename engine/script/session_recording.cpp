@@ -40,10 +40,14 @@ SessionRecording::SessionRecording(int fps, std::string replay)
 std::string SessionRecording::Word(const std::string& text) {
   bool bare = !text.empty();
   for (char c : text)
-    if (c == ' ' || c == '\t' || c == '#' || c == '"' || c == '\\') bare = false;
+    if (c == ' ' || c == '\t' || c == '#' || c == '"' || c == '\\' || c == '\n') bare = false;
   if (bare) return text;
   std::string out = "\"";
   for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";  // a text of two lines stays on the script's one line
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }

@@ -41,9 +41,9 @@ int SaveScreenshot(DesktopFrontend& frontend, const DesktopOptions& options, std
   return 0;
 }
 
-int Play(DesktopFrontend& frontend, const DesktopOptions& options,
-         const std::function<std::unique_ptr<Engine>()>& startRun, std::ostream& out, std::ostream& err) {
-  std::unique_ptr<Engine> engine = startRun();
+int Play(DesktopFrontend& frontend, const DesktopOptions& options, const script::StartRun& startRun, std::ostream& out,
+         std::ostream& err) {
+  std::unique_ptr<Engine> engine = startRun({});
   if (const std::string first = engine->SceneNameAt(0); !first.empty()) engine->LoadSceneNow(first);
   const double started = Seconds();
   double last = started;
@@ -71,14 +71,14 @@ int Play(DesktopFrontend& frontend, const DesktopOptions& options,
   return code;
 }
 
-int Replay(DesktopFrontend& frontend, const DesktopOptions& options,
-           const std::function<std::unique_ptr<Engine>()>& startRun, std::ostream& out, std::ostream& err) {
+int Replay(DesktopFrontend& frontend, const DesktopOptions& options, const script::StartRun& startRun,
+           std::ostream& out, std::ostream& err) {
   WindowPresenter::Shared shared;
   script::RunnerOptions runner;
   runner.fps = options.fps;
   runner.verbose = options.verbose;
-  runner.startRun = [&] {
-    std::unique_ptr<Engine> engine = startRun();
+  runner.startRun = [&](const std::filesystem::path& levels) {
+    std::unique_ptr<Engine> engine = startRun(levels);
     engine->AddSystem<WindowPresenter>(*engine, frontend, options, shared);
     return engine;
   };
@@ -98,8 +98,7 @@ int Replay(DesktopFrontend& frontend, const DesktopOptions& options,
 
 }  // namespace
 
-int RunWindow(const DesktopOptions& options, const std::function<std::unique_ptr<Engine>()>& startRun,
-              std::ostream& out, std::ostream& err) {
+int RunWindow(const DesktopOptions& options, const script::StartRun& startRun, std::ostream& out, std::ostream& err) {
   std::string error;
   auto frontend = DesktopFrontend::Open(options, error);
   if (!frontend) {
