@@ -43,6 +43,7 @@ std::string Quote(const std::string& text) {
 }
 
 std::string FormatNumber(double value) {
+  if (value == 0) value = 0;  // "-0" says nothing more
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.6g", value);
   return buffer;

@@ -187,6 +187,14 @@ bool ReadScroll(const Words& w, Command& c, std::string& error) {
   return ReadFloat01(w[2], c.amount, error);
 }
 
+bool ReadTouches(const Words& w, Command& c, std::string& error) {
+  if (!Form(w, 1, "touches N", error)) return false;
+  auto n = ParseInt(w[1].text);
+  if (!n || *n < 0 || *n > 10) return Fail(error, Quote(w[1].text) + " is not a number of touches (0 to 10)");
+  c.value = *n;
+  return true;
+}
+
 bool ReadDamage(const Words& w, Command& c, std::string& error) {
   if (!Form(w, 2, "damage NAME N", error)) return false;
   c.name = w[1].text;
@@ -250,6 +258,7 @@ const std::map<std::string, Entry>& Table() {
       {"teleport", {CommandKind::Teleport, ReadTeleport}},
       {"velocity", {CommandKind::Velocity, ReadVelocity}},
       {"scroll", {CommandKind::Scroll, ReadScroll}},
+      {"touches", {CommandKind::Touches, ReadTouches}},
       {"levels", {CommandKind::Levels, ReadName}},
       {"damage", {CommandKind::Damage, ReadDamage}},
       {"store", {CommandKind::StoreSet, ReadStoreSet}},

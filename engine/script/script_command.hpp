@@ -33,7 +33,8 @@ enum class CommandKind {
   Swipe,
   Teleport,
   Velocity,
-  Scroll,  // a scroll bar moved to a value, as a drag moves it
+  Scroll,   // a scroll bar moved to a value, as a drag moves it
+  Touches,  // fingers on the screen from the next frame on
   Damage,
   StoreSet,
   Ads,

@@ -160,6 +160,7 @@ class Runner {
       case CommandKind::Teleport: return Teleport(c.placement);
       case CommandKind::Velocity: return SetVelocity(c.name, c.vector);
       case CommandKind::Scroll: return Scroll(c.name, c.amount);
+      case CommandKind::Touches: Input::SetTouchCount(c.value); return {};
       case CommandKind::Levels: return {};  // read before the run started
       case CommandKind::Damage: return Damage(c.name, c.amount);
       case CommandKind::StoreSet: SettingsStore::SetInt(c.name, c.value); return {};

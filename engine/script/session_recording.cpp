@@ -75,6 +75,10 @@ void SessionRecording::Hold(DriveControl control, bool held) {
 void SessionRecording::Push(DriveControl control, float amount) {
   Command(std::string("push ") + DriveControlName(control) + " " + Amount(amount));
 }
+void SessionRecording::Scroll(const std::string& name, float value) {
+  Command("scroll " + Word(name) + " " + Amount(value));
+}
+void SessionRecording::Touches(int count) { Command("touches " + std::to_string(count)); }
 void SessionRecording::Swipe(SwipeDirection direction) { Add(Kind::Swipe, {}, static_cast<int>(direction)); }
 void SessionRecording::Expect(std::string check, std::string comment) {
   if (!comment.empty()) check += "  # " + comment;

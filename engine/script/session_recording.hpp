@@ -38,6 +38,8 @@ class SessionRecording {
   void Hold(DriveControl control, bool held);
   void Push(DriveControl control, float amount);  // an analog amount, 0 for none
   void Swipe(SwipeDirection direction);
+  void Scroll(const std::string& name, float value);  // a scroll bar dragged to `value`
+  void Touches(int count);                            // fingers (or the mouse button) on the screen
   // A check (as an `expect` line writes it) that holds after the frames run so far.
   void Expect(std::string check, std::string comment = "");
   // A comment line for the heading, about the session as a whole.

@@ -100,15 +100,18 @@ int Replay(DesktopFrontend& frontend, const DesktopOptions& options, const scrip
 
 int RunWindow(const DesktopOptions& options, const script::StartRun& startRun, std::ostream& out, std::ostream& err) {
   std::string error;
-  auto frontend = DesktopFrontend::Open(options, error);
+  DesktopOptions opened = options;
+  // A scenario runs on its own clock to its end: another window over it must not pause it.
+  if (!options.script.empty()) opened.suspendOnFocusLoss = false;
+  auto frontend = DesktopFrontend::Open(opened, error);
   if (!frontend) {
     err << "missiondrive: cannot open the game window (" << error
         << "); without a display, run with --headless --script FILE" << std::endl;
     return 1;
   }
   InstallUrlOpener();
-  const int code = options.script.empty() ? Play(*frontend, options, startRun, out, err)
-                                          : Replay(*frontend, options, startRun, out, err);
+  const int code = options.script.empty() ? Play(*frontend, opened, startRun, out, err)
+                                          : Replay(*frontend, opened, startRun, out, err);
   Application::SetUrlOpener(nullptr);
   return code;
 }
