@@ -1,6 +1,7 @@
 #include "engine/script/script_command.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -131,11 +132,17 @@ bool ReadSwipe(const Words& w, Command& c, std::string& error) {
   return true;
 }
 
+// Metres or metres per second: beyond a million either way a float loses the centimetres, and an
+// infinite one would reach the physics.
+constexpr double kMaxCoordinate = 1e6;
+
 bool ReadVector(const Words& w, std::size_t from, Vector3& out, std::string& error) {
   float* axes[] = {&out.x, &out.y, &out.z};
   for (std::size_t i = 0; i < 3; ++i) {
     auto n = ParseNumber(w[from + i].text);
     if (!n) return Fail(error, Quote(w[from + i].text) + " is not a number");
+    if (std::abs(*n) > kMaxCoordinate)
+      return Fail(error, Quote(w[from + i].text) + " is out of range (at most 1000000 either way)");
     *axes[i] = static_cast<float>(*n);
   }
   return true;

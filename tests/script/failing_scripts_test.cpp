@@ -227,6 +227,8 @@ const ErrorCase kErrors[] = {
      "expected teleport NAME [offset DX DY DZ] [heading D] [upsidedown] or teleport X Y Z [heading D] [upsidedown]"},
     {"velocity without its third axis", "velocity player 1 2", 1, "expected velocity NAME X Y Z"},
     {"velocity of words", "velocity player 1 fast 2", 1, "\"fast\" is not a number"},
+    {"teleport beyond any level", "teleport 0 1e30 0", 1, "\"1e30\" is out of range (at most 1000000 either way)"},
+    {"velocity beyond any body", "velocity player -2e6 0 0", 1, "\"-2e6\" is out of range (at most 1000000 either way)"},
     {"scroll beyond the end", "scroll HorizontalScrollBar 1.5", 1, "\"1.5\" is not an amount from 0 to 1"},
     {"touches beyond ten fingers", "touches 11", 1, "\"11\" is not a number of touches (0 to 10)"},
     {"touches without a count", "touches", 1, "expected touches N"},
