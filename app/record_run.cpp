@@ -44,6 +44,9 @@ engine::script::StartRun RunStarter(const RunConfig& config, engine::script::Ses
   return [config, recording](const std::filesystem::path& levels) {
     RunConfig run = config;
     run.scriptLevelsDir = levels;
+    // The replay needs them too, wherever it is written.
+    if (recording && !levels.empty())
+      recording->UseLevels(std::filesystem::absolute(levels).lexically_normal().string());
     auto engine = StartRun(run);
     if (recording) {
       engine::script::SessionRecorder::Install(*engine, *recording);

@@ -93,6 +93,7 @@ std::string SessionRecording::Script() const {
                     replay_ + "\n";
   for (const std::string& note : notes_) out += "# " + note + "\n";
   out += "\n";
+  if (!levels_.empty()) out += "levels " + Word(levels_) + "\n";
   std::int64_t written = 0;  // frames the replay has run at this point of the script
   auto advanceTo = [&](std::int64_t at) {
     if (at <= written) return;

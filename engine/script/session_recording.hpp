@@ -44,6 +44,8 @@ class SessionRecording {
   void Expect(std::string check, std::string comment = "");
   // A comment line for the heading, about the session as a whole.
   void Note(std::string line);
+  // The session ran with a scenario's own levels folder: the script names it first (`levels DIR`).
+  void UseLevels(std::string dir) { levels_ = std::move(dir); }
 
   // The script of the session so far.
   std::string Script() const;
@@ -70,6 +72,7 @@ class SessionRecording {
   int runs_ = 0;
   std::vector<Event> events_;
   std::vector<std::string> notes_;
+  std::string levels_;
 };
 
 }  // namespace engine::script

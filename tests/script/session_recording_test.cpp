@@ -153,6 +153,21 @@ TEST_F(SessionRecording, ABalanceTheStoreLacksIsRecordedAsMissing) {
   EXPECT_EQ(replayed.exitCode, 0) << replayed.out << replayed.err;
 }
 
+// A session on a script's own levels names their folder first, so that its replay finds them.
+TEST_F(SessionRecording, ASessionOnAScriptsOwnLevelsReplaysOnThem) {
+  const fs::path levels = fs::path(MD_SOURCE_DIR) / "tests/scenarios/fixture_levels";
+  const fs::path recording = dir_ / "recording.scn";
+  ASSERT_EQ(
+      Play(Write("session.scn", "levels " + levels.string() + "\nscene Hazards\nframes 2\nclick HintOk\nwait 1\n"),
+           dir_ / "played", recording)
+          .exitCode,
+      0);
+  const std::string recorded = Slurp(recording);
+  EXPECT_TRUE(Has(recorded, "\n\nlevels " + levels.lexically_normal().string() + "\nscene Hazards\n")) << recorded;
+  const RunResult replayed = Play(recording, dir_ / "replayed");
+  EXPECT_EQ(replayed.exitCode, 0) << replayed.out << replayed.err;
+}
+
 TEST_F(SessionRecording, AStoreOfEarlierPlayIsSetBeforeTheSessionStarts) {
   const fs::path data = dir_ / "played";
   ASSERT_EQ(Play(Write("earlier.scn", "store set GetCoins 700\nstore set Cars2 1\n"), data).exitCode, 0);
