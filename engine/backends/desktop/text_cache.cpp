@@ -26,8 +26,9 @@ namespace {
 // The system's face (where Debian, Fedora and Arch put DejaVu), else the copy shipped beside the
 // game for a system without it (cmake -DMD_BUNDLE_FONTS=ON).
 std::string FontFile(const char* face) {
-  static constexpr const char* kSystemFolders[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu-sans-fonts",
-                                                   "/usr/share/fonts/TTF", "/usr/share/fonts/dejavu"};
+  static constexpr const char* kSystemFolders[] = {"/usr/share/fonts/truetype/dejavu",
+                                                   "/usr/share/fonts/dejavu-sans-fonts", "/usr/share/fonts/TTF",
+                                                   "/usr/share/fonts/dejavu"};
   std::error_code ec;
   for (const char* folder : kSystemFolders) {
     const std::filesystem::path file = std::filesystem::path(folder) / face;
