@@ -92,7 +92,6 @@ class GameManagerScript : public engine::Component {
   // Why the level failed, for the failed panel: the first reason noted before the outcome wins.
   std::string failReason;
   void NoteFailReason(const std::string& reason);
-  bool lowTimeWarningGiven() const { return timeLowSoundStarted; }
 
  private:
   game::UIController* Interface() const;
