@@ -150,6 +150,7 @@ void Looks(GameObject& root, HealthScript& health, const BodyShape& shape) {
 }  // namespace
 
 const VehicleLook& GarageLook(int index) { return kGarage[static_cast<std::size_t>(index)].look; }
+const char* GarageKind(int index) { return kGarage[static_cast<std::size_t>(index)].kind; }
 
 void GarageVehicleModel(int index, GameObject* parent) {
   const Model& m = kGarage[static_cast<std::size_t>(index)];
