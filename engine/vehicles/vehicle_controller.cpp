@@ -121,7 +121,7 @@ void VehicleController::Drive(float dt) {
     accel = acceleration * throttle * SpeedFade(kmh, maxSpeed);
     if (braking && useInput && !parked && throttle == 0 && kmh < 3.0f) {
       // The player's brake held at a standstill engages reverse.
-      accel = -0.6f * acceleration * brake * SpeedFade(-kmh, maxReverseSpeed);
+      accel = -reverseShare * acceleration * brake * SpeedFade(-kmh, maxReverseSpeed);
       braking = false;
     }
   } else {
@@ -143,9 +143,10 @@ void VehicleController::Drive(float dt) {
     wheels.SetGrip(i, rearGrip * rearGripScale_);
   }
 
-  const float v = std::abs(kmh) / kKmh;
-  const float corner = keySteer_ ? std::min(keyCornerAcceleration, cornerAcceleration) : cornerAcceleration;
-  const float range = std::min(maxSteerAngle, glm::degrees(std::atan(wheelBase * corner / std::max(v * v, 1e-3f))));
+  const float v = std::max(std::abs(kmh) / kKmh, 1e-2f);
+  // The wheel angle that turns the car at `turn` radians per second at this speed, unless it slides.
+  const float turn = keySteer_ ? glm::radians(keyYawRate) + keyCornerAcceleration / v : cornerAcceleration / v;
+  const float range = std::min(maxSteerAngle, glm::degrees(std::atan(wheelBase * turn / v)));
   steerAngle_ = MoveTowards(steerAngle_, steer * range, steerSpeed * dt);
   wheels.SetSteering(0, glm::radians(steerAngle_));
   wheels.SetSteering(1, glm::radians(steerAngle_));

@@ -101,7 +101,7 @@ TEST_F(SessionRecording, AReplayReachesTheSameEndAndRecordsTheSameScript) {
   // The scenes and the outcome reached are checked, and a hold says how long it lasted.
   for (const char* line :
        {"expect scene MainMenu", "expect scene 1", "expect active LevelFailedP",
-        "expect text LevelFailedReason \"TIME IS UP\"", "expect store GetCoins 1050", "release left  # held 0.33 s",
+        "expect text LevelFailedReason \"TIME IS UP\"", "expect store GetCoins 1000", "release left  # held 0.33 s",
         "push right 0.35\n", "press RotateAngelCarUp\n", "letgo RotateAngelCarUp\n"})
     EXPECT_TRUE(Has(recorded, line)) << line << "\n" << recorded;
 
