@@ -212,7 +212,7 @@ GameObject* GarageVehicle(int index, const Vector3& groundPoint, float yawDegree
   controller->frontGrip = m.frontGrip;
   controller->rearGrip = m.rearGrip;
   controller->handbrakeGrip = 0.3f;
-  controller->keyYawRate = m.yawRate;
+  controller->playerYawRate = m.yawRate;
   controller->crashClips = {"crash1", "crash2"};
   auto* crash = car->AddComponent<engine::AudioSource>();
   controller->crashSound = crash;
