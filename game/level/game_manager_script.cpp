@@ -65,7 +65,10 @@ void GameManagerScript::ChoosePlayerVehicle() {
     CarVirtualCamera->Follow = Vehicle;
     CarVirtualCamera->LookAt = Vehicle;
   }
-  if (CompleteVirtualCamera) CompleteVirtualCamera->LookAt = Vehicle;
+  if (CompleteVirtualCamera) {
+    CompleteVirtualCamera->Follow = Vehicle;
+    CompleteVirtualCamera->LookAt = Vehicle;
+  }
   if (rccamera) rccamera->SetTarget(Vehicle.get());  // the driving camera chases the player too
 }
 

@@ -279,8 +279,10 @@ void LevelCameras(GameManagerScript& gm, const Vector3& introPosition, const Vec
   auto* finish = GameObject::Create("CompleteVirtualCamera");
   auto* finishView = finish->AddComponent<engine::VirtualCamera>();
   finishView->priority = 20;
-  finishView->Follow = nullptr;
-  finishView->positionDamping = 0;
+  // It rides along beside the car's nose (the manager gives it the car to follow), so that a car
+  // still rolling through the finish is not left behind.
+  finishView->followOffset = {5, 3, 7};
+  finishView->positionDamping = 0.6f;
   gm.CompleteVirtualCamera = finishView;
   finish->SetActive(false);
 
