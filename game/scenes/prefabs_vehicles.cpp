@@ -24,6 +24,7 @@
 #include "game/level/car_rotate.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
+#include "game/level/stuck_timer.hpp"
 #include "game/opponents/enemy_pursuit.hpp"
 #include "game/scenes/prefabs_sounds.hpp"
 #include "game/scenes/prefabs_world.hpp"
@@ -213,7 +214,8 @@ GameObject* GarageVehicle(int index, const Vector3& groundPoint, float yawDegree
   health->BackCameraObject = mirror;
 
   car->AddComponent<CarRotate>();
-  car->SetActive(false);  // the level manager switches on the garage's choice
+  car->AddComponent<StuckTimer>();  // the reset control asks it whether the car is stuck
+  car->SetActive(false);            // the level manager switches on the garage's choice
   return car;
 }
 
