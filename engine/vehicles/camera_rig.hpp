@@ -23,8 +23,8 @@ class CameraRig : public Component {
 
   Handle<GameObject> target;
   // Chase mode, metres and seconds.
-  float distance = 6.5f;
-  float height = 2.6f;
+  float distance = 7.0f;
+  float height = 2.8f;
   float lookHeight = 0.8f;      // the point of the target that is framed, above its origin
   float framing = 0.68f;        // where that point sits on the picture, from its top (0.5 the middle)
   float speedDropBack = 0.04f;  // metres further back per m/s of the target's speed

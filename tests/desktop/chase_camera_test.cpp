@@ -128,7 +128,7 @@ TEST_F(ChaseCamera, ATreeRightBehindTheCarPullsTheCameraInFrontOfItOnLevelOne) {
   Frame(30);
   ExpectLowInTheMiddle(SeenOf(*car, "chase_open_road.png"), "on the open road");
 
-  // The car stopped with its tail 2 m from a roadside tree: the camera's place 6.5 m behind the
+  // The car stopped with its tail 2 m from a roadside tree: the camera's place 7 m behind the
   // car is past the trunk.
   GameObject* tree = GameObject::Find("Tree");
   ASSERT_TRUE(tree);
