@@ -85,9 +85,9 @@ void CameraRig::Chase(float dt, const Transform& t) {
   const Vector3 toWanted = wanted - framed;
   const float length = glm::length(toWanted);
   Vector3 place = length > 1e-3f ? framed + toWanted * (sight / length) : wanted;
-  // Pulled in, it keeps its height: looking down over the car rather than into its back. Trunks
-  // and walls stand upright, so the place above stays in front of them.
-  place.y = wanted.y;
+  // Pulled in, it keeps its height: looking down over the car rather than into its back. Trunks,
+  // walls and the ground keep it in front of them when it rises; a roof overhead stops it.
+  if (wanted.y > place.y) place.y += ClearDistance(place, {place.x, wanted.y, place.z}, target.get(), 0.4f, 0);
   transform().SetPosition(place);
   AimAtFramed(framed);
 }
