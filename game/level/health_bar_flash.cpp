@@ -9,16 +9,16 @@
 namespace game {
 
 void HealthBarFlash::Start() {
-  if (auto* bar = GetComponent<engine::Image>()) {
-    base_ = bar->color;
-    lastFill_ = bar->fillAmount;
-  }
+  if (auto* bar = GetComponent<engine::Image>()) lastFill_ = bar->fillAmount;
 }
 
 void HealthBarFlash::Update() {
   auto* bar = GetComponent<engine::Image>();
   if (!bar) return;
-  if (bar->fillAmount < lastFill_ - 1e-4f) flashLeft_ = seconds;
+  if (bar->fillAmount < lastFill_ - 1e-4f) {
+    if (flashLeft_ <= 0) base_ = bar->color;  // whatever colour the bar has now comes back after
+    flashLeft_ = seconds;
+  }
   lastFill_ = bar->fillAmount;
   if (flashLeft_ <= 0) return;
   flashLeft_ -= engine::Time::unscaledDeltaTime;
