@@ -9,6 +9,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/hold_button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_sprites.hpp"
 #include "game/level/fail_reason.hpp"
@@ -18,7 +19,9 @@
 #include "game/level/level_keys.hpp"
 #include "game/level/purchase_coins.hpp"
 #include "game/level/speedometer.hpp"
+#include "game/level/touch_controls.hpp"
 #include "game/level/ui_controller.hpp"
+#include "game/opponents/radar_screen.hpp"
 #include "game/scenes/notice_timeout.hpp"
 #include "game/scenes/prefabs_flight_ui.hpp"
 #include "game/scenes/prefabs_icons.hpp"
@@ -104,6 +107,23 @@ void BuildReadouts(GameObject* hud, const Built& b, const std::string& objective
   marker->gm = b.gm;
 }
 
+// The radar under the coins: a light ring, the dark face turned with the player, the player's
+// arrow pointing up in its middle and the north mark on its rim (RadarScreen).
+void BuildRadar(GameObject* hud, const Built& b) {
+  auto* frame = Icon("RadarFrame", hud, {{1, 1}, {-124, -96}, {190, 190}}, "circle", {0.82f, 0.86f, 0.9f, 0.95f});
+  auto* face = Icon("RadarScreen", &frame->gameObject(), {{0.5f, 0.5f}, {0, 0}, {178, 178}}, "circle",
+                    {0.06f, 0.14f, 0.1f, 0.92f});
+  auto* screen = face->gameObject().AddComponent<RadarScreen>();
+  screen->gm = b.gm;
+  screen->frame = &frame->gameObject();
+  screen->rimRadius = 80;
+  auto* north = Label("RadarNorth", &face->gameObject(), {{0.5f, 0.5f}, {0, 80}, {22, 22}}, "N", 16,
+                      TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
+  north->bold = true;
+  screen->north = north->gameObject().GetComponent<engine::RectTransform>();
+  Icon("RadarPlayer", &face->gameObject(), {{0.5f, 0.5f}, {0, 0}, {20, 24}}, engine::sprites::kArrow);
+}
+
 void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, const LevelUiOptions& options,
                           LevelUi& out) {
   const bool flight = options.flight;
@@ -141,16 +161,20 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
   auto* mirror =
       Button("OnBackCamera", hud, {{1, 1}, {-20, -208}, {84, 84}}, "MIRROR", backCamera, colors::buttonDark, 16);
   IconFace(*mirror, engine::sprites::kMirror, 14);
+  BuildRadar(hud, b);
   Button("WatchVideoShowPopup", hud, {{0, 1}, {20, -84}, {200, 48}}, "FREE COINS",
          Call(b.ui, [](UIController& ui) { ui.WatchVideo("showpopup"); }), colors::buttonDark, 20);
 
+  // The touch buttons show for a touch screen only (TouchControls).
+  auto* touch = FullGroup("TouchControls", hud);
+  touch->AddComponent<TouchControls>();
   if (flight) {
-    const FlightUi controls = FlightControls(hud);
+    const FlightUi controls = FlightControls(hud, touch);
     out.parkingGauge = controls.parkingGauge;
     out.wrongRunway = controls.wrongRunway;
     out.resetButton->SetActive(false);  // putting a plane back on its wheels in mid-air would drop it
   } else {
-    CarControls(hud, b);
+    CarControls(touch, b);
   }
 
   auto* check = Notice("CheckPointUi", hud, "CHECKPOINT REACHED", {0, 200});

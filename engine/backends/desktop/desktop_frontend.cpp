@@ -16,6 +16,7 @@
 #include "engine/backends/desktop/ui_renderer.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/services/display_settings.hpp"
+#include "engine/services/input.hpp"
 #include "engine/services/quality_settings.hpp"
 #include "engine/ui/focus_navigator.hpp"
 #include "engine/ui/ui_screen.hpp"
@@ -79,6 +80,7 @@ bool DesktopFrontend::PumpEvents(Engine& engine, bool playerInput) {
   bool open = true;
   input_.SetWindowSize(window_->size());
   UiScreen::SetPixels(window_->size());
+  Input::SetTouchScreen(SDL_GetNumTouchDevices() > 0);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
