@@ -6,6 +6,7 @@
 #include "engine/media/audio_source.hpp"
 #include "engine/media/camera.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/focus_first.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/panel_tween.hpp"
 #include "engine/ui/text.hpp"
@@ -52,7 +53,9 @@ void AddMainMenuPanel(MMController& menu, GameObject* root) {
   menu.MMItems.push_back(tagline);
 
   prefabs::Button("PlayButton", panel, {{0.5f, 0.5f}, {0, 10}, {380, 120}}, "PLAY",
-                  Call(&menu, [](MMController& m) { m.PlayButton(); }), prefabs::colors::button, 48);
+                  Call(&menu, [](MMController& m) { m.PlayButton(); }), prefabs::colors::button, 48)
+      ->gameObject()
+      .AddComponent<engine::FocusFirst>();
   prefabs::Button("OpenLevelTypePanel", panel, {{0.5f, 0.5f}, {0, -110}, {300, 72}}, "MODES",
                   Call(&menu, [](MMController& m) { m.OpenLevelTypePanel(); }), prefabs::colors::buttonDark);
 

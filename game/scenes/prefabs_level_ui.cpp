@@ -7,6 +7,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/media/audio_source.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/focus_first.hpp"
 #include "engine/ui/hold_button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -208,6 +209,7 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
   auto* box = Dialog("levelStartPanel", canvas, {620, 380}, options.title, &start);
   Label("levelStartObjective", box, {{0.5f, 0.5f}, {0, 30}, {560, 120}}, options.objective, 26);
   out.startButton = Button("StartLevel", box, Row(0), "START", Call(b.ui, &UIController::StartLevel));
+  out.startButton->gameObject().AddComponent<engine::FocusFirst>();
   c.levelStartPanel = start;
 
   if (options.briefing) {
@@ -219,7 +221,9 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
     Label("briefObjective", briefBox, {{0.5f, 1}, {0, -78}, {580, 60}}, options.objective, 22, TextAnchor::MiddleCenter,
           {1, 0.85f, 0.3f, 1});
     Label("briefText", briefBox, {{0.5f, 0.5f}, {0, 0}, {580, 150}}, *options.briefing, 22);
-    Button("HintOk", briefBox, Row(0), "OK", Call(b.ui, &UIController::HintOk));
+    Button("HintOk", briefBox, Row(0), "OK", Call(b.ui, &UIController::HintOk))
+        ->gameObject()
+        .AddComponent<engine::FocusFirst>();
     c.briefPanel = brief;
   }
 
@@ -282,7 +286,9 @@ engine::Button* BuildOutcomePanels(UIController& c, GameObject* canvas, const Bu
   GameObject* mid = nullptr;
   auto* midBox = Dialog("MideBriefPanel", canvas, {640, 360}, "NEW ORDERS", &mid);
   Label("MideBriefText", midBox, {{0.5f, 0.5f}, {0, 20}, {580, 140}}, "", 24);
-  Button("BriefEndOk", midBox, Row(0), "OK", Call(b.ui, &UIController::BriefEndOk));
+  Button("BriefEndOk", midBox, Row(0), "OK", Call(b.ui, &UIController::BriefEndOk))
+      ->gameObject()
+      .AddComponent<engine::FocusFirst>();
   mid->SetActive(false);
   c.MideBriefPanel = mid;
   return resume;
