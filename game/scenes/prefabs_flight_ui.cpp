@@ -9,8 +9,9 @@ namespace game::prefabs {
 using engine::DriveControl;
 
 const char* const kFlightKeysHelp =
-    "W / S: throttle up / down    Up / Down: nose down / up    Left Right: roll\n"
-    "A D: yaw    Space: air brakes    Esc: back    F11: full screen";
+    "W / S: throttle up / down    Space: air brakes\n"
+    "Up / Down: nose down / up    Left Right: roll\n"
+    "A D: yaw    Esc: back    F11: full screen";
 
 FlightUi FlightControls(engine::GameObject* hud, engine::GameObject* touch) {
   // Roll and pitch on the left like a stick, throttle and yaw on the right.

@@ -23,6 +23,7 @@
 #include "game/level/touch_controls.hpp"
 #include "game/level/ui_controller.hpp"
 #include "game/opponents/radar_screen.hpp"
+#include "game/scenes/caption_of.hpp"
 #include "game/scenes/notice_timeout.hpp"
 #include "game/scenes/prefabs_flight_ui.hpp"
 #include "game/scenes/prefabs_icons.hpp"
@@ -37,9 +38,10 @@ using engine::TextAnchor;
 using engine::Vector2;
 
 const char* const kKeysHelp =
-    "W / Up: throttle    S / Down: brake    A D / Left Right: steer\n"
-    "Space: handbrake    Q / E: tilt in the air    R: reset\n"
-    "P: pause    Esc: back    F11: full screen";
+    "W / Up: throttle    S / Down: brake, reverse\n"
+    "A D / Left Right: steer    Space: handbrake\n"
+    "Q / E: tilt in the air    R: reset    P: pause\n"
+    "Esc: back    F11: full screen";
 
 namespace {
 
@@ -100,8 +102,9 @@ void BuildReadouts(GameObject* hud, const Built& b, const std::string& objective
   auto* meter = speed->gameObject().AddComponent<Speedometer>();
   meter->text = speed;
   meter->gm = b.gm;
-  OverTheView(Label("ObjectiveLine", hud, {{0.5f, 1}, {0, -114 + below}, {900, 32}}, objective, 22));
-  auto* way = OverTheView(Label("GoalMarker", hud, {{0.5f, 1}, {0, -150 + below}, {320, 40}}, "", 28,
+  // Clear of the radar on the right: a long objective takes two lines.
+  OverTheView(Label("ObjectiveLine", hud, {{0.5f, 1}, {0, -116 + below}, {640, 56}}, objective, 22));
+  auto* way = OverTheView(Label("GoalMarker", hud, {{0.5f, 1}, {0, -172 + below}, {320, 40}}, "", 28,
                                 TextAnchor::MiddleCenter, {0.55f, 0.85f, 1, 1}));
   auto* marker = way->gameObject().AddComponent<GoalMarker>();
   marker->text = way;
@@ -135,8 +138,12 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
   auto* clock = Panel("ClockBack", hud, {{0.5f, 1}, {0, -12}, {190, 60}}, colors::panel);
   out.timerText = Label("timerText", clock, {{0.5f, 0.5f}, {0, 0}, {180, 56}}, "00:00", 40);
   out.timerText->bold = true;
+  // The drift score, named beside it while there is one.
   c.DriftText = OverTheView(
-      Label("DriftText", hud, {{0.5f, 1}, {0, -78}, {220, 36}}, "", 26, TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1}));
+      Label("DriftText", hud, {{0.5f, 1}, {56, -78}, {110, 36}}, "", 26, TextAnchor::MiddleLeft, {1, 0.85f, 0.3f, 1}));
+  auto* driftCaption = OverTheView(Label("DriftCaption", hud, {{0.5f, 1}, {-56, -78}, {110, 36}}, "DRIFT", 20,
+                                         TextAnchor::MiddleRight, {1, 0.85f, 0.3f, 1}));
+  driftCaption->gameObject().AddComponent<CaptionOf>()->value = c.DriftText;
 
   OverTheView(Label("HealthCaption", hud, {{0, 1}, {20, -14}, {260, 24}}, "HEALTH", 18, TextAnchor::MiddleLeft));
   out.healthBar = FillBar("fuelbar", hud, {{0, 1}, {20, -42}, {260, 26}}, colors::good);
@@ -228,8 +235,9 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
   }
 
   if (options.tutorial) {
-    auto* tutorial = FullGroup("TutorialPanel", canvas);
-    Label("TutorialTitle", tutorial, {{0.5f, 1}, {0, -150}, {700, 50}}, "HOW TO DRIVE", 36);
+    // Part of the HUD, so that pausing hides it with the rest; below the way to go.
+    auto* tutorial = FullGroup("TutorialPanel", c.InGameUI.get());
+    Label("TutorialTitle", tutorial, {{0.5f, 1}, {0, -232}, {700, 50}}, "HOW TO DRIVE", 36);
     auto hint = [&](const std::string& name, UiBox where, const std::string& text) {
       auto* h = Panel(name, tutorial, where, colors::notice);
       Label(name + "Text", h, {{0.5f, 0.5f}, {0, 0}, {where.size.x - 20, where.size.y - 10}}, text, 24);
@@ -249,7 +257,8 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
 engine::Button* BuildOutcomePanels(UIController& c, GameObject* canvas, const Built& b, bool flight) {
   GameObject* pause = nullptr;
   auto* pauseBox = Dialog("PausePanel", canvas, {560, 520}, "PAUSED", &pause);
-  Label("KeysHelp", pauseBox, {{0.5f, 1}, {0, -84}, {520, 80}}, flight ? kFlightKeysHelp : kKeysHelp, 16);
+  // One line of the list per line of the text: none is wrapped in the middle.
+  Label("KeysHelp", pauseBox, {{0.5f, 1}, {0, -80}, {540, 100}}, flight ? kFlightKeysHelp : kKeysHelp, 16);
   auto* resume = Button("ResumeGame", pauseBox, Row(2), "RESUME", Call(b.ui, &UIController::ResumeGame));
   Button("Restart", pauseBox, Row(1), "RESTART", Call(b.ui, &UIController::Restart), colors::buttonDark);
   Button("BackToMM", pauseBox, Row(0), "MAIN MENU", Call(b.ui, &UIController::BackToMM), colors::buttonDark);

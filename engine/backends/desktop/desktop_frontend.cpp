@@ -59,6 +59,11 @@ int DesktopFrontend::meshesDrawn() const { return scene_->meshesDrawn(); }
 int DesktopFrontend::customMeshesOnGpu() const { return static_cast<int>(scene_->customMeshesOnGpu()); }
 int DesktopFrontend::sceneSamples() const { return target_->samples(); }
 int DesktopFrontend::uiElementsDrawn() const { return ui_->elementsDrawn(); }
+std::vector<std::pair<const Text*, UiRect>> DesktopFrontend::textsDrawn() const {
+  std::vector<std::pair<const Text*, UiRect>> out;
+  for (const auto& drawn : ui_->textsDrawn()) out.emplace_back(drawn.text, drawn.rect);
+  return out;
+}
 bool DesktopFrontend::soundOpen() const { return audio_ && audio_->open(); }
 int DesktopFrontend::soundVoices() const { return audio_ ? audio_->voiceCount() : 0; }
 bool DesktopFrontend::soundAudible() const { return audio_ && audio_->audible(); }
