@@ -5,6 +5,9 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/focus_navigator.hpp"
 #include "engine/ui/text.hpp"
+
+#include <utility>
+#include <vector>
 #include "game/menu/mm_controller.hpp"
 #include "tests/menu/menu_run.hpp"
 
@@ -93,6 +96,37 @@ TEST_F(MenuFocus, AHeldReturnClicksOnce) {
   Input::SetKeyHeld(KeyCode::Return, false);
   Frames(2);
   EXPECT_EQ(Caption("MasterValue"), "90%");
+}
+
+// From a new start of the program with level 3 launched last time and five levels open: the
+// garage's keys start on START, and the mission select opens on level 4, steps right to 5 (the
+// last open one, where it stays) and left in order, the carousel following.
+TEST_F(MenuFocus, TheGarageStartsOnStartAndTheMissionsOnTheNextLevelInOrder) {
+  Store("currentLevel", 3);
+  Store("LevelsUnlocked", 5);
+  OpenMainMenu();
+  ASSERT_TRUE(Click("PlayButton"));
+  Frames(330);
+  ASSERT_TRUE(Active("CarSelectPanel"));
+  Key(KeyCode::DownArrow);
+  EXPECT_EQ(Focused(), "StartLevel_button") << "START, not BACK";
+  Key(KeyCode::Return);
+  Frames(330);
+  ASSERT_TRUE(Active("TransportMissionPanel"));
+  EXPECT_EQ(Focused(), "LoadLevel4");
+  for (const auto& [key, expected] : std::vector<std::pair<KeyCode, const char*>>{{KeyCode::RightArrow, "LoadLevel5"},
+                                                                                  {KeyCode::RightArrow, "LoadLevel5"},
+                                                                                  {KeyCode::LeftArrow, "LoadLevel4"},
+                                                                                  {KeyCode::LeftArrow, "LoadLevel3"},
+                                                                                  {KeyCode::LeftArrow, "LoadLevel2"}}) {
+    Key(key);
+    EXPECT_EQ(Focused(), expected);
+  }
+  Frames(120);
+  EXPECT_EQ(Focused(), "LoadLevel2") << "the carousel brought it to the middle, the focus stayed";
+  Key(KeyCode::Return);
+  Frames(10);
+  EXPECT_EQ(Stored("currentLevel"), 2);
 }
 
 }  // namespace
