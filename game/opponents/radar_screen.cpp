@@ -56,8 +56,11 @@ void RadarScreen::Start() {
 void RadarScreen::Follow(RadarBlips& radar, std::vector<engine::Handle<GameObject>>& blips, const char* name,
                          const Vector3& at, float heading) {
   const auto& riding = radar.ridingBlips();
-  while (blips.size() < riding.size())
-    blips.emplace_back(MakeBlip(name + std::to_string(blips.size()), gameObject(), radar, blipSize));
+  if (blips.size() < riding.size()) {
+    while (blips.size() < riding.size())
+      blips.emplace_back(MakeBlip(name + std::to_string(blips.size()), gameObject(), radar, blipSize));
+    if (north) north->gameObject().transform.SetAsLastSibling();  // N stays readable over a blip
+  }
   for (std::size_t k = 0; k < riding.size(); ++k) {
     GameObject* blip = blips[k].get();
     if (!blip) continue;

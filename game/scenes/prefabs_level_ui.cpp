@@ -185,7 +185,8 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
     CarControls(touch, b);
   }
 
-  auto* check = Notice("CheckPointUi", hud, "CHECKPOINT REACHED", {0, 200});
+  // Under the objective and the way to go, not over them.
+  auto* check = Notice("CheckPointUi", hud, "CHECKPOINT REACHED", {0, 10});
   check->AddComponent<NoticeTimeout>()->seconds = 2;
   check->SetActive(false);
   c.CheckPointUi = check;
@@ -244,10 +245,10 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
       h->SetActive(false);
       return h;
     };
-    c.throttle = hint("throttle", {{1, 0}, {-20, 210}, {420, 90}}, "GAS (or W) drives forward");
+    c.throttle = hint("throttle", {{1, 0}, {-20, 210}, {420, 90}}, "W (or GAS) drives forward");
     c.airbrakes =
-        hint("airbrakes", {{1, 0}, {-170, 170}, {420, 90}}, "BRAKE (S) slows and reverses, HAND (Space) drifts");
-    c.tilt = hint("tilt", {{0, 0}, {20, 260}, {420, 90}}, "In the air, TILT (Q / E) turns the nose");
+        hint("airbrakes", {{1, 0}, {-170, 170}, {420, 90}}, "S (BRAKE) slows and reverses, Space (HAND) drifts");
+    c.tilt = hint("tilt", {{0, 0}, {20, 260}, {420, 90}}, "In the air, Q / E (TILT) turns the nose");
     tutorial->SetActive(false);
     c.TutorialPanel = tutorial;
   }
