@@ -186,12 +186,12 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
   }
 
   // Under the objective and the way to go, not over them.
-  auto* check = Notice("CheckPointUi", hud, "CHECKPOINT REACHED", {0, 10});
+  auto* check = Notice("CheckPointUi", hud, "CHECKPOINT REACHED", {0, -60});
   check->AddComponent<NoticeTimeout>()->seconds = 2;
   check->SetActive(false);
   c.CheckPointUi = check;
 
-  auto* gift = Panel("showCoins", hud, {{0.5f, 0.5f}, {0, 120}, {300, 70}}, colors::notice);
+  auto* gift = Panel("showCoins", hud, {{0.5f, 0.5f}, {0, 40}, {300, 70}}, colors::notice);
   auto* amount = gift->AddComponent<engine::Text>();
   amount->fontSize = 34;
   amount->alignment = TextAnchor::MiddleRight;

@@ -9,6 +9,7 @@
 #include "engine/ads_sdk/simulated_networks.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_pointer.hpp"
 #include "tests/desktop/window_fixture.hpp"
@@ -90,6 +91,37 @@ TEST_F(HudTexts, NoTwoTextsCoverEachOtherInAnyLevelsFirstSeconds) {
   }
   EXPECT_GE(played, 10);
 }
+
+// The notices of a level in play (a checkpoint reached, coins given) over the HUD of a car and of
+// a plane, whose readouts sit lower.
+class HudNotices : public HudRun, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HudNotices, CoverNoReadout) {
+  StartGame();
+  if (!engine().HasScene(GetParam())) GTEST_SKIP() << "the game has no level " << GetParam();
+  Begin(GetParam());
+  Play(1);
+  for (const char* notice : {"CheckPointUi", "showCoins"}) {
+    GameObject* o = nullptr;
+    for (GameObject* root : {GameObject::Find("InGameUI")})
+      if (root)
+        if (Transform* t = root->transform.Find(notice)) o = &t->gameObject();
+    ASSERT_NE(o, nullptr) << notice;
+    o->SetActive(true);
+    Frame(2);
+    ExpectNoCover(frontend().textsDrawn(), window(), notice);
+    // Nor does its box lie over a readout (canvas units are the window's pixels at 1280x720).
+    const UiRect box = CanvasRect(*o);
+    for (const auto& [text, rect] : frontend().textsDrawn()) {
+      bool own = false;
+      for (const GameObject* p = &text->gameObject(); p; p = p->parent()) own = own || p == o;
+      EXPECT_TRUE(own || !Overlap(box, rect)) << notice << " covers \"" << text->text << "\"";
+    }
+    o->SetActive(false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HudNotices, ::testing::Values("5", "4"));
 
 // Paused during the first level's driving lessons (a car) and in a plane, whose key list is the
 // plane's.
