@@ -9,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/level/game_manager_script.hpp"
+#include "game/level/health_script.hpp"
 #include "game/opponents/enemy_radar.hpp"
 #include "game/opponents/radar.hpp"
 #include "game/opponents/radar_layers.hpp"
@@ -66,10 +67,13 @@ void RadarScreen::Follow(RadarBlips& radar, std::vector<engine::Handle<GameObjec
     if (!blip) continue;
     GameObject* ride = riding[k].get();
     GameObject* rim = k < radar.borderObjects.size() ? radar.borderObjects[k].get() : nullptr;
-    const bool onRim = rim && rim->activeInHierarchy() && rim->layer == kRadarLayer;
+    const bool onRim = ride && rim && rim->activeInHierarchy() && rim->layer == kRadarLayer;
     const bool inside = ride && ride->activeInHierarchy() && ride->layer == kRadarLayer;
-    blip->SetActive(onRim || inside);
-    if (!onRim && !inside) continue;
+    // A wreck is no longer hunted: its blip goes with the way marker's interest in it.
+    const auto* health = ride && ride->parent() ? ride->parent()->GetComponent<HealthScript>() : nullptr;
+    const bool wrecked = health && health->currentHealth <= 0;
+    blip->SetActive((onRim || inside) && !wrecked);
+    if (!blip->activeSelf()) continue;
     Vector3 to = ride->transform.position() - at;
     to.y = 0;
     // Beyond the reach the blip sits on the rim, in the object's direction.

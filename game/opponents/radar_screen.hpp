@@ -6,8 +6,8 @@
 // are children of this object, anchored at its centre, so a blip's anchoredPosition is where the
 // object lies from the player in canvas units: +y ahead, +x to the right, `rimRadius` at the
 // radar's reach. A blip shows while its radar shows the object (layer "Radar"): at its place
-// inside the reach, on the rim in its direction beyond it. Without a radar in the level the
-// whole radar stays hidden.
+// inside the reach, on the rim in its direction beyond it; a wrecked enemy's blip goes at once.
+// Without a radar in the level the whole radar stays hidden.
 #include <vector>
 
 #include "engine/core/component.hpp"

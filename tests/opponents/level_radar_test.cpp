@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/vehicles/ai_driver.hpp"
+#include "game/level/health_script.hpp"
 #include "game/level/level_route.hpp"
 #include "game/opponents/enemy_pursuit.hpp"
 #include "game/opponents/radar.hpp"
@@ -66,6 +67,13 @@ TEST_F(LevelRadar, TheDemolitionEnemiesPursueAndTheirRadarTracksThemAll) {
   auto* radar = engine::FindObjectOfType<game::RadarBlips>();
   ASSERT_NE(radar, nullptr);
   EXPECT_EQ(radar->ridingBlips().size(), 3u);
+  // A wrecked enemy leaves the HUD's radar at once, as it leaves the way marker.
+  Frames(2);
+  ASSERT_TRUE(Named("enemyBlips0")->activeSelf());
+  Named("Enemy1")->GetComponent<game::HealthScript>()->Damage(100000);
+  Frames(2);
+  EXPECT_FALSE(Named("enemyBlips0")->activeSelf());
+  EXPECT_TRUE(Named("enemyBlips1")->activeSelf());
 }
 
 // The player turned to face straight away from what the goal marker aims at: the marker says
