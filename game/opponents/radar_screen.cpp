@@ -50,7 +50,7 @@ void RadarScreen::Start() {
   goalRadar_ = engine::FindObjectOfType<Radar>();
   enemyRadar_ = engine::FindObjectOfType<EnemyRadar>();
   const bool any = goalRadar_ || enemyRadar_;
-  if (frame) frame->SetActive(any);
+  if (RadarFrame) RadarFrame->SetActive(any);
   if (!any) gameObject().SetActive(false);
 }
 
@@ -60,7 +60,7 @@ void RadarScreen::Follow(RadarBlips& radar, std::vector<engine::Handle<GameObjec
   if (blips.size() < riding.size()) {
     while (blips.size() < riding.size())
       blips.emplace_back(MakeBlip(name + std::to_string(blips.size()), gameObject(), radar, blipSize));
-    if (north) north->gameObject().transform.SetAsLastSibling();  // N stays readable over a blip
+    if (RadarNorth) RadarNorth->gameObject().transform.SetAsLastSibling();  // N stays readable over a blip
   }
   for (std::size_t k = 0; k < riding.size(); ++k) {
     GameObject* blip = blips[k].get();
@@ -87,7 +87,7 @@ void RadarScreen::LateUpdate() {
   const engine::Transform& car = gm->Vehicle->transform;
   const Vector3 f = car.forward();
   const float heading = glm::degrees(std::atan2(f.x, f.z));
-  if (north) north->anchoredPosition = Place({0, 0, 1}, heading, 1, rimRadius);
+  if (RadarNorth) RadarNorth->anchoredPosition = Place({0, 0, 1}, heading, 1, rimRadius);
   if (goalRadar_) Follow(*goalRadar_, goalBlips, "goalBlips", car.position(), heading);
   if (enemyRadar_) Follow(*enemyRadar_, enemyBlips, "enemyBlips", car.position(), heading);
 }

@@ -27,9 +27,9 @@ class RadarBlips;
 class RadarScreen : public engine::Component {
  public:
   engine::Handle<GameManagerScript> gm;
-  engine::Handle<engine::GameObject> frame;     // shown with the radar (its ring, under the face)
-  engine::Handle<engine::RectTransform> north;  // the "N" on the rim
-  float rimRadius = 80;                         // canvas units from the centre to the reach
+  engine::Handle<engine::GameObject> RadarFrame;     // shown with the radar (its ring, under the face)
+  engine::Handle<engine::RectTransform> RadarNorth;  // the "N" on the rim
+  float rimRadius = 80;                              // canvas units from the centre to the reach
   float blipSize = 14;
   std::vector<engine::Handle<engine::GameObject>> goalBlips;
   std::vector<engine::Handle<engine::GameObject>> enemyBlips;

@@ -119,12 +119,12 @@ void BuildRadar(GameObject* hud, const Built& b) {
                     {0.06f, 0.14f, 0.1f, 0.92f});
   auto* screen = face->gameObject().AddComponent<RadarScreen>();
   screen->gm = b.gm;
-  screen->frame = &frame->gameObject();
+  screen->RadarFrame = &frame->gameObject();
   screen->rimRadius = 80;
   auto* north = Label("RadarNorth", &face->gameObject(), {{0.5f, 0.5f}, {0, 80}, {22, 22}}, "N", 16,
                       TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
   north->bold = true;
-  screen->north = north->gameObject().GetComponent<engine::RectTransform>();
+  screen->RadarNorth = north->gameObject().GetComponent<engine::RectTransform>();
   Icon("RadarPlayer", &face->gameObject(), {{0.5f, 0.5f}, {0, 0}, {20, 24}}, engine::sprites::kArrow);
 }
 
