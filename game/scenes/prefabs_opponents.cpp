@@ -31,7 +31,6 @@ using engine::Vector3;
 
 namespace {
 
-
 void Flames(GameObject& parent, float size) { FlameEffect(parent, size); }
 
 // A trigger tagged "Explosive" of `size` standing on its object's origin.
