@@ -1,10 +1,10 @@
 #include "engine/script/script_command.hpp"
 
-#include <charconv>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "engine/core/number_text.hpp"
 #include "engine/script/script_args.hpp"
 
 namespace engine::script {
@@ -101,11 +101,9 @@ bool ReadRelease(const Words& w, Command& c, std::string& error) {
 bool ReadPush(const Words& w, Command& c, std::string& error) {
   if (!Form(w, 2, "push CONTROL AMOUNT", error) || !ReadControl(w[1], c, error)) return false;
   const std::string& text = w[2].text;
-  float amount = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
-  if (ec != std::errc() || end != text.data() + text.size() || !(amount >= 0 && amount <= 1))
-    return Fail(error, Quote(text) + " is not an amount from 0 to 1");
-  c.amount = amount;
+  const std::optional<float> amount = ParseFloat(text);
+  if (!amount || !(*amount >= 0 && *amount <= 1)) return Fail(error, Quote(text) + " is not an amount from 0 to 1");
+  c.amount = *amount;
   return true;
 }
 

@@ -17,6 +17,13 @@ bool SoftwareRenderer() {
   return false;
 }
 
+// OpenGL ES resolves multisampled pixels only into the same format: a page's canvas has no alpha.
+#ifdef MD_GLES
+constexpr GLenum kColorFormat = GL_RGB8;
+#else
+constexpr GLenum kColorFormat = GL_RGBA8;
+#endif
+
 }  // namespace
 
 int SceneTarget::SamplesOffered() {
@@ -46,7 +53,7 @@ bool SceneTarget::Make(int w, int h, int samples) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glGenRenderbuffers(1, &color_);
   glBindRenderbuffer(GL_RENDERBUFFER, color_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, w, h);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, kColorFormat, w, h);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
   glGenRenderbuffers(1, &depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
