@@ -1,5 +1,6 @@
 // The game in a web page: what the page's script starts (web/index.html). The page turns its
-// address's query into arguments: ?autoplay=1 is --autoplay 1, ?seed=5 is --seed 5, ?verbose=1
+// address's query into arguments: ?autoplay=1 is --autoplay 1 (the bot drives level 1 once the
+// player opens it), ?seed=5 is --seed 5, ?verbose=1
 // is --verbose; the canvas's size comes as --window WxH. The data directory is /data, kept in
 // the browser's IndexedDB; one tab at a time holds it (the page checks before starting).
 #include <charconv>
@@ -8,10 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/autoplay_run.hpp"
 #include "app/record_run.hpp"
 #include "app/run_setup.hpp"
 #include "engine/backends/web/page_loop.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "game/autoplay/autoplay_bot.hpp"
 
 namespace {
 
@@ -76,14 +80,17 @@ int main(int argc, char** argv) {
   window.height = o.height;
   window.verbose = o.verbose;
   if (o.autoplay.empty()) return engine::web::RunInPage(window, app::RunStarter(config, nullptr), kDataDir);
-  // The attract mode, as in the desktop window: the bot plays for the person watching.
+  // The bot takes the wheel once the player has reached the level (by the menus, as always), and
+  // leaves the outcome on the screen: a page has nothing to quit to.
   return engine::web::RunInPage(
-      window,
-      [config, which = o.autoplay] {
-        auto engine = app::StartRun(config);
-        const auto levels = app::AutoplayLevels(*engine, which);
-        if (!levels.empty()) app::AddAutoplayBot(*engine, levels, std::cout);
-        return engine;
-      },
-      kDataDir);
+      window, app::RunStarter(config, nullptr), kDataDir,
+      [which = o.autoplay, joined = false](engine::Engine& engine) mutable {
+        const auto* scene = engine.activeScene();
+        if (joined || !scene || scene->name() != which) return;
+        joined = true;
+        auto* bot = engine::GameObject::Create("AutoplayBot")->AddComponent<game::AutoplayBot>();
+        bot->levels = {which};
+        bot->quitWhenDone = false;
+        bot->onResult = [](const game::autoplay::LevelResult& result) { std::cout << result.Line() << std::endl; };
+      });
 }

@@ -1,5 +1,9 @@
 #include "engine/backends/desktop/scene_target.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5_webgl.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,7 +14,14 @@ namespace {
 constexpr int kWantedSamples = 4;
 
 bool SoftwareRenderer() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+#ifdef __EMSCRIPTEN__
+  // A page's WebGL names itself only "WebKit WebGL"; the real renderer is behind an extension.
+  emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "WEBGL_debug_renderer_info");
+  constexpr GLenum kRenderer = 0x9246;  // UNMASKED_RENDERER_WEBGL
+#else
+  constexpr GLenum kRenderer = GL_RENDERER;
+#endif
+  const auto* name = reinterpret_cast<const char*>(glGetString(kRenderer));
   const std::string renderer = name ? name : "";
   for (const char* software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
     if (renderer.find(software) != std::string::npos) return true;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "engine/backends/desktop/desktop_frontend.hpp"
 #include "engine/backends/desktop/url_opener.hpp"
@@ -21,6 +22,7 @@ struct PageRun {
   std::unique_ptr<desktop::DesktopFrontend> frontend;
   std::unique_ptr<Engine> engine;
   std::unique_ptr<StoreSync> store;
+  std::function<void(Engine&)> afterFrame;
   double last = 0;
   bool shown = false;
   double windowStart = 0;  // the report's second: frames and time spent in them
@@ -68,6 +70,7 @@ void Frame(void* arg) {
   if (!run.frontend->PumpEvents(*run.engine, true)) return End(run);
   if (!run.frontend->suspended()) run.engine->Step(dt);
   run.frontend->AfterStep(*run.engine);
+  if (run.afterFrame) run.afterFrame(*run.engine);
   if (run.engine->quitRequested()) return End(run);
   run.frontend->Render(*run.engine);
   run.frontend->Present();
@@ -78,7 +81,7 @@ void Frame(void* arg) {
 }  // namespace
 
 int RunInPage(const desktop::DesktopOptions& options, std::function<std::unique_ptr<Engine>()> startRun,
-              std::filesystem::path dataDir) {
+              std::filesystem::path dataDir, std::function<void(Engine&)> afterFrame) {
   std::string error;
   // Lives as long as the page: the browser calls the frames after this returns.
   static PageRun run;
@@ -89,6 +92,7 @@ int RunInPage(const desktop::DesktopOptions& options, std::function<std::unique_
   }
   desktop::InstallUrlOpener();
   run.store = std::make_unique<StoreSync>(std::move(dataDir));
+  run.afterFrame = std::move(afterFrame);
   run.engine = startRun();
   if (const std::string first = run.engine->SceneNameAt(0); !first.empty()) run.engine->LoadSceneNow(first);
   run.last = run.windowStart = Seconds();

@@ -18,7 +18,8 @@ namespace engine::web {
 
 // Opens the canvas's window and starts the loop; returns at once (the browser calls the frames).
 // Returns 1 when no window could be opened (the reason goes to the console), else 0.
+// `afterFrame` (if any) runs after each frame's step.
 int RunInPage(const desktop::DesktopOptions& options, std::function<std::unique_ptr<Engine>()> startRun,
-              std::filesystem::path dataDir);
+              std::filesystem::path dataDir, std::function<void(Engine&)> afterFrame = nullptr);
 
 }  // namespace engine::web

@@ -1,0 +1,122 @@
+// The web build in a real browser (headless Chromium on the software renderer): the page loads
+// and shows the game, a player reaches level 1 through the menus by clicks and by taps, the
+// autoplay bot drives it to its end (?autoplay=1), and the coins and the unlocked level are still
+// there after a reload; a second tab is refused; a phone's narrow screen takes two fingers at once.
+// MD_WEB_PAGE is the built page's folder, MD_PLAYWRIGHT playwright-core's, MD_CHROMIUM the
+// browser, MD_WEB_SHOTS where the screenshots go.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import * as driver from './page_driver.mjs';
+import { decodePng, distinctColours } from './png_pixels.mjs';
+
+const shots = process.env.MD_WEB_SHOTS || '/tmp';
+const playwright = await import(pathToFileURL(path.join(process.env.MD_PLAYWRIGHT, 'index.mjs')).href);
+let server, browser;
+
+before(async () => {
+  fs.mkdirSync(shots, { recursive: true });
+  server = await driver.serve(process.env.MD_WEB_PAGE);
+  browser = await driver.launch(playwright, process.env.MD_CHROMIUM);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+async function shot(page, name) {
+  const file = path.join(shots, name);
+  await page.screenshot({ path: file });
+  return decodePng(fs.readFileSync(file));
+}
+
+// From the consent question to level 1's first panel, as a player goes: the consent, the daily
+// reward, PLAY, the garage's car, level 1 on the slider, the level's hint.
+async function toLevelOne(page, how) {
+  for (const control of ['Yes', 'ClaimReward', 'PlayButton', 'StartLevel_button', 'LoadLevel1', 'HintOk']) {
+    await driver.press(page, control, how);
+  }
+  await driver.until(page, () => driver.active(page, 'InGameUI'), 20, 'level 1 starting');
+}
+
+test('a player plays level 1 in the page and finds the coins kept after a reload', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const started = Date.now();
+  const { page, lines } = await driver.open(context, server.url + '?autoplay=1');
+  const first = await driver.firstFrame(page);
+  console.log(`web: first frame ${first.toFixed(0)} ms after the page began (${Date.now() - started} ms here)`);
+
+  await driver.waitForControl(page, 'Yes');
+  const consent = await shot(page, 'web_consent.png');
+  assert.ok(distinctColours(consent) > 8, 'the consent question is drawn');
+
+  await driver.press(page, 'Yes', 'click');
+  await driver.press(page, 'ClaimReward', 'click');
+  await driver.waitForControl(page, 'PlayButton');
+  await page.waitForTimeout(1000);
+  const menu = await shot(page, 'web_menu.png');
+  assert.ok(distinctColours(menu) > 8, 'the menu is drawn, not a blank page');
+  const coinsBefore = await driver.stored(page, 'GetCoins');
+
+  for (const control of ['PlayButton', 'StartLevel_button', 'LoadLevel1', 'HintOk']) await driver.press(page, control, 'click');
+  await driver.until(page, () => driver.active(page, 'InGameUI'), 20, 'level 1 starting');
+  await page.waitForTimeout(3000);
+  const level = await shot(page, 'web_level1.png');
+  assert.ok(distinctColours(level) > 20, 'level 1 is drawn with its scene');
+  const inLevel = await driver.frameReport(page);
+  console.log(`web: level 1 at ${inLevel.frameMs.toFixed(2)} ms of work a frame, ${inLevel.fps.toFixed(1)} frames a second`);
+
+  await driver.until(page, () => driver.active(page, 'LevelCompleteP'), 180, 'level 1 completed by the bot');
+  await driver.until(page, () => lines.some((l) => /^level 1: complete/.test(l)), 10, 'the bot reporting level 1 complete');
+  // The completion interstitial covers the panel until it is closed.
+  await driver.until(page, () => driver.closeAd(page, 'click'), 10, 'the interstitial closing');
+  await driver.waitForControl(page, 'LoadNextLevel');
+  const coins = await driver.stored(page, 'GetCoins');
+  const unlocked = await driver.stored(page, 'LevelsUnlocked', 1);
+  assert.ok(coins > coinsBefore, `level 1 pays coins (${coinsBefore} before, ${coins} after)`);
+  assert.ok(unlocked >= 2, 'level 2 is unlocked');
+
+  await driver.saved(page);
+  await page.reload();
+  await driver.firstFrame(page);
+  await driver.waitForControl(page, 'PlayButton', 20);
+  assert.equal(await driver.stored(page, 'GetCoins'), coins, 'the coins are kept across the reload');
+  assert.equal(await driver.stored(page, 'LevelsUnlocked', 1), unlocked, 'so is the unlocked level');
+  assert.equal(await driver.active(page, 'Yes'), false, 'the consent question is not asked again');
+
+  // A second tab on the same origin would write the same store: it is refused with a notice.
+  const second = await context.newPage();
+  await second.goto(server.url);
+  await second.waitForFunction(() => !document.getElementById('notice').hidden, null, { timeout: 10000 });
+  assert.match(await second.textContent('#notice'), /open in another tab/);
+  assert.equal(await second.evaluate(() => window.Module === undefined), true, 'the second tab never starts the game');
+  await context.close();
+});
+
+test('on a phone held upright the menus take taps and the pedals two fingers at once', async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true,
+    deviceScaleFactor: 1 });
+  const { page } = await driver.open(context, server.url);
+  await driver.firstFrame(page);
+  await toLevelOne(page, 'tap');
+  const pictured = await shot(page, 'web_phone_level1.png');
+  assert.ok(distinctColours(pictured) > 20, 'level 1 is drawn on the narrow screen');
+
+  // Throttle and steering held by two fingers at the same time.
+  const gas = await driver.waitForControl(page, 'ThrottleControl', 10, 'md_hold_control');
+  const left = await driver.waitForControl(page, 'LeftControl', 10, 'md_hold_control');
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  await touch('touchStart', [{ x: gas.x, y: gas.y, id: 1 }]);
+  await touch('touchStart', [{ x: gas.x, y: gas.y, id: 1 }, { x: left.x, y: left.y, id: 2 }]);
+  await driver.until(page, async () => (await driver.held(page, 'ThrottleControl')) && driver.held(page, 'LeftControl'), 5,
+    'both controls held');
+  await touch('touchEnd', [{ x: left.x, y: left.y, id: 2 }]);
+  await driver.until(page, async () => !(await driver.held(page, 'LeftControl')), 5, 'the steering let go');
+  assert.equal(await driver.held(page, 'ThrottleControl'), true, 'the other finger still holds the throttle');
+  await touch('touchEnd', []);
+  await context.close();
+});
