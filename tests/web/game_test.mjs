@@ -71,8 +71,14 @@ test('a player plays level 1 in the page and finds the coins kept after a reload
 
   await driver.until(page, () => driver.active(page, 'LevelCompleteP'), 180, 'level 1 completed by the bot');
   await driver.until(page, () => lines.some((l) => /^level 1: complete/.test(l)), 10, 'the bot reporting level 1 complete');
-  // The completion interstitial covers the panel until it is closed.
-  await driver.until(page, () => driver.closeAd(page, 'click'), 10, 'the interstitial closing');
+  // An interstitial may cover the panel at the end: the player closes it.
+  await driver.until(page, async () => {
+    await driver.closeAd(page, 'click');
+    return driver.placeOf(page, 'md_control', 'LoadNextLevel');
+  }, 20, 'the completion panel\'s NEXT LEVEL').catch(async (error) => {
+    await shot(page, 'web_level1_end.png');
+    throw error;
+  });
   await driver.waitForControl(page, 'LoadNextLevel');
   const coins = await driver.stored(page, 'GetCoins');
   const unlocked = await driver.stored(page, 'LevelsUnlocked', 1);

@@ -47,7 +47,7 @@ export async function firstFrame(page, seconds = 30) {
 }
 
 // Where the named control can be pressed now (CSS pixels), or null.
-async function placeOf(page, query, name) {
+export async function placeOf(page, query, name) {
   return page.evaluate(([q, n]) => {
     if (!Module.ccall(q, 'number', ['string'], [n])) return null;
     return { x: Module.ccall('md_point_x', 'number', [], []) * innerWidth,
