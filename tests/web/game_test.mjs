@@ -54,11 +54,19 @@ test('a player plays level 1 in the page and finds the coins kept after a reload
   assert.ok(distinctColours(consent) > 8, 'the consent question is drawn');
 
   await driver.press(page, 'Yes', 'click');
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running', 'the sound starts with the first click');
   await driver.press(page, 'ClaimReward', 'click');
   await driver.waitForControl(page, 'PlayButton');
   await page.waitForTimeout(1000);
   const menu = await shot(page, 'web_menu.png');
   assert.ok(distinctColours(menu) > 8, 'the menu is drawn, not a blank page');
+
+  // An outside link opens in a tab of its own; the game's tab stays.
+  await context.route('https://example.com/**', (route) => route.fulfill({ contentType: 'text/html', body: '<p>policy</p>' }));
+  const [policy] = await Promise.all([context.waitForEvent('page'), driver.press(page, 'PrivacyPolicy', 'click')]);
+  assert.match(policy.url(), /privacy-policy/);
+  await policy.close();
+  assert.equal(await driver.active(page, 'PlayButton'), true, 'the menu is still there');
   const coinsBefore = await driver.stored(page, 'GetCoins');
 
   for (const control of ['PlayButton', 'StartLevel_button', 'LoadLevel1', 'HintOk']) await driver.press(page, control, 'click');
@@ -124,5 +132,21 @@ test('on a phone held upright the menus take taps and the pedals two fingers at 
   await driver.until(page, async () => !(await driver.held(page, 'LeftControl')), 5, 'the steering let go');
   assert.equal(await driver.held(page, 'ThrottleControl'), true, 'the other finger still holds the throttle');
   await touch('touchEnd', []);
+
+  // A keyboard works on the same page: P pauses and resumes.
+  await page.keyboard.press('p');
+  await driver.until(page, () => driver.active(page, 'PausePanel'), 5, 'the pause panel');
+  await page.keyboard.press('p');
+  await driver.until(page, async () => !(await driver.active(page, 'PausePanel')), 5, 'the game resuming');
+
+  // Turned sideways, the canvas follows the window.
+  await page.setViewportSize({ width: 844, height: 390 });
+  await driver.until(page, () => page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return c.width === innerWidth && c.height === innerHeight;
+  }), 5, 'the canvas taking the new size');
+  const turned = await shot(page, 'web_phone_sideways.png');
+  assert.ok(distinctColours(turned) > 20, 'the level is drawn sideways too');
+  await driver.waitForControl(page, 'ThrottleControl', 5, 'md_hold_control');
   await context.close();
 });
