@@ -1,7 +1,8 @@
 // The web build in a real browser (headless Chromium on the software renderer): the page loads
 // and shows the game, a player reaches level 1 through the menus by clicks and by taps, the
 // autoplay bot drives it to its end (?autoplay=1), and the coins and the unlocked level are still
-// there after a reload; a second tab is refused; a phone's narrow screen takes two fingers at once.
+// there after a reload; a second tab is refused; a phone's narrow screen takes two fingers at once;
+// a gamepad works the screens.
 // MD_WEB_PAGE is the built page's folder, MD_PLAYWRIGHT playwright-core's, MD_CHROMIUM the
 // browser, MD_WEB_SHOTS where the screenshots go.
 import { test, before, after } from 'node:test';
@@ -148,5 +149,40 @@ test('on a phone held upright the menus take taps and the pedals two fingers at 
   const turned = await shot(page, 'web_phone_sideways.png');
   assert.ok(distinctColours(turned) > 20, 'the level is drawn sideways too');
   await driver.waitForControl(page, 'ThrottleControl', 5, 'md_hold_control');
+  await context.close();
+});
+
+// A pad as the browser's Gamepad API shows one (standard mapping), put in before the page loads.
+function fakeGamepad() {
+  const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+  const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+    axes: [0, 0, 0, 0], buttons };
+  navigator.getGamepads = () => [pad, null, null, null];
+  window.testPad = {
+    connect: () => window.dispatchEvent(Object.assign(new Event('gamepadconnected'), { gamepad: pad })),
+    button: (i, down) => {
+      buttons[i] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pad.timestamp += 1;
+    },
+  };
+}
+
+test('a gamepad works the screens: the d-pad takes the focus and A presses it', async () => {
+  const context = await browser.newContext({ viewport: { width: 960, height: 540 } });
+  await context.addInitScript(fakeGamepad);
+  const { page } = await driver.open(context, server.url);
+  await driver.firstFrame(page);
+  await driver.waitForControl(page, 'Yes');
+  await page.evaluate(() => window.testPad.connect());
+  const DPAD_RIGHT = 15, A = 0;
+  for (const button of [DPAD_RIGHT, A]) {
+    await page.waitForTimeout(300);
+    await page.evaluate((b) => window.testPad.button(b, true), button);
+    await page.waitForTimeout(300);
+    await page.evaluate((b) => window.testPad.button(b, false), button);
+  }
+  // The focus starts at the top-left control, the consent's YES: answered, the menu comes.
+  await driver.waitForControl(page, 'ClaimReward', 15);
+  assert.equal(await driver.stored(page, 'setConsent'), 1, 'the consent was given');
   await context.close();
 });
