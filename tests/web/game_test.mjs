@@ -34,15 +34,6 @@ async function shot(page, name) {
   return decodePng(fs.readFileSync(file));
 }
 
-// From the consent question to level 1's first panel, as a player goes: the consent, the daily
-// reward, PLAY, the garage's car, level 1 on the slider, the level's hint.
-async function toLevelOne(page, how) {
-  for (const control of ['Yes', 'ClaimReward', 'PlayButton', 'StartLevel_button', 'LoadLevel1', 'HintOk']) {
-    await driver.press(page, control, how);
-  }
-  await driver.until(page, () => driver.active(page, 'InGameUI'), 20, 'level 1 starting');
-}
-
 test('a player plays level 1 in the page and finds the coins kept after a reload', async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const started = Date.now();
@@ -111,20 +102,39 @@ test('a player plays level 1 in the page and finds the coins kept after a reload
   await context.close();
 });
 
-test('on a phone held upright the menus take taps and the pedals two fingers at once', async () => {
+test('on a phone held upright the menus take taps, the garage swipes and the pedals two fingers at once', async () => {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true,
     deviceScaleFactor: 1 });
   const { page } = await driver.open(context, server.url);
   await driver.firstFrame(page);
-  await toLevelOne(page, 'tap');
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  // A finger drawn across the screen from `from` to `to` (fractions of the width) in a fifth of a second.
+  const swipe = async (from, to) => {
+    const w = 390, y = 844 * 0.45;
+    await touch('touchStart', [{ x: w * from, y, id: 7 }]);
+    for (let i = 1; i <= 8; ++i) {
+      await page.waitForTimeout(25);
+      await touch('touchMove', [{ x: w * (from + (to - from) * i / 8), y, id: 7 }]);
+    }
+    await touch('touchEnd', []);
+  };
+  for (const control of ['Yes', 'ClaimReward', 'PlayButton']) await driver.press(page, control, 'tap');
+  // The garage: a swipe to the left shows the next vehicle (not bought yet), one to the right
+  // comes back to the first.
+  await driver.waitForControl(page, 'StartLevel_button');
+  await swipe(0.85, 0.15);
+  await driver.until(page, () => driver.active(page, 'Rightbutton'), 5, 'the next vehicle after a swipe');
+  await swipe(0.15, 0.85);
+  await driver.until(page, async () => !(await driver.active(page, 'Rightbutton')), 5, 'the first vehicle again');
+  for (const control of ['StartLevel_button', 'LoadLevel1', 'HintOk']) await driver.press(page, control, 'tap');
+  await driver.until(page, () => driver.active(page, 'InGameUI'), 20, 'level 1 starting');
   const pictured = await shot(page, 'web_phone_level1.png');
   assert.ok(distinctColours(pictured) > 20, 'level 1 is drawn on the narrow screen');
 
   // Throttle and steering held by two fingers at the same time.
   const gas = await driver.waitForControl(page, 'ThrottleControl', 10, 'md_hold_control');
   const left = await driver.waitForControl(page, 'LeftControl', 10, 'md_hold_control');
-  const cdp = await context.newCDPSession(page);
-  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   await touch('touchStart', [{ x: gas.x, y: gas.y, id: 1 }]);
   await touch('touchStart', [{ x: gas.x, y: gas.y, id: 1 }, { x: left.x, y: left.y, id: 2 }]);
   await driver.until(page, async () => (await driver.held(page, 'ThrottleControl')) && driver.held(page, 'LeftControl'), 5,
