@@ -45,8 +45,12 @@ test('a player plays level 1 in the page and finds the coins kept after a reload
   const consent = await shot(page, 'web_consent.png');
   assert.ok(distinctColours(consent) > 8, 'the consent question is drawn');
 
+  // A browser holds a page's sound until the person first touches it (headless Chromium does not,
+  // so the sound is held here as a phone's browser would hold it); the first click starts it.
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
   await driver.press(page, 'Yes', 'click');
-  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running', 'the sound starts with the first click');
+  await driver.until(page, () => page.evaluate(() => Module.SDL2.audioContext.state === 'running'), 2,
+    'the sound starting with the first click');
   await driver.press(page, 'ClaimReward', 'click');
   await driver.waitForControl(page, 'PlayButton');
   await page.waitForTimeout(1000);
@@ -194,5 +198,41 @@ test('a gamepad works the screens: the d-pad takes the focus and A presses it', 
   // The focus starts at the top-left control, the consent's YES: answered, the menu comes.
   await driver.waitForControl(page, 'ClaimReward', 15);
   assert.equal(await driver.stored(page, 'setConsent'), 1, 'the consent was given');
+  await context.close();
+});
+
+test('without Web Locks (a page over plain http to a phone) the second tab is refused all the same', async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  await context.addInitScript(() => Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined }));
+  const { page } = await driver.open(context, server.url);
+  await driver.firstFrame(page);
+  const second = await context.newPage();
+  await second.goto(server.url);
+  await second.waitForFunction(() => !document.getElementById('notice').hidden, null, { timeout: 10000 });
+  assert.match(await second.textContent('#notice'), /open in another tab/);
+  assert.equal(await driver.active(page, 'Yes'), true, 'the first tab plays on');
+  await context.close();
+});
+
+test('a reload while a save is being written finds a whole store, the old one or the new', async () => {
+  const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  const { page, lines } = await driver.open(context, server.url);
+  await driver.firstFrame(page);
+  await driver.waitForControl(page, 'Yes');
+  await driver.saved(page);  // what the start wrote (the analytics log) is in
+  // The answer is stored at the end of the frame; the page reloads as soon as its write begins.
+  await page.evaluate(() => {
+    const watch = () => (Module.mdSaving ? location.reload() : requestAnimationFrame(watch));
+    watch();
+  });
+  await driver.press(page, 'Yes', 'click').catch(() => {});  // the page may go while the press finishes
+  await page.waitForLoadState('load');
+  await driver.firstFrame(page);
+  const answered = await driver.stored(page, 'showConsent');
+  console.log(`web: after the reload in the middle of the save the consent reads ${answered ? 'answered' : 'unanswered'}`);
+  assert.ok(answered === 0 || answered === 1, 'the store reads back');
+  if (answered === 1) assert.equal(await driver.stored(page, 'setConsent'), 1, 'with the whole answer');
+  await driver.waitForControl(page, answered === 1 ? 'ClaimReward' : 'Yes', 15);
+  assert.ok(!lines.some((l) => /could not be read|cannot|damaged/i.test(l)), lines.join('\n'));
   await context.close();
 });
