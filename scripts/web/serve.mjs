@@ -2,6 +2,7 @@
 // free one). Prints "serving http://HOST:PORT/" once listening. The game's files go out gzipped
 // (made once, kept in memory) with X-Uncompressed-Length for the page's loading bar.
 import http from 'node:http';
+import os from 'node:os';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -48,4 +49,12 @@ server.listen(Number(port), host, () => {
   const address = server.address();
   const shown = address.family === 'IPv6' ? '[' + address.address + ']' : address.address;
   console.log('serving http://' + shown + ':' + address.port + '/');
+  // Served on every interface: the addresses a phone on the same network can open.
+  if (host === '0.0.0.0' || host === '::') {
+    for (const nets of Object.values(os.networkInterfaces())) {
+      for (const net of nets || []) {
+        if (!net.internal && net.family === 'IPv4') console.log('  on this network: http://' + net.address + ':' + address.port + '/');
+      }
+    }
+  }
 });
