@@ -151,8 +151,14 @@ test('on a phone held upright the menus take taps, the garage swipes and the ped
   // A keyboard works on the same page: P pauses and resumes.
   await page.keyboard.press('p');
   await driver.until(page, () => driver.active(page, 'PausePanel'), 5, 'the pause panel');
-  await page.keyboard.press('p');
-  await driver.until(page, async () => !(await driver.active(page, 'PausePanel')), 5, 'the game resuming');
+  // Pausing may bring an interstitial over the panel: the player closes it, then resumes.
+  await page.waitForTimeout(500);
+  await driver.until(page, async () => {
+    if (await driver.closeAd(page, 'tap')) return false;
+    await page.keyboard.press('p');
+    await page.waitForTimeout(1000);
+    return !(await driver.active(page, 'PausePanel'));
+  }, 10, 'the game resuming');
 
   // Turned sideways, the canvas follows the window.
   await page.setViewportSize({ width: 844, height: 390 });
