@@ -11,14 +11,23 @@ Module['preRun'].push(function () {
   });
 });
 
-// One write to IndexedDB at a time; the store asks again when it changed meanwhile. IDBFS puts a
-// whole sync in one transaction: a tab closed in the middle keeps the previous save whole.
+// One write to IndexedDB at a time: a change asked for during a write is written right after it
+// (mdSaving stays true until nothing is left). IDBFS puts a whole sync in one transaction: a tab
+// closed in the middle keeps the previous save whole.
 Module['mdSaving'] = false;
-Module['mdSave'] = function (done) {
+Module['mdSavePending'] = false;
+Module['mdSave'] = function () {
+  if (Module['mdSaving']) {
+    Module['mdSavePending'] = true;
+    return;
+  }
   Module['mdSaving'] = true;
   FS.syncfs(false, function (error) {
     Module['mdSaving'] = false;
     if (error) console.warn('missiondrive: the game could not be saved: ' + error);
-    if (done) done();
+    if (Module['mdSavePending']) {
+      Module['mdSavePending'] = false;
+      Module['mdSave']();
+    }
   });
 };

@@ -21,7 +21,6 @@ std::string StoreSync::Signature() const {
 }
 
 void StoreSync::AfterFrame() {
-  if (EM_ASM_INT({ return Module['mdSaving'] ? 1 : 0; })) return;
   std::string now = Signature();
   if (now == written_) return;
   written_ = std::move(now);
