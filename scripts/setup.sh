@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Mission Drive needs to build, test and run. Does nothing when all
 # of them are present; otherwise refreshes the package lists and installs the missing ones.
-# Works as root or through sudo, never asks questions.
+# Works as root or through sudo, never asks questions. Arguments name more packages to install.
 set -euo pipefail
 
 packages=(
@@ -18,6 +18,8 @@ packages=(
   # A test validates the AppStream metainfo with appstreamcli.
   appstream
 )
+# More packages for one part of the project (scripts/web/setup.sh asks for the web build's).
+packages+=("$@")
 
 missing=()
 for pkg in "${packages[@]}"; do

@@ -12,11 +12,12 @@
 // A routine belongs to the component that started it and is destroyed (its locals' destructors
 // run) when that component's object is deactivated or destroyed. No wait ends in the frame (or
 // fixed step) in which it began.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/core/coroutine.hpp"
 
 namespace engine {
 

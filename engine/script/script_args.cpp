@@ -3,18 +3,18 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
+#include "engine/core/number_text.hpp"
 #include "engine/core/printable.hpp"
 
 namespace engine::script {
 
 std::optional<double> ParseNumber(const std::string& text) {
-  double value = 0;
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  if (begin != end && *begin == '+' && end - begin > 1 && begin[1] != '-') ++begin;
-  auto [ptr, ec] = std::from_chars(begin, end, value);
-  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  std::string_view digits = text;
+  if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
+  const std::optional<double> value = ParseDouble(digits);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

@@ -1,11 +1,11 @@
 #include "engine/script/script_command.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "engine/core/number_text.hpp"
 #include "engine/script/script_args.hpp"
 
 namespace engine::script {
@@ -102,11 +102,9 @@ bool ReadRelease(const Words& w, Command& c, std::string& error) {
 // amount comes back exactly.
 bool ReadFloat01(const Token& t, float& out, std::string& error) {
   const std::string& text = t.text;
-  float amount = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
-  if (ec != std::errc() || end != text.data() + text.size() || !(amount >= 0 && amount <= 1))
-    return Fail(error, Quote(text) + " is not an amount from 0 to 1");
-  out = amount;
+  const std::optional<float> amount = ParseFloat(text);
+  if (!amount || !(*amount >= 0 && *amount <= 1)) return Fail(error, Quote(text) + " is not an amount from 0 to 1");
+  out = *amount;
   return true;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/script/session_recording.hpp"
 
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/number_text.hpp"
 #include "engine/services/atomic_file.hpp"
 
 namespace engine::script {
@@ -17,11 +17,7 @@ std::string Seconds(std::int64_t frames, int fps) {
 }
 
 // The shortest text that reads back as the same float.
-std::string Amount(float amount) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, amount);
-  return ec == std::errc() ? std::string(buffer, end) : "0";
-}
+std::string Amount(float amount) { return ShortestText(amount); }
 
 std::string KeyName(int code) { return KeyCodeName(static_cast<KeyCode>(code)); }
 std::string ControlName(int code) { return DriveControlName(static_cast<DriveControl>(code)); }

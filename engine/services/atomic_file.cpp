@@ -72,6 +72,13 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
   for (int n = 1; n < 100000; ++n) {
     std::filesystem::path target = path;
     target += suffix + std::to_string(n);
+#ifdef __EMSCRIPTEN__
+    // A page's file system has one writer (this page) and neither RENAME_NOREPLACE nor hard
+    // links: a free name stays free until the rename.
+    if (::access(target.c_str(), F_OK) == 0) continue;
+    if (::rename(path.c_str(), target.c_str()) == 0) return target;
+    return std::nullopt;
+#else
     // RENAME_NOREPLACE refuses to replace a file that appeared meanwhile.
     if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
       SyncDirectory(path.parent_path());
@@ -86,6 +93,7 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
       return target;
     }
     if (errno != EEXIST) return std::nullopt;
+#endif
   }
   return std::nullopt;
 }

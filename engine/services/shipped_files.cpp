@@ -12,6 +12,9 @@ namespace engine::files {
 
 const std::filesystem::path& ShippedDir() {
   static const std::filesystem::path dir = [] {
+#ifdef __EMSCRIPTEN__
+    return std::filesystem::path("/share/missiondrive");  // packed with the page's files
+#endif
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec || exe.empty()) return std::filesystem::path();

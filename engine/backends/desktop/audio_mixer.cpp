@@ -29,6 +29,13 @@
 namespace engine::desktop {
 namespace {
 
+// A page has no threads to spare: there a tune is composed when it is first asked for.
+#ifdef __EMSCRIPTEN__
+constexpr auto kComposeOn = std::launch::deferred;
+#else
+constexpr auto kComposeOn = std::launch::async;
+#endif
+
 using Buffer = std::shared_ptr<const std::vector<float>>;
 
 struct OneShot {
@@ -116,10 +123,10 @@ struct AudioMixer::State {
   Buffer Tune(bool menu) {
     auto& t = tunes[menu ? 1 : 0];
     if (!t.valid())
-      t = std::async(std::launch::async, [menu] {
+      t = std::async(kComposeOn, [menu] {
             return Buffer(std::make_shared<const std::vector<float>>(RenderMusic(menu)));
           }).share();
-    return t.wait_for(std::chrono::seconds(0)) == std::future_status::ready ? t.get() : nullptr;
+    return t.wait_for(std::chrono::seconds(0)) != std::future_status::timeout ? t.get() : nullptr;
   }
 
   // Interleaved stereo: left, right.

@@ -1,5 +1,9 @@
 #include "engine/backends/desktop/scene_target.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5_webgl.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,12 +14,26 @@ namespace {
 constexpr int kWantedSamples = 4;
 
 bool SoftwareRenderer() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+#ifdef __EMSCRIPTEN__
+  // A page's WebGL names itself only "WebKit WebGL"; the real renderer is behind an extension.
+  emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "WEBGL_debug_renderer_info");
+  constexpr GLenum kRenderer = 0x9246;  // UNMASKED_RENDERER_WEBGL
+#else
+  constexpr GLenum kRenderer = GL_RENDERER;
+#endif
+  const auto* name = reinterpret_cast<const char*>(glGetString(kRenderer));
   const std::string renderer = name ? name : "";
   for (const char* software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
     if (renderer.find(software) != std::string::npos) return true;
   return false;
 }
+
+// OpenGL ES resolves multisampled pixels only into the same format: a page's canvas has no alpha.
+#ifdef MD_GLES
+constexpr GLenum kColorFormat = GL_RGB8;
+#else
+constexpr GLenum kColorFormat = GL_RGBA8;
+#endif
 
 }  // namespace
 
@@ -46,7 +64,7 @@ bool SceneTarget::Make(int w, int h, int samples) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glGenRenderbuffers(1, &color_);
   glBindRenderbuffer(GL_RENDERBUFFER, color_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, w, h);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, kColorFormat, w, h);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
   glGenRenderbuffers(1, &depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);

@@ -43,7 +43,7 @@ void RequestContext() {
 }
 
 // Without a display SDL falls back to drivers that draw nowhere; a player would see nothing.
-bool NoDisplay(std::string& error) {
+bool NoDisplay([[maybe_unused]] std::string& error) {
   if (std::getenv("SDL_VIDEODRIVER")) return false;  // asked for by name: the caller knows
 #if defined(__linux__) && !defined(__ANDROID__)
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -52,6 +52,18 @@ bool NoDisplay(std::string& error) {
   }
 #endif
   return false;
+}
+
+// The context's OpenGL (ES) version, 10 * major + minor.
+int GlVersion() {
+#ifdef MD_GLES
+  GLint major = 0, minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  return major * 10 + minor;
+#else
+  return epoxy_gl_version();
+#endif
 }
 
 bool Invisible(const char* driver) {
@@ -104,10 +116,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const DesktopOptions& options, std::s
 #else
   constexpr int kNeeded = 33;
 #endif
-  if (epoxy_gl_version() < kNeeded) {
+  if (const int version = GlVersion(); version < kNeeded) {
     error = "OpenGL " + std::to_string(kNeeded / 10) + "." + std::to_string(kNeeded % 10) +
-            " is needed, the display offers " + std::to_string(epoxy_gl_version() / 10) + "." +
-            std::to_string(epoxy_gl_version() % 10);
+            " is needed, the display offers " + std::to_string(version / 10) + "." + std::to_string(version % 10);
     return nullptr;
   }
   if (TTF_Init() != 0) {
