@@ -98,7 +98,9 @@ class GameManagerScript : public engine::Component {
   void ChoosePlayerVehicle();
   void DrawClock();
   engine::Routine Outcome(float wait, bool complete);
+  // The reset control: a stuck car (StuckTimer) goes back onto the road, any other is set upright.
   engine::Routine ResetCar();
+  static void RightCar(engine::GameObject& car);
   engine::Routine StartDelayTrevik();
   engine::Routine EndDelayTrevik();
 

@@ -22,9 +22,13 @@
 #include "engine/vehicles/vehicle_controller.hpp"
 #include "engine/vehicles/virtual_camera.hpp"
 #include "game/level/car_rotate.hpp"
+#include "game/level/crash_feel.hpp"
+#include "game/level/damage_look.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
+#include "game/level/stuck_timer.hpp"
 #include "game/opponents/enemy_pursuit.hpp"
+#include "game/scenes/prefabs_effects.hpp"
 #include "game/scenes/prefabs_sounds.hpp"
 #include "game/scenes/prefabs_world.hpp"
 #include "game/scenes/vehicle_models.hpp"
@@ -235,6 +239,11 @@ GameObject* GarageVehicle(int index, const Vector3& groundPoint, float yawDegree
   health->BackCameraObject = mirror;
 
   car->AddComponent<CarRotate>();
+  car->AddComponent<StuckTimer>();  // the reset control asks it whether the car is stuck
+  // A crash shows, shakes the camera and, hard enough times, leaves the body scorched.
+  controller->crashParticles = CrashSparks(*car);
+  car->AddComponent<CrashFeel>();
+  car->AddComponent<DamageLook>();
   car->SetActive(false);  // the level manager switches on the garage's choice
   return car;
 }
@@ -280,6 +289,8 @@ HealthScript* EnemyVehicle(const std::string& name, const Vector3& groundPoint, 
   bar->transform.SetLocalPosition({0, 3.2f, 0});
   Block("HealthBarFill", bar, {0, 0, 0}, {0.3f, 0.3f, 3}, PrimitiveMesh::Box, {0.9f, 0.15f, 0.1f, 1});
   health->HealthBar = bar;
+  controller->crashParticles = CrashSparks(*car);
+  car->AddComponent<DamageLook>();
   return health;
 }
 
@@ -301,8 +312,10 @@ void LevelCameras(GameManagerScript& gm, const Vector3& introPosition, const Vec
   auto* finish = GameObject::Create("CompleteVirtualCamera");
   auto* finishView = finish->AddComponent<engine::VirtualCamera>();
   finishView->priority = 20;
-  finishView->Follow = nullptr;
-  finishView->positionDamping = 0;
+  // It rides along beside the car's nose (the manager gives it the car to follow), so that a car
+  // still rolling through the finish is not left behind.
+  finishView->followOffset = {5, 3, 7};
+  finishView->positionDamping = 0.6f;
   gm.CompleteVirtualCamera = finishView;
   finish->SetActive(false);
 
