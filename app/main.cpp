@@ -191,12 +191,15 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? 0 : kUsageError;
+    if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
+    // One line, and what was typed made printable: an argument may hold a newline or an escape.
+    std::cerr << "missiondrive: " << engine::EscapeControls(e.what()) << " (see --help)" << std::endl;
+    return kUsageError;
   }
 
 #ifdef MD_HAS_DESKTOP
   if (app.count("--after") > 0 && o.screenshot.empty()) {
-    std::cerr << "--after requires --screenshot" << std::endl << "Run with --help for more information." << std::endl;
+    std::cerr << "missiondrive: --after requires --screenshot (see --help)" << std::endl;
     return kUsageError;
   }
 #endif
