@@ -33,6 +33,13 @@ constexpr int kWarmUpRounds = 2;
 // pages, a few caches in the bytes held; a round's scenes alone take several megabytes.
 constexpr double kResidentMarginMb = 4;
 constexpr double kHeapMarginMb = 1;
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed memory back (its quarantine) and lets it go in its own time: the
+// resident figure says nothing there, the bytes in use still do.
+constexpr bool kResidentJudged = false;
+#else
+constexpr bool kResidentJudged = true;
+#endif
 constexpr int kLeastRounds = kWarmUpRounds + 1;
 
 // Bytes the program holds from the allocator, whatever pages the allocator keeps for later: a leak
@@ -119,7 +126,8 @@ int main(int argc, char** argv) {
       status = 1;
       break;
     }
-    if (round > kWarmUpRounds && (resident > warm + kResidentMarginMb || heap > warmHeap + kHeapMarginMb)) {
+    const bool grown = (kResidentJudged && resident > warm + kResidentMarginMb) || heap > warmHeap + kHeapMarginMb;
+    if (round > kWarmUpRounds && grown) {
       std::fprintf(stderr,
                    "soak: round %d: %.1f MB resident and %.3f MB in use, more than the %.1f and %.3f MB after "
                    "round %d by over %.0f and %.0f MB\n",
