@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -82,6 +83,10 @@ TEST_F(LevelFolder, ManyLargeFilesAreCheckedInTheMemoryOfOne) {
     getrusage(RUSAGE_CHILDREN, &usage);  // the largest child so far, in KB
     return usage.ru_maxrss;
   };
+  // Under AddressSanitizer freed memory is held back for a while (its quarantine), which would
+  // look like memory kept; elsewhere the setting means nothing.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":quarantine_size_mb=0").c_str(), 1);
   WriteFile(folder / "Heavy1.json", text);
   ASSERT_EQ(RunArgs("--check-levels " + folder.string()).exitCode, 0);
   const long one = peak();
