@@ -144,6 +144,8 @@ TEST_F(LevelsPlayed, ALevelIsReadFromItsFileWhenItIsPlayed) {
   Frames(2);
   EXPECT_EQ(engine().activeScene()->name(), engine().SceneNameAt(0));
   EXPECT_EQ(engine::FindObjectOfType<game::GameManagerScript>(), nullptr);
+  Wait(1);
+  EXPECT_TRUE(Active("MMPanel")) << "the menu at its main panel, as the way back from a level";
   int refusals = 0;
   for (const auto& line : engine::Debug::Lines())
     refusals += line.rfind("Warning: Level left out: 1.json: not valid JSON", 0) == 0 ? 1 : 0;

@@ -9,6 +9,7 @@
 #include "engine/services/text_file.hpp"
 #include "game/scenes/level_file/embedded_levels.hpp"
 #include "game/scenes/level_file/level_builder.hpp"
+#include "game/state/session_values.hpp"
 
 namespace game::level_file {
 
@@ -111,8 +112,9 @@ void RegisterLevels(engine::Engine& engine, const LevelCatalog& catalog) {
             return;
           }
           refuse(outcome.error);
-          auto& run = engine::Engine::Current();
-          run.RequestSceneLoad(run.SceneNameAt(0));
+          // Back to the menu's main panel, as the level's own way back to the menu goes.
+          session::mmController.DirectLS = true;
+          engine::SceneManager::LoadScene(0);
         },
         entry.buildIndex);
   }
