@@ -7,11 +7,9 @@
 // Prints a line a round and a summary; exits 0 when every round held, 1 at the first that did not.
 #include <malloc.h>
 #include <unistd.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
 
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +20,11 @@
 
 #include "app/autoplay_run.hpp"
 #include "app/run_setup.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own count of the bytes it has handed out (its header is not always installed).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
