@@ -25,7 +25,7 @@ struct Source {
 
 std::optional<std::string> ReadSource(const Source& source, std::string& error) {
   if (source.path.empty()) return std::string(source.builtIn);
-  // Never a pipe or a device: a level file that could not be read whole would pass unread.
+  // A regular file only: a pipe could keep the check waiting, a device never end.
   return engine::files::ReadRegularFile(source.path, kMaxLevelFileBytes, error);
 }
 
