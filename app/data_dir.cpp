@@ -1,6 +1,10 @@
 #include "app/data_dir.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "engine/core/printable.hpp"
@@ -25,11 +29,19 @@ std::optional<fs::path> FromEnvironment(const char* variable) {
 
 bool AllDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
-// The first entry that is not the game's own, or "" when there is none.
+// The game writes only regular files there: a directory, a link or a pipe under one of its names
+// is someone else's (a directory "analytics.jsonl/" may hold anything).
+bool IsRegularFile(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The first entry that is not the game's own, said for a message, or "" when there is none.
 std::string StrangerIn(const fs::path& dir, std::error_code& ec) {
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
     const std::string name = entry.path().filename().string();
-    if (!IsGameDataFile(name)) return name;
+    if (!IsGameDataFile(name)) return name + ", which is not the game's";
+    if (!IsRegularFile(entry.path())) return name + ", which is not a file the game wrote";
   }
   return "";
 }
@@ -66,7 +78,7 @@ PreparedDataDir PrepareDataDir(const fs::path& dir, bool fresh) {
     if (ec) return Refuse(2, "cannot read " + dir.string() + ": " + ec.message());
     if (!stranger.empty())
       return Refuse(2, "refusing to empty " + dir.string() + " for --fresh-data: it holds " + stranger +
-                           ", which is not the game's; give the game a directory of its own");
+                           "; give the game a directory of its own");
   }
   fs::create_directories(dir, ec);
   if (ec) return Refuse(2, "cannot create the data directory " + dir.string() + ": " + ec.message());
@@ -82,8 +94,9 @@ PreparedDataDir PrepareDataDir(const fs::path& dir, bool fresh) {
       const std::string name = entry.path().filename().string();
       // The lock file stays: removing it would let a third copy lock a new file beside ours.
       if (name == DataDirLock::kFileName || !IsGameDataFile(name)) continue;
-      fs::remove_all(entry.path(), ec);
-      if (ec) return Refuse(2, "cannot empty " + dir.string() + ": " + ec.message());
+      // unlink, never a removal of a tree: whatever took the name's place since the check stays.
+      if (::unlink(entry.path().c_str()) != 0 && errno != ENOENT)
+        return Refuse(2, "cannot empty " + dir.string() + ": " + std::strerror(errno));
     }
     if (ec) return Refuse(2, "cannot empty " + dir.string() + ": " + ec.message());
   }

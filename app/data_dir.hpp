@@ -24,8 +24,10 @@ struct PreparedDataDir {
 
 // Creates the directory if needed and takes its lock; with `fresh`, then removes the game's
 // files in it. Nothing is touched when another copy of the game holds the directory. `fresh`
-// refuses a directory that holds anything but the game's own files, so that a mistyped path
-// (a parent of the home directory, a project folder) is never wiped.
+// refuses a directory that holds anything but the game's own files (regular files of the game's
+// names: a directory or a link under such a name is not one), so that a mistyped path (a parent
+// of the home directory, a project folder) is never wiped, and it removes files one by one,
+// never a tree.
 PreparedDataDir PrepareDataDir(const std::filesystem::path& dir, bool fresh);
 
 }  // namespace app

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for as long as wanted: scripts/fuzz.sh NAME MINUTES
 # NAME is one of the targets in tests/fuzz (script_parser, store_loader, ads_settings,
-# build_settings). New inputs go to build/fuzz/work/NAME, crashes to build/fuzz/crashes/;
-# the seeds in tests/fuzz/corpus/NAME are only read. Exits with the fuzzer's status.
+# build_settings, controls_file, command_line, level_file). New inputs go to build/fuzz/work/NAME,
+# crashes to build/fuzz/crashes/; the seeds in tests/fuzz/corpus/NAME (and for level_file the
+# shipped levels in data/levels) are only read. Exits with the fuzzer's status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,5 +27,7 @@ if [ ! -x "$target" ]; then
   exit 1
 fi
 mkdir -p "build/fuzz/work/$name" build/fuzz/crashes
+seeds=("tests/fuzz/corpus/$name")
+if [ "$name" = level_file ]; then seeds+=(data/levels); fi
 exec "$target" -max_total_time=$((minutes * 60)) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-  -artifact_prefix="build/fuzz/crashes/$name-" "build/fuzz/work/$name" "tests/fuzz/corpus/$name"
+  -artifact_prefix="build/fuzz/crashes/$name-" "build/fuzz/work/$name" "${seeds[@]}"

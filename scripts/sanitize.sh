@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the sanitize preset (ASan + UBSan with float-cast-overflow at -O1, every finding fatal;
 # GCC's maybe-uninitialized warnings are off there, as the sanitizers make them false alarms) and
-# runs the whole suite under it: about twice the normal build and tests in machine time. CI runs
-# it where the machine has the cores for it (.ci/run).
+# runs the whole suite under it, the fuzz targets (always built with ASan + UBSan by clang) and the
+# soak among it: about twice the normal build and tests in machine time. CI runs it where the
+# machine has the cores for it (.ci/run).
 # Leaks inside libdbus and Mesa, which the window tests trip, are suppressed by
 # scripts/sanitize/lsan.supp; nothing of ours is. Arguments go to CTest (e.g. -R Store).
 # Exits with CTest's status.

@@ -1,5 +1,6 @@
 #include "engine/script/script_runner.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -205,8 +206,18 @@ bool ReadLevels(const std::string& name, const std::filesystem::path& base, cons
   return true;
 }
 
+// `frames N` is held to the time cap of `wait` at the run's frame rate: the run's length, not its count.
+std::string FramesOutOfRange(const Command& c, int fps) {
+  const auto most = static_cast<std::int64_t>(kMaxSeconds) * fps;
+  if (c.kind != CommandKind::Frames || c.frames <= most) return "";
+  return Quote(std::to_string(c.frames)) + " frames is out of range (at most " +
+         std::to_string(static_cast<long long>(kMaxSeconds)) + " s: " + std::to_string(most) + " frames at " +
+         std::to_string(fps) + " fps)";
+}
+
 // Reads every line into commands; the first bad line is reported and nothing runs.
-std::optional<std::vector<Command>> Compile(const std::string& name, const std::string& text, std::ostream& err) {
+std::optional<std::vector<Command>> Compile(const std::string& name, const std::string& text, int fps,
+                                            std::ostream& err) {
   ParsedScript parsed = ParseScript(text);
   if (parsed.error) {
     err << name << ":" << parsed.error->line << ": " << parsed.error->message << std::endl;
@@ -216,6 +227,7 @@ std::optional<std::vector<Command>> Compile(const std::string& name, const std::
   for (const Line& line : parsed.lines) {
     std::string error;
     auto command = ParseCommand(line, error);
+    if (command && !(error = FramesOutOfRange(*command, fps)).empty()) command.reset();
     if (!command) {
       err << name << ":" << line.number << ": " << error << std::endl;
       return std::nullopt;
@@ -227,7 +239,7 @@ std::optional<std::vector<Command>> Compile(const std::string& name, const std::
 
 int RunScriptIn(const std::string& name, const std::filesystem::path& base, const std::string& text,
                 const RunnerOptions& options, std::ostream& out, std::ostream& err) {
-  auto commands = Compile(name, text, err);
+  auto commands = Compile(name, text, options.fps, err);
   if (!commands) return kScriptError;
   std::filesystem::path levels;
   if (!ReadLevels(name, base, *commands, levels, err)) return kScriptError;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/debug.hpp"
+#include "engine/core/printable.hpp"
 #include "engine/services/text_file.hpp"
 
 namespace engine {
@@ -77,9 +78,10 @@ void Complain(const std::string& line, bool verbose) {
   if (!verbose) std::fprintf(stderr, "Warning: %s\n", line.c_str());
 }
 
+// A name from the file, cut short and made printable: it may hold a newline or a terminal escape.
 std::string Quoted(const std::string& name) {
   std::string out = "\"";
-  out.append(name, 0, 40).push_back('"');
+  out.append(EscapeControls(name.substr(0, 40))).push_back('"');
   return out;
 }
 
@@ -309,7 +311,7 @@ void KeyBindings::Load(const std::filesystem::path& dir, bool verbose) {
   std::string error;
   const auto text = files::ReadAll(path, kMaxFileBytes, error);
   if (text && FromJson(*text, error)) return;
-  Complain(path.string() + ": " + error + "; the default controls are used", verbose);
+  Complain(EscapeControls(path.string()) + ": " + error + "; the default controls are used", verbose);
 }
 
 bool KeyBindings::Save(const std::filesystem::path& dir) {

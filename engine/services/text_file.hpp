@@ -13,6 +13,11 @@ namespace engine::files {
 // says why in a few words ("larger than 1 MB", "it is a directory", "No such file or directory").
 std::optional<std::string> ReadAll(const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
 
+// The same for a file that must be a regular file (a level in an authoring folder): a directory,
+// a pipe, a device or a link to one is refused without waiting on it or reading it, and `error`
+// names what it is ("it is a named pipe, not a regular file").
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
+
 // The 1-based line that holds byte `offset` (0-based; past the end: the last line), for reports
 // that must not quote the file.
 std::size_t LineAt(const std::string& text, std::size_t offset);

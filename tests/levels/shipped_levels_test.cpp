@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using game::level_file::EmbeddedLevels;
 using game::level_file::LoadLevels;
+using game::level_file::ReadEntry;
 using nlohmann::json;
 
 json BuiltIn(const std::string& file) {
@@ -42,8 +43,10 @@ TEST_F(ShippedLevels, EveryFileIsSoundAndBuildsItsSceneWithEveryNamedObject) {
   const auto catalog = LoadLevels({});
   EXPECT_TRUE(catalog.errors.empty()) << catalog.errors.front();
   ASSERT_GE(catalog.levels.size(), 3u);
-  for (const auto& plan : catalog.levels) {
-    SCOPED_TRACE(plan->file);
+  for (const auto& entry : catalog.levels) {
+    SCOPED_TRACE(entry.file);
+    const auto plan = ReadEntry(entry).plan;
+    ASSERT_NE(plan, nullptr);
     ASSERT_TRUE(engine().LoadSceneNow(plan->scene));
     Frames(2);
     auto* gm = engine::FindObjectOfType<game::GameManagerScript>();
@@ -64,7 +67,9 @@ TEST_F(ShippedLevels, EveryFileIsSoundAndBuildsItsSceneWithEveryNamedObject) {
 TEST_F(ShippedLevels, ACarOutsideTheLevelOrBelowItIsBackOnTheRoadWithin2sWithNothingLost) {
   const auto catalog = LoadLevels({});
   int levelsTried = 0;
-  for (const auto& plan : catalog.levels) {
+  for (const auto& entry : catalog.levels) {
+    const auto plan = ReadEntry(entry).plan;
+    ASSERT_NE(plan, nullptr);
     if (plan->plane || plan->mission == "drop") continue;  // flown, or carried in by a helicopter
     game::UIController::tut = false;
     ASSERT_TRUE(engine().LoadSceneNow(plan->scene));

@@ -76,6 +76,11 @@ TEST_F(DataDir, FreshDataRefusesADirectoryThatHoldsAnythingButTheGamesFiles) {
       {"a file of the user's", "notes.txt"},
       {"a home directory below it (given a parent of home)", "user/.bashrc"},
       {"a file named almost like the store", "settings.json.bak"},
+      // Named like the game's files, but the game never writes a directory.
+      {"a directory named like the analytics log", "analytics.jsonl/2026/january.txt"},
+      {"a directory named like the store", "settings.json.tmp/notes.txt"},
+      {"a directory named like the controls", "controls.json/notes.txt"},
+      {"a directory named like a store kept aside", "settings.json.unreadable-2/notes.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -83,6 +88,7 @@ TEST_F(DataDir, FreshDataRefusesADirectoryThatHoldsAnythingButTheGamesFiles) {
     fs::create_directories((dataDir_ / c.stranger).parent_path());
     std::ofstream(dataDir_ / c.stranger) << "keep me";
     std::ofstream(dataDir_ / "settings.json") << R"({"Coins": 3})";
+    std::ofstream(dataDir_ / "analytics.jsonl") << "{}\n";
     const RunResult r = Run("scene Demo\nexpect store Coins missing\n", "", true);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err.rfind("missiondrive: refusing to empty " + dataDir_.string() + " for --fresh-data: it holds ", 0),
@@ -91,13 +97,27 @@ TEST_F(DataDir, FreshDataRefusesADirectoryThatHoldsAnythingButTheGamesFiles) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line";
     EXPECT_EQ(ReadText(dataDir_ / c.stranger), "keep me");
     EXPECT_EQ(ReadText(dataDir_ / "settings.json"), R"({"Coins": 3})") << "nothing at all is removed";
+    EXPECT_TRUE(fs::exists(dataDir_ / "analytics.jsonl"));
   }
+
+  // A link named like the store: the file it points to is someone else's, and so is the link.
+  fs::remove_all(dataDir_);
+  fs::create_directories(dataDir_);
+  const fs::path elsewhere = dir_ / "elsewhere.json";
+  std::ofstream(elsewhere) << "keep me";
+  fs::create_symlink(elsewhere, dataDir_ / "settings.json");
+  const RunResult linked = Run("scene Demo\n", "", true);
+  EXPECT_EQ(linked.exitCode, 2);
+  EXPECT_NE(linked.err.find("it holds settings.json, which is not a file the game wrote"), std::string::npos)
+      << linked.err;
+  EXPECT_TRUE(fs::is_symlink(dataDir_ / "settings.json"));
+  EXPECT_EQ(ReadText(elsewhere), "keep me");
 
   // Only the game's own files: emptied; a directory not there yet: created.
   fs::remove_all(dataDir_);
-  fs::create_directories(dataDir_ / "settings.json.unreadable-2" / "inside");
-  for (const char* name : {"settings.json", "settings.json.tmp", "settings.json.unreadable-1", "analytics.jsonl",
-                           "analytics.jsonl.1", "controls.json"})
+  fs::create_directories(dataDir_);
+  for (const char* name : {"settings.json", "settings.json.tmp", "settings.json.unreadable-1",
+                           "settings.json.unreadable-2", "analytics.jsonl", "analytics.jsonl.1", "controls.json"})
     std::ofstream(dataDir_ / name) << R"({"Coins": 3})";
   RunResult r = Run("scene Demo\nexpect store Coins missing\n", "", true);
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;

@@ -251,6 +251,8 @@ const ErrorCase kErrors[] = {
     {"an until beyond any run", "until active Canvas within 1e300", 1,
      "\"1e300\" seconds is out of range (at most 1000000)"},
     {"a hold beyond any run", "hold throttle 1000001", 1, "\"1000001\" seconds is out of range (at most 1000000)"},
+    {"frames beyond any run", "scene Demo\nframes 60000001", 2,
+     "\"60000001\" frames is out of range (at most 1000000 s: 60000000 frames at 60 fps)"},
     {"control bytes from the file are escaped", "scene Demo\nfly\x1b]0;owned\x07\x01", 2,
      "unknown command \"fly\\x1b]0;owned\\x07\\x01\""},
     {"unknown scene", "scene Nowhere", 1, "unknown scene \"Nowhere\""},

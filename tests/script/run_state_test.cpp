@@ -114,13 +114,22 @@ struct CommandLineCase {
 TEST_F(ScriptHarness, CommandLineMistakesAreUsageErrors) {
   const CommandLineCase cases[] = {
       {"--headless", 2, "missiondrive: a headless run needs a scenario: --script FILE"},
-      {"--headless --fps 0 --script x.scn", 2, "--fps: Value 0 not in range"},
-      {"--headless --ads /nowhere.json --script x.scn", 2, "--ads: File does not exist"},
-      {"--headless --warp", 2, "The following argument was not expected: --warp"},
+      {"--headless --fps 0 --script x.scn", 2, "missiondrive: --fps: Value 0 not in range"},
+      {"--headless --ads /nowhere.json --script x.scn", 2, "missiondrive: --ads: File does not exist"},
+      {"--headless --warp", 2, "missiondrive: The following argument was not expected: --warp"},
       {"--headless --seed 18446744073709551616 --script x.scn", 2,
-       "--seed: Value 18446744073709551616 is not a whole number from 0 to 18446744073709551615"},
-      {"--headless --seed -1 --script x.scn", 2, "--seed: Value -1 is not a whole number"},
-      {"--headless --seed 0x10 --script x.scn", 2, "--seed: Value 0x10 is not a whole number"},
+       "missiondrive: --seed: Value 18446744073709551616 is not a whole number from 0 to 18446744073709551615"},
+      {"--headless --seed -1 --script x.scn", 2, "missiondrive: --seed: Value -1 is not a whole number"},
+      {"--headless --seed 0x10 --script x.scn", 2, "missiondrive: --seed: Value 0x10 is not a whole number"},
+      // What the person typed comes back printable, on the one line.
+      {"--headless --fps \"$(printf '1\033[2J')\" --script x.scn", 2,
+       "missiondrive: --fps: Value 1\\x1b[2J not in range"},
+      {"--headless --seed \"$(printf '7\n8')\" --script x.scn", 2,
+       "missiondrive: --seed: Value 7\\x0a8 is not a whole number"},
+      {"--headless \"$(printf 'stray\rword')\"", 2,
+       "missiondrive: The following argument was not expected: stray\\x0dword"},
+      {"--headless --levels \"$(printf '/no\nwhere')\" --script x.scn", 2,
+       "missiondrive: --levels: Directory does not exist: /no\\x0awhere"},
   };
   for (const auto& c : cases) {
     const std::string args = c.args;
@@ -128,6 +137,8 @@ TEST_F(ScriptHarness, CommandLineMistakesAreUsageErrors) {
     const RunResult r = RunArgs("--data-dir " + dataDir_.string() + " " + args);
     EXPECT_EQ(r.exitCode, c.exitCode) << args;
     EXPECT_EQ(r.err.rfind(c.errorStart, 0), 0u) << args << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": one line: " << r.err;
+    for (char ch : r.err) EXPECT_TRUE(ch == '\n' || static_cast<unsigned char>(ch) >= 0x20) << r.err;
   }
   // A settings file that exists but cannot be read at all stops the run like a missing one.
   for (const char* text : {"{\"ads\": ", "{\"ads\": {\"x\": 1e400}}"}) {

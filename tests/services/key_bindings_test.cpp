@@ -102,6 +102,29 @@ TEST_F(ControlsFile, ABadFileGivesOneWarningAndTheDefaults) {
   }
 }
 
+// A name in the file reaches the warning made printable: no escape for the terminal, no second line.
+TEST_F(ControlsFile, NamesFromTheFileAreEscapedInTheWarning) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {R"({"th\u001b[2Jrottle": "w"})", R"("th\x1b[2Jrottle" is not a control)"},
+      {R"({"gamepad": {"h\ndbrake": "b"}})", R"("h\x0adbrake" is not a gamepad control)"},
+      {R"({"plane": {"yaw\u0000left": "a"}})", R"("yaw\x00left" is not a plane control)"},
+      {R"({"reset\u007f": 7})", R"("reset\x7f" is not a control)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write(c.text);
+    engine::Debug::Clear();
+    KeyBindings::Load(dataDir(), true);
+    ASSERT_EQ(Warnings(), 1);
+    const std::string line = engine::Debug::Lines().back();
+    EXPECT_NE(line.find(c.shown), std::string::npos) << line;
+    for (char ch : line) EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) << line;
+  }
+}
+
 TEST(KeyChoices, TakingAKeyInUseSwapsWithinTheSetThatUsesItAndRefusesWhatCannotBePlaced) {
   KeyBindings::ResetToDefaults();
   // The plane's yaw keeps A when the car's brake takes it: they are never used together.

@@ -9,7 +9,7 @@
 #include "engine/services/text_file.hpp"
 #include "game/scenes/level_file/embedded_levels.hpp"
 #include "game/scenes/level_file/level_builder.hpp"
-#include "game/scenes/level_file/level_reader.hpp"
+#include "game/state/session_values.hpp"
 
 namespace game::level_file {
 
@@ -17,50 +17,75 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 1 << 20;
+// Where a file of the list is read from: the built-in text, or a file of the folder.
+struct Source {
+  std::string_view builtIn;
+  fs::path path;
+};
 
-// The files of `dir` that a level could be (*.json), by file name.
-void AddFolder(const fs::path& dir, std::map<std::string, std::string>& texts, LevelCatalog& catalog) {
+std::optional<std::string> ReadSource(const Source& source, std::string& error) {
+  if (source.path.empty()) return std::string(source.builtIn);
+  // A regular file only: a pipe could keep the check waiting, a device never end.
+  return engine::files::ReadRegularFile(source.path, kMaxLevelFileBytes, error);
+}
+
+ReadOutcome Read(const std::string& file, const Source& source) {
+  std::string error;
+  const auto text = ReadSource(source, error);
+  if (!text) return {nullptr, engine::EscapeControls(file + ": cannot be read (" + error + ")")};
+  ReadOutcome outcome = ReadLevel(file, *text);
+  outcome.error = engine::EscapeControls(outcome.error);
+  return outcome;
+}
+
+// The entries of `dir` that look like level files (*.json), by file name, over the built-in ones.
+// Only names are kept; false when the folder cannot be used at all.
+bool AddFolder(const fs::path& dir, std::map<std::string, Source>& sources, LevelCatalog& catalog) {
   std::error_code code;
   fs::directory_iterator it(dir, code), end;
-  if (code) {
-    catalog.errors.push_back(dir.string() + ": cannot be read as a folder of level files (" + code.message() + ")");
-    return;
-  }
-  for (; it != end; it.increment(code)) {
-    if (code) break;
+  std::map<std::string, Source> found;
+  for (; !code && it != end; it.increment(code)) {
     const fs::path path = it->path();
-    if (path.extension() != ".json" || !it->is_regular_file(code)) continue;
-    std::string error;
-    auto text = engine::files::ReadAll(path, kMaxFileBytes, error);
-    const std::string name = path.filename().string();
-    if (!text) {
-      texts.erase(name);
-      catalog.errors.push_back(engine::EscapeControls(name + ": cannot be read (" + error + ")"));
-      continue;
+    if (path.extension() != ".json") continue;
+    if (found.size() == kMaxFolderLevelFiles) {
+      catalog.errors.push_back(
+          engine::EscapeControls(dir.string() + ": holds more than " + std::to_string(kMaxFolderLevelFiles) +
+                                 " level files (*.json), more than a folder may hold; none of them is read"));
+      return false;
     }
-    texts[name] = std::move(*text);
+    found[path.filename().string()] = Source{{}, path};
   }
+  if (code) {
+    catalog.errors.push_back(
+        engine::EscapeControls(dir.string() + ": cannot be read as a folder of level files (" + code.message() + ")"));
+    return false;
+  }
+  for (auto& [name, source] : found) sources[name] = std::move(source);
+  return true;
 }
 
 }  // namespace
 
 LevelCatalog LoadLevels(const std::vector<fs::path>& dirs) {
   LevelCatalog catalog;
-  std::map<std::string, std::string> texts;
-  for (const auto& level : EmbeddedLevels()) texts[std::string(level.file)] = std::string(level.text);
+  std::map<std::string, Source> sources;
+  for (const auto& level : EmbeddedLevels()) sources[std::string(level.file)] = Source{level.text, {}};
   for (const fs::path& dir : dirs)
-    if (!dir.empty()) AddFolder(dir, texts, catalog);
-  for (const auto& [file, text] : texts) {
+    if (!dir.empty()) AddFolder(dir, sources, catalog);
+  // One file at a time, and nothing of its plan kept: any number of large files fit in memory.
+  for (const auto& [file, source] : sources) {
     ++catalog.filesRead;
-    ReadOutcome outcome = ReadLevel(file, text);
-    if (outcome.plan)
-      catalog.levels.push_back(std::move(outcome.plan));
-    else
-      catalog.errors.push_back(engine::EscapeControls(outcome.error));
+    const ReadOutcome outcome = Read(file, source);
+    if (!outcome.plan) {
+      catalog.errors.push_back(outcome.error);
+      continue;
+    }
+    catalog.levels.push_back({file, outcome.plan->scene, outcome.plan->buildIndex, source.builtIn, source.path});
   }
   return catalog;
 }
+
+ReadOutcome ReadEntry(const LevelEntry& entry) { return Read(entry.file, Source{entry.builtIn, entry.path}); }
 
 void RegisterLevels(engine::Engine& engine, const LevelCatalog& catalog) {
   auto refuse = [](const std::string& line) {
@@ -68,18 +93,31 @@ void RegisterLevels(engine::Engine& engine, const LevelCatalog& catalog) {
     std::cerr << "missiondrive: level left out: " << line << std::endl;
   };
   for (const auto& error : catalog.errors) refuse(error);
-  for (const auto& plan : catalog.levels) {
-    if (engine.HasScene(plan->scene)) {
-      refuse(plan->file + ": a scene named \"" + plan->scene + "\" exists already");
+  for (const auto& entry : catalog.levels) {
+    if (engine.HasScene(entry.scene)) {
+      refuse(entry.file + ": a scene named \"" + entry.scene + "\" exists already");
       continue;
     }
-    if (plan->buildIndex >= 0 && !engine.SceneNameAt(plan->buildIndex).empty()) {
-      refuse(plan->file + ": build index " + std::to_string(plan->buildIndex) + " belongs to the scene \"" +
-             engine.SceneNameAt(plan->buildIndex) + "\"");
+    if (entry.buildIndex >= 0 && !engine.SceneNameAt(entry.buildIndex).empty()) {
+      refuse(entry.file + ": build index " + std::to_string(entry.buildIndex) + " belongs to the scene \"" +
+             engine.SceneNameAt(entry.buildIndex) + "\"");
       continue;
     }
     engine.RegisterScene(
-        plan->scene, [plan](engine::Scene&) { BuildLevel(*plan); }, plan->buildIndex);
+        entry.scene,
+        [entry, refuse](engine::Scene&) {
+          // Read again as the level starts: only the level being played is ever held in memory.
+          const ReadOutcome outcome = ReadEntry(entry);
+          if (outcome.plan) {
+            BuildLevel(*outcome.plan);
+            return;
+          }
+          refuse(outcome.error);
+          // Back to the menu's main panel, as the level's own way back to the menu goes.
+          session::mmController.DirectLS = true;
+          engine::SceneManager::LoadScene(0);
+        },
+        entry.buildIndex);
   }
 }
 
