@@ -79,11 +79,13 @@ int main(int argc, char** argv) {
   window.width = o.width;
   window.height = o.height;
   window.verbose = o.verbose;
-  if (o.autoplay.empty()) return engine::web::RunInPage(window, app::RunStarter(config, nullptr), kDataDir);
+  // A page plays the built-in levels alone: it has no folder of its own to read levels from.
+  const auto startRun = [start = app::RunStarter(config, nullptr)] { return start({}); };
+  if (o.autoplay.empty()) return engine::web::RunInPage(window, startRun, kDataDir);
   // The bot takes the wheel once the player has reached the level (by the menus, as always), and
   // leaves the outcome on the screen: a page has nothing to quit to.
   return engine::web::RunInPage(
-      window, app::RunStarter(config, nullptr), kDataDir,
+      window, startRun, kDataDir,
       [which = o.autoplay, joined = false](engine::Engine& engine) mutable {
         const auto* scene = engine.activeScene();
         if (joined || !scene || scene->name() != which) return;
