@@ -41,6 +41,31 @@ int SaveScreenshot(DesktopFrontend& frontend, const DesktopOptions& options, std
   return 0;
 }
 
+// Until the next frame is due. A frame that drew nothing waits for the window's events rather
+// than sleeping through them, so that an idle screen answers a click at once.
+void WaitForNextFrame(const DesktopFrontend& frontend, const DesktopOptions& options, double frameStart, bool drawn) {
+  if (frontend.suspended()) {
+    SDL_WaitEventTimeout(nullptr, 100);  // nothing moves: wake for the window's next event
+    return;
+  }
+  const double left = ShortestFrame(frontend, options) - (Seconds() - frameStart);
+  if (left <= 0) return;
+  const auto ms = static_cast<int>(left * 1000);
+  if (drawn) {
+    SDL_Delay(static_cast<Uint32>(ms));
+  } else {
+    SDL_WaitEventTimeout(nullptr, ms);
+  }
+}
+
+// The game's part of one frame of play (a browser's main loop calls the same): the step, then what
+// follows it. False when the game asked to quit.
+bool StepFrame(DesktopFrontend& frontend, Engine& engine, double dt) {
+  if (!frontend.suspended()) engine.Step(dt);
+  frontend.AfterStep(engine);
+  return !engine.quitRequested();
+}
+
 int Play(DesktopFrontend& frontend, const DesktopOptions& options,
          const std::function<std::unique_ptr<Engine>()>& startRun, std::ostream& out, std::ostream& err) {
   std::unique_ptr<Engine> engine = startRun();
@@ -52,20 +77,13 @@ int Play(DesktopFrontend& frontend, const DesktopOptions& options,
     const double now = Seconds();
     const double dt = options.fixedStep ? 1.0 / options.fps : std::clamp(now - last, 0.0, kLongestFrame);
     last = now;
-    if (!frontend.suspended()) engine->Step(dt);
-    frontend.AfterStep(*engine);
-    if (engine->quitRequested()) break;
-    frontend.Render(*engine);
+    if (!StepFrame(frontend, *engine, dt)) break;
     if (!options.screenshot.empty() && now - started >= options.screenshotAfter) {
+      frontend.Render(*engine);
       code = SaveScreenshot(frontend, options, out, err);
       break;
     }
-    frontend.Present();
-    if (frontend.suspended()) {
-      SDL_WaitEventTimeout(nullptr, 100);  // nothing moves: wake for the window's next event
-    } else if (const double spent = Seconds() - now, shortest = ShortestFrame(frontend, options); spent < shortest) {
-      SDL_Delay(static_cast<Uint32>((shortest - spent) * 1000));
-    }
+    WaitForNextFrame(frontend, options, now, frontend.ShowIfChanged(*engine));
   }
   engine->Shutdown();
   return code;
