@@ -230,7 +230,7 @@ void WorldImpl::Step(float dt) {
     if (b->inWorld) attachmentsDue_.insert(attachmentsDue_.end(), b->attachments.begin(), b->attachments.end());
   for (BodyAttachment* a : attachmentsDue_) a->BeforeStep(dt);
   PushPoses();
-  stepContacts_.clear();
+  ClearStepContacts();
   const int count = std::max(1, substeps);
   const btScalar h = dt / static_cast<btScalar>(count);
   int substep = 0;
