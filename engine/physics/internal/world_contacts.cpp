@@ -31,6 +31,9 @@ const WorldImpl::StepContact* WorldImpl::FindStepContact(const PairKey& key) con
 }
 
 void WorldImpl::CollectContacts(int substep) {
+  // A manifold's points mostly belong to one pair: the last pair's entry is kept at hand.
+  PairKey lastKey{0, 0};
+  StepContact* last = nullptr;
   const int count = dispatcher_->getNumManifolds();
   for (int i = 0; i < count; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -44,7 +47,12 @@ void WorldImpl::CollectContacts(int substep) {
       // Bullet keeps points a little before shapes touch; a trigger wants a true overlap.
       if (trigger && pt.getDistance() > 0) continue;
       const bool swap = c0->id > c1->id;
-      StepContact& sc = StepContactOf(swap ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id});
+      const PairKey key = swap ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id};
+      if (!last || key != lastKey) {
+        last = &StepContactOf(key);
+        lastKey = key;
+      }
+      StepContact& sc = *last;
       sc.trigger = trigger;
       const btVector3 normalOnB = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
       sc.impulseOnA += normalOnB * pt.getAppliedImpulse();
