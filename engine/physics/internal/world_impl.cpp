@@ -237,7 +237,10 @@ void WorldImpl::Step(float dt) {
   dynamics_->StepExact(
       h, count,
       [&] {
+        ++actionPhase;
+        inActions = true;
         for (btActionInterface* a : substepActions_) a->updateAction(dynamics_.get(), h);
+        inActions = false;
       },
       [&] {
         CollectContacts(substep++);

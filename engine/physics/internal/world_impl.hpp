@@ -189,6 +189,15 @@ class WorldImpl {
   // Ray tests against the world as it stands (call Flush first outside a step).
   bool RayCast(const btVector3& from, const btVector3& to, const RayQuery& query, RayHit& hit) const;
   std::vector<RayHit> RayCastAll(const btVector3& from, const btVector3& to, const RayQuery& query) const;
+  // Several rays in one region (a car's wheels): the broadphase's proxies that overlap the box
+  // [lo, hi], gathered once, in the order a ray's walk down the same tree meets them; then
+  // RayCastAmong finds for a ray inside the box exactly what RayCast finds.
+  void RayCandidates(const btVector3& lo, const btVector3& hi, std::vector<const btBroadphaseProxy*>& out) const;
+  bool RayCastAmong(const std::vector<const btBroadphaseProxy*>& candidates, const btVector3& from, const btVector3& to,
+                    const RayQuery& query, RayHit& hit) const;
+  // Counts the sub-steps' action phases; true while the actions run (the broadphase stands still).
+  long long actionPhase = 0;
+  bool inActions = false;
 
   // The collider behind a Bullet object (and compound child), or nullptr.
   ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex) const;
