@@ -139,34 +139,35 @@ void RoutineScheduler::File(Task& task) {
   }
 }
 
-std::vector<RoutineScheduler::Task*> RoutineScheduler::TakeDue(bool fixedPhase) {
+void RoutineScheduler::TakeDue(bool fixedPhase) {
   auto byStart = [](const Task* a, const Task* b) { return a->id < b->id; };
-  std::vector<Task*> listed = std::exchange(fixedPhase ? fixed_ : polled_, {});
-  if (!std::is_sorted(listed.begin(), listed.end(), byStart)) std::sort(listed.begin(), listed.end(), byStart);
-  if (fixedPhase) return listed;
+  due_.clear();
+  std::swap(due_, fixedPhase ? fixed_ : polled_);  // the list goes on in due_'s old storage
+  if (!std::is_sorted(due_.begin(), due_.end(), byStart)) std::sort(due_.begin(), due_.end(), byStart);
+  if (fixedPhase) return;
   // The same test as Ready's, so that a routine is taken in the frame its wait ends.
-  std::vector<Task*> timed;
+  timed_.clear();
   auto take = [&](std::vector<Timer>& heap, auto reached) {
     while (!heap.empty() && reached(heap.front().until)) {
-      timed.push_back(heap.front().task);
+      timed_.push_back(heap.front().task);
       std::pop_heap(heap.begin(), heap.end(), Sooner<Timer, Timer>);
       heap.pop_back();
     }
   };
   take(gameTimers_, GameTimeReached);
   take(realTimers_, RealTimeReached);
-  if (timed.empty()) return listed;
-  std::sort(timed.begin(), timed.end(), byStart);
-  std::vector<Task*> due;
-  due.reserve(listed.size() + timed.size());
-  std::merge(listed.begin(), listed.end(), timed.begin(), timed.end(), std::back_inserter(due), byStart);
-  return due;
+  if (timed_.empty()) return;
+  std::sort(timed_.begin(), timed_.end(), byStart);
+  merged_.clear();
+  std::merge(due_.begin(), due_.end(), timed_.begin(), timed_.end(), std::back_inserter(merged_), byStart);
+  std::swap(due_, merged_);
 }
 
 void RoutineScheduler::Resume(bool fixedPhase) {
   // Routines started while this runs are filed for the next phase, not taken in this one.
   ++phases_;
-  for (Task* task : TakeDue(fixedPhase)) {
+  TakeDue(fixedPhase);
+  for (Task* task : due_) {
     if (task->freed || task->cancelled || task->root.done()) continue;
     if (!task->ownerLife->alive) {
       task->cancelled = true;

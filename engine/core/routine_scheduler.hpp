@@ -60,8 +60,9 @@ class RoutineScheduler {
   static Routine::promise_type& Leaf(const Task& task);
   // Into the list or queue of the wait it now has.
   void File(Task& task);
-  // The routines that may go on in this phase, in starting order; they leave their lists.
-  std::vector<Task*> TakeDue(bool fixedPhase);
+  // The routines that may go on in this phase, in starting order, into due_; they leave their
+  // lists.
+  void TakeDue(bool fixedPhase);
 
   std::vector<std::unique_ptr<Task>> tasks_;  // in order of starting
   std::unordered_map<RoutineId, Task*> byId_;
@@ -70,6 +71,7 @@ class RoutineScheduler {
   std::vector<Task*> polled_;                   // next frame, a condition: looked at in every frame phase
   std::vector<Task*> fixed_;                    // waiting for a fixed step
   std::vector<Timer> gameTimers_, realTimers_;  // heaps, soonest first
+  std::vector<Task*> due_, timed_, merged_;     // a phase's, kept for their storage
   std::size_t freedInList_ = 0;
   RoutineId nextId_ = 1;
   int depth_ = 0;   // > 0 while a routine runs: freeing waits until it returns
