@@ -1,6 +1,7 @@
 #include "engine/backends/desktop/frame_signature.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/media/camera.hpp"
 #include "engine/media/light.hpp"
 #include "engine/media/mesh_renderer.hpp"
@@ -23,9 +24,20 @@ void FrameHash::Add(const std::string& text) {
 
 namespace {
 
+// Where a transform puts things: its own place, turn and size and its parents' (cheaper to hash
+// than to multiply out into the world matrix, and it tells the same changes apart).
+void AddPlacement(FrameHash& h, const Transform& transform) {
+  for (const Transform* t = &transform; t; t = t->parent()) {
+    h.AddPointer(t);
+    h.Add(t->localPosition());
+    h.Add(t->localRotation());
+    h.Add(t->localScale());
+  }
+}
+
 void AddCamera(FrameHash& h, const Camera& c) {
   h.AddPointer(&c);
-  h.Add(c.transform().localToWorldMatrix());
+  AddPlacement(h, c.transform());
   h.Add(c.fieldOfView);
   h.Add(c.nearClipPlane);
   h.Add(c.farClipPlane);
@@ -43,7 +55,7 @@ void AddMesh(FrameHash& h, const MeshRenderer& m) {
   h.AddPointer(&m);
   h.Add(static_cast<int>(o.activeInHierarchy()));
   h.Add(o.layer);
-  h.Add(m.transform().localToWorldMatrix());
+  AddPlacement(h, m.transform());
   h.Add(static_cast<int>(m.mesh));
   h.AddPointer(m.customMesh.get());
   h.Add(m.color);
@@ -58,7 +70,7 @@ void AddEffect(FrameHash& h, const ParticleSystem& p) {
   h.AddPointer(&p);
   h.Add(static_cast<int>(p.gameObject().activeInHierarchy()));
   h.Add(p.elapsed());
-  h.Add(p.transform().localToWorldMatrix());
+  AddPlacement(h, p.transform());
 }
 
 }  // namespace
