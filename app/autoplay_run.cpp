@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/backends/headless/headless_loop.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/headless_loop.hpp"
 #include "game/autoplay/autoplay_bot.hpp"
 #include "game/scenes/stunt_scene.hpp"
 

@@ -14,6 +14,7 @@
 #include "app/check_levels.hpp"
 #include "app/data_dir.hpp"
 #include "app/help_text.hpp"
+#include "app/log_file.hpp"
 #include "app/record_run.hpp"
 #include "app/run_setup.hpp"
 #include "app/window_size.hpp"
@@ -146,6 +147,7 @@ int RunHeadless(const Options& o, const app::RunConfig& config, engine::script::
 
 #ifdef MD_HAS_DESKTOP
 int RunWindowed(const Options& o, const app::RunConfig& config, engine::script::SessionRecording* recording) {
+  const app::WindowLog log(stderr);
   engine::desktop::DesktopOptions window;
   window.fullscreen = o.fullscreen;
   std::string sizeError;
@@ -167,7 +169,7 @@ int RunWindowed(const Options& o, const app::RunConfig& config, engine::script::
     // The attract mode: the bot plays in the window for a person to watch.
     return engine::desktop::RunWindow(
         window,
-        [config, which = o.autoplay] {
+        [config, which = o.autoplay](const std::filesystem::path&) {
           auto engine = app::StartRun(config);
           const auto levels = app::AutoplayLevels(*engine, which);
           if (!levels.empty()) app::AddAutoplayBot(*engine, levels, std::cout);
@@ -185,7 +187,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Mission Drive, a driving game"};
   app.set_version_flag("--version", std::string("missiondrive ") + app::Version());
   app.get_formatter()->column_width(30);
-  app.footer(app::KeysHelp());
+  app.footer(app::KeysHelp() + "\n" + app::FilesHelp());
   Options o;
   AddOptions(app, o);
   try {

@@ -1,5 +1,5 @@
 #pragma once
-// The headless benchmark runs behind `missiondrive-bench vehicles`, `frame` and `level`.
+// The headless benchmark runs behind `missiondrive-bench vehicles`, `frame`, `level` and `handling`.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -127,5 +127,15 @@ struct LevelRun {
 };
 
 LevelRun PlayLevel(const LevelRunOptions& options);
+
+// --- handling: the garage vehicles on the skidpad -----------------------------------------------
+
+struct HandlingRunOptions {
+  bool keysOnly = false;
+  bool stickOnly = false;
+};
+
+// Prints a table of figures per vehicle, steered with the keys and with a stick.
+int RunHandling(const HandlingRunOptions& options);
 
 }  // namespace bench

@@ -3,7 +3,6 @@
 #include "engine/core/engine.hpp"
 #include "game/ads/ads_install.hpp"
 #include "game/menu/player_settings.hpp"
-#include "game/scenes/damage_command.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/session_state.hpp"
 
@@ -13,8 +12,7 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
   ResetSessionState();
   ApplyStoredPlayerSettings();
   InstallAds(engine, config.buildSettingsFile);
-  RegisterScenes(engine, config.levelsDir);
-  ConnectDamageCommand(engine);
+  RegisterScenes(engine, config.levelsDirs);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backends/desktop/frame_signature.hpp"
 #include "engine/backends/desktop/shader_program.hpp"
@@ -43,6 +44,13 @@ class UiRenderer {
   void DrawAdScreen(const AdScreen& screen, int width, int height);
   void EndFrame() { texts_.EndFrame(); }
   int elementsDrawn() const { return drawn_; }
+  // The texts of the last frame as drawn: where each one's letters lie (window pixels, bottom-left
+  // origin), in drawing order.
+  struct DrawnText {
+    const Text* text;
+    UiRect rect;
+  };
+  const std::vector<DrawnText>& textsDrawn() const { return textsDrawn_; }
 
  private:
   UiRenderer() = default;
@@ -85,6 +93,7 @@ class UiRenderer {
   UiBatch batch_;
   TextCache texts_;
   int width_ = 1, height_ = 1;
+  std::vector<DrawnText> textsDrawn_;
   int drawn_ = 0;
   FrameHash* hashing_ = nullptr;  // set while Signature walks: quads and clips go into it
 };
