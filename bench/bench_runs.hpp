@@ -1,5 +1,6 @@
 #pragma once
 // The headless benchmark runs behind `missiondrive-bench vehicles`, `frame`, `level` and `handling`.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -15,17 +16,33 @@ struct VehicleRunOptions {
   double seconds = 60;
 };
 
-// What both runs share: a 2 km ground slab (top at y = 0), 1400 kg cars with the default tuning of
-// VehicleController, ten to a row 12 m apart and rows 25 m apart, stepped at 0.02 s in 2 sub-steps.
-// Every car gets the same inputs: full throttle and steering that sweeps between a half and a full
-// right turn, so the cars drive the same curving path side by side, never meet and stay well
-// within the slab.
+// What both runs share: 2 km of ground (top at y = 0) in kTiles × kTiles slabs, as a level's ground
+// is made of pieces (so that the wheels' rays walk the broadphase as they do there), 1400 kg cars
+// with the default tuning of VehicleController, in rows 12 m apart side by side and 25 m apart
+// front to back, as many rows as there are cars to a row, around the middle of the ground; stepped
+// at 0.02 s in 2 sub-steps. Every car gets the same inputs: full throttle and steering that
+// sweeps between a half and a full right turn, so the cars drive the same curving path side by
+// side, never meet and stay well within the ground, up to the 1000 cars the command accepts.
 constexpr float kStep = 0.02f;
 constexpr int kSubsteps = 2;
 constexpr float kCarMass = testing_support::kTestCarMass;
 constexpr float kGroundHalf = 1000;
-inline float CarX(int i) { return static_cast<float>(i % 10) * 12.0f - 54.0f; }
-inline float CarZ(int i) { return static_cast<float>(i / 10) * 25.0f; }
+constexpr int kTiles = 4;
+constexpr float kTileHalf = kGroundHalf / kTiles;
+// The middle of slab (tx, tz), each 0 .. kTiles - 1.
+inline float TileCentre(int t) { return (2.0f * static_cast<float>(t) + 1 - kTiles) * kTileHalf; }
+constexpr float kCarsApartX = 12, kCarsApartZ = 25;
+inline int CarsPerRow(int cars) {
+  return std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(cars) * kCarsApartZ / kCarsApartX))));
+}
+inline float CarX(int i, int cars) {
+  const int perRow = CarsPerRow(cars);
+  return (static_cast<float>(i % perRow) - 0.5f * static_cast<float>(perRow - 1)) * kCarsApartX;
+}
+inline float CarZ(int i, int cars) {
+  const int perRow = CarsPerRow(cars), rows = (cars + perRow - 1) / perRow;
+  return (static_cast<float>(i / perRow) - 0.5f * static_cast<float>(rows - 1)) * kCarsApartZ;
+}
 inline float SteerAt(float fixedTime) { return 0.75f + 0.25f * std::sin(0.5f * fixedTime); }
 
 // How the cars stand at the end of a run.
@@ -84,24 +101,29 @@ struct FrameTimes {
 FrameTimes Frames(const FrameRunOptions& options);
 FrameTimes ComponentFrames(const FrameRunOptions& options);
 FrameTimes NativeFrames(const FrameRunOptions& options);
+// A light Update instead (a step along a slowly turning velocity, a few nanoseconds of work), so
+// that the frame's own cost per object is not hidden under the work: through components and as
+// the plain loop.
+FrameTimes LightComponentFrames(const FrameRunOptions& options);
+FrameTimes LightNativeFrames(const FrameRunOptions& options);
 
 // --- level: a level of the game, headless ------------------------------------------------------
 
 struct LevelRunOptions {
   std::string level = "2";
-  double seconds = 60;    // game time to play at most (the bot may finish sooner)
+  double seconds = 60;    // of the level's own clock to play at most (the bot may finish sooner)
   bool throttle = false;  // hold the throttle instead of letting the bot drive
   int extraAi = 0;        // more AI cars, started on the level's own AI route
 };
 
 struct LevelRun {
   bool loaded = false;
-  double gameSeconds = 0;
-  double wallSeconds = 0;
-  double cpuSeconds = 0;  // this thread's processor time over the same frames
-  long peakKb = 0;        // the process's peak resident memory
-  int aiCars = 0;
-  std::string outcome;  // the bot's line, when it finished
+  double gameSeconds = 0;  // of the level's own clock: the frames in the level while it is not paused
+  double wallSeconds = 0;  // over those frames
+  double cpuSeconds = 0;   // this thread's processor time over the same frames
+  long peakKb = 0;         // the process's peak resident memory
+  int aiCars = 0;          // in the level, at its last counted frame
+  std::string outcome;     // the bot's line, when it finished
 };
 
 LevelRun PlayLevel(const LevelRunOptions& options);

@@ -42,6 +42,20 @@ struct RoutineSpinner : Spinner {
   }
 };
 
+// A light Update, as much of a game's logic is: a step along a velocity that turns a little each
+// frame (kept of unit length), and the counter. The plain loop below does the same.
+constexpr float kTurnCos = 0.99995f, kTurnSin = 0.0099998f;
+struct Drifter : Component {
+  Vector3 velocity{1, 0, 0};
+  int ticks = 0;
+  void Update() override {
+    velocity = glm::normalize(
+        Vector3{velocity.x * kTurnCos - velocity.z * kTurnSin, 0, velocity.x * kTurnSin + velocity.z * kTurnCos});
+    transform().SetLocalPosition(transform().localPosition() + velocity * Time::deltaTime);
+    ++ticks;
+  }
+};
+
 FrameTimes Summarise(std::vector<double>& ms) {
   FrameTimes t;
   t.meanMs = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
@@ -85,16 +99,23 @@ struct NativeSpinner {
 FrameTimes Frames(const FrameRunOptions& options) { return RunObjects<RoutineSpinner>(options); }
 FrameTimes ComponentFrames(const FrameRunOptions& options) { return RunObjects<Spinner>(options); }
 
-FrameTimes NativeFrames(const FrameRunOptions& options) {
+namespace {
+
+struct NativeDrifter {
+  Vector3 position{0, 0, 0};
+  Vector3 velocity{1, 0, 0};
+  int ticks = 0;
+};
+
+// A plain loop over an array of `T` doing `work(item, dt)` each frame, timed as the objects are.
+template <class T, class Work>
+FrameTimes RunNative(const FrameRunOptions& options, Work work) {
   const auto setupStart = Clock::now();
-  std::vector<NativeSpinner> spinners(static_cast<std::size_t>(options.objects));
+  std::vector<T> items(static_cast<std::size_t>(options.objects));
   const double setup = MsSince(setupStart);
   const float dt = static_cast<float>(kFrame);
   auto frame = [&] {
-    for (NativeSpinner& s : spinners) {
-      s.rotation = glm::normalize(s.rotation * EulerToQuaternion({0, 90 * dt, 0}));
-      ++s.ticks;
-    }
+    for (T& item : items) work(item, dt);
   };
   for (int i = 0; i < 10; ++i) frame();
   std::vector<double> ms;
@@ -106,9 +127,29 @@ FrameTimes NativeFrames(const FrameRunOptions& options) {
   }
   FrameTimes t = Summarise(ms);
   t.setupMs = setup;
-  volatile int sink = spinners.empty() ? 0 : spinners.front().ticks;  // keeps the loop's work
+  volatile int sink = items.empty() ? 0 : items.front().ticks;  // keeps the loop's work
   (void)sink;
   return t;
+}
+
+}  // namespace
+
+FrameTimes NativeFrames(const FrameRunOptions& options) {
+  return RunNative<NativeSpinner>(options, [](NativeSpinner& s, float dt) {
+    s.rotation = glm::normalize(s.rotation * EulerToQuaternion({0, 90 * dt, 0}));
+    ++s.ticks;
+  });
+}
+
+FrameTimes LightComponentFrames(const FrameRunOptions& options) { return RunObjects<Drifter>(options); }
+
+FrameTimes LightNativeFrames(const FrameRunOptions& options) {
+  return RunNative<NativeDrifter>(options, [](NativeDrifter& d, float dt) {
+    const Vector3 v = d.velocity;
+    d.velocity = glm::normalize(Vector3{v.x * kTurnCos - v.z * kTurnSin, 0, v.x * kTurnSin + v.z * kTurnCos});
+    d.position += d.velocity * dt;
+    ++d.ticks;
+  });
 }
 
 }  // namespace bench

@@ -90,34 +90,41 @@ LevelRun PlayLevel(const LevelRunOptions& options) {
       bot->onResult = [&run](const game::autoplay::LevelResult& result) { run.outcome = result.Line(); };
     }
     engine::HeadlessLoop loop(*engine, kFps);
-    const std::int64_t frames = loop.FramesFor(options.seconds);
+    // Room for the menus, the garage and the level's opening panels besides the level's own time.
+    const std::int64_t frameCap = loop.FramesFor(options.seconds + 600);
     bool added = options.extraAi == 0;
-    bool running = false;  // throttle held: the level's clock has run
-    int pausedFrames = 0;  // and since then, frames at a time scale of 0 with no panel to click
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ThreadCpuSeconds();
-    while (loop.framesRun() < frames && !(bot && bot->done()) && !engine->quitRequested()) {
+    int pausedFrames = 0;  // throttle held: frames at a time scale of 0 with no panel to click, since the clock ran
+    auto inLevel = [&] { return engine->activeScene() && engine->activeScene()->name() == options.level; };
+    while (run.gameSeconds < options.seconds - 1e-9 && loop.framesRun() < frameCap && !(bot && bot->done()) &&
+           !engine->quitRequested()) {
       if (options.throttle) {
         const bool clicked = engine::Time::timeScale == 0 && ClickThroughPanels();  // only a paused game has them up
-        running = running || engine::Time::timeScale > 0;
-        pausedFrames = running && !clicked && engine::Time::timeScale == 0 ? pausedFrames + 1 : 0;
+        pausedFrames = run.gameSeconds > 0 && !clicked && engine::Time::timeScale == 0 ? pausedFrames + 1 : 0;
         if (pausedFrames > 30 * kFps) {  // past the tutorial's pauses: the level ended (won, lost, out of time)
-          run.outcome = "the level stopped the game after " +
-                        std::to_string(static_cast<int>((loop.framesRun() - pausedFrames) / kFps)) + " s";
+          run.outcome = "the level stopped the game after " + std::to_string(static_cast<int>(run.gameSeconds)) +
+                        " s of its clock";
           break;
         }
         engine::Input::SetDriveControl(engine::DriveControl::Throttle, true);
       }
+      // Only the frames in which the level's own clock runs count: not the menu's, the garage's or
+      // the briefing's, nor the level's paused ones.
+      const bool levelFrame = inLevel();
+      const double clockBefore = engine::Time::time;
+      const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = ThreadCpuSeconds();
       loop.Frame();
-      if (!added && engine->activeScene()->name() == options.level) {
+      if (levelFrame && inLevel() && engine::Time::time > clockBefore) {
+        run.wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.cpuSeconds += ThreadCpuSeconds() - cpuStart;
+        run.gameSeconds += engine::Time::time - clockBefore;
+        run.aiCars = static_cast<int>(engine::FindObjectsOfType<engine::AiDriver>().size());
+      }
+      if (!added && inLevel()) {
         AddAi(options.extraAi);
         added = true;
       }
     }
-    run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.cpuSeconds = ThreadCpuSeconds() - cpuStart;
-    run.gameSeconds = static_cast<double>(loop.framesRun() - pausedFrames) / kFps;
-    run.aiCars = static_cast<int>(engine::FindObjectsOfType<engine::AiDriver>().size());
     engine->Shutdown();
   }
   std::error_code ignored;

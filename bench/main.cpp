@@ -20,8 +20,10 @@ void PrintDiag(const char* who, const bench::VehicleRun& run) {
 }
 
 int RunVehicles(const bench::VehicleRunOptions& options, bool raw, bool compare) {
-  std::printf("%d cars of %.0f kg, %.0f s of game time at %.2f s steps in %d sub-steps, on a %.0f m slab\n",
-              options.cars, bench::kCarMass, options.seconds, bench::kStep, bench::kSubsteps, 2 * bench::kGroundHalf);
+  std::printf(
+      "%d cars of %.0f kg, %.0f s of game time at %.2f s steps in %d sub-steps, on %.0f m of ground in %d slabs\n",
+      options.cars, bench::kCarMass, options.seconds, bench::kStep, bench::kSubsteps, 2 * bench::kGroundHalf,
+      bench::kTiles * bench::kTiles);
   if (compare) {
     auto engineCars = bench::CarsThroughEngine(options);
     auto bulletCars = bench::CarsOnBulletAlone(options);
@@ -60,11 +62,19 @@ int RunFrames(const bench::FrameRunOptions& options, bool all) {
     const bench::FrameTimes native = bench::NativeFrames(o);
     const bench::FrameTimes components = bench::ComponentFrames(o);
     const bench::FrameTimes routines = bench::Frames(o);
+    const bench::FrameTimes lightNative = bench::LightNativeFrames(o);
+    const bench::FrameTimes light = bench::LightComponentFrames(o);
     PrintFrames("native loop", native, objects);
     PrintFrames("components (same work)", components, objects);
     PrintFrames("components + routines", routines, objects);
+    PrintFrames("light: native loop", lightNative, objects);
+    PrintFrames("light: components", light, objects);
     std::printf("components / native: %.2f (median %.2f)\n", components.meanMs / native.meanMs,
                 components.medianMs / native.medianMs);
+    std::printf("light: components / native: %.2f (median %.2f)\n", light.meanMs / lightNative.meanMs,
+                light.medianMs / lightNative.medianMs);
+    std::printf("routines: %.1f ns per object over the components alone; (components + routines) / native: %.2f\n",
+                1e6 * (routines.meanMs - components.meanMs) / objects, routines.meanMs / native.meanMs);
     std::printf("setup + teardown with routines: %.1f frames\n",
                 (routines.setupMs + routines.teardownMs) / std::max(routines.meanMs, 1e-9));
   }
@@ -77,7 +87,7 @@ int RunLevel(const bench::LevelRunOptions& options) {
     std::fprintf(stderr, "missiondrive-bench: no level \"%s\"\n", options.level.c_str());
     return 2;
   }
-  std::printf("level %s, %s, %d AI cars: %.1f s of game time in %.2f s\n", options.level.c_str(),
+  std::printf("level %s, %s, %d AI cars: %.1f s of the level's clock in %.2f s\n", options.level.c_str(),
               options.throttle ? "throttle held" : "the autoplay bot driving", run.aiCars, run.gameSeconds,
               run.wallSeconds);
   if (!run.outcome.empty()) std::printf("%s\n", run.outcome.c_str());

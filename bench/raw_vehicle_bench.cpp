@@ -1,4 +1,4 @@
-// The same cars on Bullet alone: a dynamics world, the same ground slab, a chassis compound and a
+// The same cars on Bullet alone: a dynamics world, the same ground slabs, a chassis compound and a
 // btRaycastVehicle per car, stepped the way the engine steps (the driving arithmetic once per
 // fixed step, the wheels at the start of each sub-step) with the same wheel rays (exact tests of
 // boxes, as Bullet's own convex ray test misses spots of a 2 km slab). The tuning is read from a
@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -145,12 +146,12 @@ struct World {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   ExactWorld dynamics{&dispatcher, &broadphase, &solver, &config};
-  btBoxShape groundShape{btVector3(kGroundHalf, 0.5f, kGroundHalf)};
-  btCollisionObject ground;
+  btBoxShape groundShape{btVector3(kTileHalf, 0.5f, kTileHalf)};
+  std::array<btCollisionObject, kTiles * kTiles> ground;
   std::vector<std::unique_ptr<Car>> cars;
 };
 
-void AddCar(World& w, int i, const engine::VehicleController& tune) {
+void AddCar(World& w, int i, int cars, const engine::VehicleController& tune) {
   auto car = std::make_unique<Car>();
   car->box =
       std::make_unique<btBoxShape>(btVector3(kTestCarBoxSize.x / 2, kTestCarBoxSize.y / 2, kTestCarBoxSize.z / 2));
@@ -160,7 +161,7 @@ void AddCar(World& w, int i, const engine::VehicleController& tune) {
   btVector3 inertia;
   car->chassis->calculateLocalInertia(kCarMass, inertia);
   car->body = std::make_unique<btRigidBody>(kCarMass, nullptr, car->chassis.get(), inertia);
-  const btVector3 origin(CarX(i), 0.2f + kCom, CarZ(i));
+  const btVector3 origin(CarX(i, cars), 0.2f + kCom, CarZ(i, cars));
   car->body->setWorldTransform(btTransform(btQuaternion::getIdentity(), origin));
   car->body->setInterpolationWorldTransform(car->body->getWorldTransform());
   car->body->setFriction(0.6f);
@@ -236,16 +237,20 @@ class BulletCars : public VehicleWorld {
     w_.dynamics.setGravity(btVector3(0, -9.81f, 0));
     // As the engine's world has it: still scenery sleeps and is not refreshed every step.
     w_.dynamics.setForceUpdateAllAabbs(false);
-    w_.ground.setCollisionShape(&w_.groundShape);
-    w_.ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-    w_.ground.setFriction(0.6f);
-    w_.ground.forceActivationState(ISLAND_SLEEPING);
-    w_.dynamics.addCollisionObject(&w_.ground);
-    for (int i = 0; i < options.cars; ++i) AddCar(w_, i, tune_);
+    for (int t = 0; t < kTiles * kTiles; ++t) {
+      btCollisionObject& slab = w_.ground[static_cast<std::size_t>(t)];
+      slab.setCollisionShape(&w_.groundShape);
+      slab.setWorldTransform(
+          btTransform(btQuaternion::getIdentity(), btVector3(TileCentre(t / kTiles), -0.5f, TileCentre(t % kTiles))));
+      slab.setFriction(0.6f);
+      slab.forceActivationState(ISLAND_SLEEPING);
+      w_.dynamics.addCollisionObject(&slab);
+    }
+    for (int i = 0; i < options.cars; ++i) AddCar(w_, i, options.cars, tune_);
   }
   ~BulletCars() override {
     for (auto& car : w_.cars) w_.dynamics.removeRigidBody(car->body.get());
-    w_.dynamics.removeCollisionObject(&w_.ground);
+    for (btCollisionObject& slab : w_.ground) w_.dynamics.removeCollisionObject(&slab);
   }
 
   void Step() override {

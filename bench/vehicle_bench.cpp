@@ -26,8 +26,8 @@ struct SweepingDriver : Component {
   }
 };
 
-VehicleController* BuildCar(int i) {
-  VehicleController* car = testing_support::TestCar("Car" + std::to_string(i), {CarX(i), 0.2f, CarZ(i)});
+VehicleController* BuildCar(int i, int cars) {
+  VehicleController* car = testing_support::TestCar("Car" + std::to_string(i), {CarX(i, cars), 0.2f, CarZ(i, cars)});
   car->gameObject().AddComponent<SweepingDriver>()->car = car;
   return car;
 }
@@ -37,10 +37,13 @@ class EngineCars : public VehicleWorld {
   explicit EngineCars(const VehicleRunOptions& options) : engine_(EngineOptions{}) {
     Time::fixedDeltaTime = kStep;
     PhysicsWorld::Current().SetSubsteps(kSubsteps);
-    GameObject* ground = GameObject::Create("Ground");
-    ground->transform.SetPosition({0, -0.5f, 0});
-    ground->AddComponent<BoxCollider>()->size = {2 * kGroundHalf, 1, 2 * kGroundHalf};
-    for (int i = 0; i < options.cars; ++i) cars_.push_back(BuildCar(i));
+    for (int tx = 0; tx < kTiles; ++tx)
+      for (int tz = 0; tz < kTiles; ++tz) {
+        GameObject* ground = GameObject::Create("Ground" + std::to_string(tx) + "_" + std::to_string(tz));
+        ground->transform.SetPosition({TileCentre(tx), -0.5f, TileCentre(tz)});
+        ground->AddComponent<BoxCollider>()->size = {2 * kTileHalf, 1, 2 * kTileHalf};
+      }
+    for (int i = 0; i < options.cars; ++i) cars_.push_back(BuildCar(i, options.cars));
   }
 
   void Step() override { engine_.Step(kStep); }  // one fixed step per frame

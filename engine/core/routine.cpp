@@ -4,6 +4,7 @@
 
 namespace engine {
 namespace {
+constexpr double kClockSlack = 1e-9;
 Routine::Wait Began(Routine::WaitKind kind, double until = 0) {
   Routine::Wait w;
   w.kind = kind;
@@ -13,7 +14,12 @@ Routine::Wait Began(Routine::WaitKind kind, double until = 0) {
 }
 }  // namespace
 
-std::uint64_t g_fixedStepCount = 0;  // advanced by the engine after each fixed step
+std::uint64_t g_fixedStepCount = 0;
+
+bool GameTimeReached(double time) { return Time::time >= time - kClockSlack; }
+bool RealTimeReached(double time) {
+  return Time::unscaledTime >= time - kClockSlack;
+}  // advanced by the engine after each fixed step
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle self) noexcept {
   // Hand control back to the routine that is waiting for this one, if it has begun waiting.
@@ -47,6 +53,9 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
   return {*this, Began(WaitKind::RealTime, Time::unscaledTime + w.seconds)};
+}
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForGameTime w) {
+  return {*this, Began(WaitKind::GameTime, w.time)};
 }
 Routine::UntilAwaiter Routine::promise_type::await_transform(WaitUntil w) {
   return {*this, Began(WaitKind::Until), std::move(w.predicate)};

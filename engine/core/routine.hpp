@@ -4,6 +4,7 @@
 //   Routine Blink() {
 //     co_await WaitForSeconds(2);          // game time: does not elapse while timeScale is 0
 //     co_await WaitForSecondsRealtime(1);  // real time
+//     co_await WaitForGameTime(t);         // until the game clock reads t
 //     co_await NextFrame();
 //     co_await Other();                    // runs a nested routine to its end
 //   }
@@ -31,6 +32,16 @@ struct WaitForSecondsRealtime {
   explicit WaitForSecondsRealtime(float s) : seconds(s) {}
   float seconds;
 };
+// Until the game clock reads `time`: a wake time kept from earlier (WaitForSeconds(s) begun now
+// ends at Time::time + s).
+struct WaitForGameTime {
+  explicit WaitForGameTime(double t) : time(t) {}
+  double time;
+};
+// Whether the game clock has reached `time`, as a wait until then sees it (the clock adds up
+// frames, so a hair's breadth short counts).
+bool GameTimeReached(double time);
+bool RealTimeReached(double time);  // the same for real time
 struct WaitUntil {
   explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
@@ -107,6 +118,7 @@ class Routine {
     WaitAwaiter await_transform(WaitForFixedUpdateWait);
     WaitAwaiter await_transform(WaitForSeconds w);
     WaitAwaiter await_transform(WaitForSecondsRealtime w);
+    WaitAwaiter await_transform(WaitForGameTime w);
     UntilAwaiter await_transform(WaitUntil w);
     ChildAwaiter await_transform(Routine&& child);
   };

@@ -13,6 +13,10 @@ void RoutineScheduler::Clear() {
   for (auto& t : tasks_)
     if (t->root) t->root.destroy();
   tasks_.clear();
+  polled_.clear();
+  fixed_.clear();
+  gameTimers_.clear();
+  realTimers_.clear();
   byId_.clear();
   byOwner_.clear();
   doomed_.clear();
@@ -29,7 +33,11 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine, bool isInvo
   byId_.emplace(id, &ref);
   byOwner_[&owner].push_back(&ref);
   Resume(ref);
-  if (ref.cancelled || ref.root.done()) Retire(ref);
+  if (ref.cancelled || ref.root.done()) {
+    Retire(ref);
+  } else {
+    File(ref);
+  }
   Collect();
   return id;
 }
@@ -83,12 +91,18 @@ bool RoutineScheduler::Ready(const Routine::promise_type& leaf, bool fixedPhase)
   switch (w.kind) {
     case K::None:
     case K::NextFrame: return true;
-    case K::GameTime: return Time::time >= w.until - 1e-9;
-    case K::RealTime: return Time::unscaledTime >= w.until - 1e-9;
+    case K::GameTime: return GameTimeReached(w.until);
+    case K::RealTime: return RealTimeReached(w.until);
     case K::Until: return !leaf.predicate || leaf.predicate();
     case K::FixedStep: return false;
   }
   return false;
+}
+
+Routine::promise_type& RoutineScheduler::Leaf(const Task& task) {
+  Routine::Handle leaf = task.root;
+  while (leaf.promise().child) leaf = leaf.promise().child;
+  return leaf.promise();
 }
 
 void RoutineScheduler::Resume(Task& task) {
@@ -96,8 +110,7 @@ void RoutineScheduler::Resume(Task& task) {
     task.cancelled = true;
     return;
   }
-  Routine::Handle leaf = task.root;
-  while (leaf.promise().child) leaf = leaf.promise().child;
+  Routine::Handle leaf = Routine::Handle::from_promise(Leaf(task));
   task.running = true;
   ++depth_;
   leaf.resume();
@@ -105,23 +118,68 @@ void RoutineScheduler::Resume(Task& task) {
   task.running = false;
 }
 
+namespace {
+bool Sooner(const auto& a, const auto& b) { return a.until > b.until; }  // for a min-heap
+}  // namespace
+
+void RoutineScheduler::File(Task& task) {
+  using K = Routine::WaitKind;
+  const Routine::Wait& w = Leaf(task).wait;
+  auto queue = [&](std::vector<Timer>& heap) {
+    heap.push_back({w.until, &task});
+    std::push_heap(heap.begin(), heap.end(), Sooner<Timer, Timer>);
+  };
+  switch (w.kind) {
+    case K::GameTime: queue(gameTimers_); break;
+    case K::RealTime: queue(realTimers_); break;
+    case K::FixedStep: fixed_.push_back(&task); break;
+    case K::None:
+    case K::NextFrame:
+    case K::Until: polled_.push_back(&task); break;
+  }
+}
+
+void RoutineScheduler::TakeDue(bool fixedPhase) {
+  auto byStart = [](const Task* a, const Task* b) { return a->id < b->id; };
+  due_.clear();
+  std::swap(due_, fixedPhase ? fixed_ : polled_);  // the list goes on in due_'s old storage
+  if (!std::is_sorted(due_.begin(), due_.end(), byStart)) std::sort(due_.begin(), due_.end(), byStart);
+  if (fixedPhase) return;
+  // The same test as Ready's, so that a routine is taken in the frame its wait ends.
+  timed_.clear();
+  auto take = [&](std::vector<Timer>& heap, auto reached) {
+    while (!heap.empty() && reached(heap.front().until)) {
+      timed_.push_back(heap.front().task);
+      std::pop_heap(heap.begin(), heap.end(), Sooner<Timer, Timer>);
+      heap.pop_back();
+    }
+  };
+  take(gameTimers_, GameTimeReached);
+  take(realTimers_, RealTimeReached);
+  if (timed_.empty()) return;
+  std::sort(timed_.begin(), timed_.end(), byStart);
+  merged_.clear();
+  std::merge(due_.begin(), due_.end(), timed_.begin(), timed_.end(), std::back_inserter(merged_), byStart);
+  std::swap(due_, merged_);
+}
+
 void RoutineScheduler::Resume(bool fixedPhase) {
-  // Routines started while this runs are not looked at until the next phase.
+  // Routines started while this runs are filed for the next phase, not taken in this one.
   ++phases_;
-  const std::size_t count = tasks_.size();
-  for (std::size_t i = 0; i < count && i < tasks_.size(); ++i) {
-    Task& task = *tasks_[i];
-    if (task.freed || task.cancelled || task.root.done()) continue;
-    if (!task.ownerLife->alive) {
-      task.cancelled = true;
-      Retire(task);
+  TakeDue(fixedPhase);
+  for (Task* task : due_) {
+    if (task->freed || task->cancelled || task->root.done()) continue;
+    if (!task->ownerLife->alive) {
+      task->cancelled = true;
+      Retire(*task);
       continue;
     }
-    Routine::Handle leaf = task.root;
-    while (leaf.promise().child) leaf = leaf.promise().child;
-    if (!Ready(leaf.promise(), fixedPhase)) continue;
-    Resume(task);
-    if (task.cancelled || task.root.done()) Retire(task);
+    if (Ready(Leaf(*task), fixedPhase)) Resume(*task);
+    if (task->cancelled || task->root.done()) {
+      Retire(*task);
+    } else {
+      File(*task);
+    }
   }
   --phases_;
   Collect();
@@ -172,6 +230,13 @@ void RoutineScheduler::Sweep() {
   // Freed tasks leave the list once they are as many as the rest, so each start pays for its
   // removal once and the list stays within twice the live routines.
   if (phases_ > 0 || freedInList_ == 0 || 2 * freedInList_ < tasks_.size()) return;
+  auto freed = [](const Task* t) { return t->freed; };
+  std::erase_if(polled_, freed);
+  std::erase_if(fixed_, freed);
+  for (std::vector<Timer>* heap : {&gameTimers_, &realTimers_}) {
+    std::erase_if(*heap, [&](const Timer& t) { return freed(t.task); });
+    std::make_heap(heap->begin(), heap->end(), Sooner<Timer, Timer>);
+  }
   std::erase_if(tasks_, [](const std::unique_ptr<Task>& t) { return t->freed; });
   freedInList_ = 0;
 }

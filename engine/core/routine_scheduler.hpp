@@ -1,7 +1,10 @@
 #pragma once
 // Holds the routines of the run and resumes each when its wait has ended. Starting, stopping
 // and finishing a routine cost the same however many others run: routines are found by id and
-// by owner through indexes, and finished ones leave the list in one sweep per phase.
+// by owner through indexes, and finished ones leave the list in one sweep per phase. A phase
+// looks only at the routines that may go on in it: those waiting in game or real time sit in a
+// queue by wake time until it comes, those waiting for a fixed step in the fixed phase's list,
+// the rest (next frame, a condition) in the frame's; what is due is resumed in starting order.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +44,10 @@ class RoutineScheduler {
     bool doomed = false;  // waits in doomed_ to be freed
     bool freed = false;   // frame destroyed; leaves tasks_ at the next sweep
   };
+  struct Timer {  // a routine waiting until `until` on one of the clocks
+    double until;
+    Task* task;
+  };
   void Resume(Task& task);
   void Resume(bool fixedPhase);
   void Cancel(const Component& owner, bool invokes);
@@ -50,11 +57,21 @@ class RoutineScheduler {
   void Collect();
   void Sweep();
   static bool Ready(const Routine::promise_type& leaf, bool fixedPhase);
+  static Routine::promise_type& Leaf(const Task& task);
+  // Into the list or queue of the wait it now has.
+  void File(Task& task);
+  // The routines that may go on in this phase, in starting order, into due_; they leave their
+  // lists.
+  void TakeDue(bool fixedPhase);
 
   std::vector<std::unique_ptr<Task>> tasks_;  // in order of starting
   std::unordered_map<RoutineId, Task*> byId_;
   std::unordered_map<const Component*, std::vector<Task*>> byOwner_;
   std::vector<Task*> doomed_;
+  std::vector<Task*> polled_;                   // next frame, a condition: looked at in every frame phase
+  std::vector<Task*> fixed_;                    // waiting for a fixed step
+  std::vector<Timer> gameTimers_, realTimers_;  // heaps, soonest first
+  std::vector<Task*> due_, timed_, merged_;     // a phase's, kept for their storage
   std::size_t freedInList_ = 0;
   RoutineId nextId_ = 1;
   int depth_ = 0;   // > 0 while a routine runs: freeing waits until it returns

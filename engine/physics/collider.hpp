@@ -6,6 +6,7 @@
 // including disabled components (they can switch themselves back on).
 //
 // Fields are read at the next physics step (shape sizes, trigger flag, layer changes included).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -33,6 +34,7 @@ struct ColliderShape {
   int columns = 2, rows = 2;                     // heightfield samples along x and z
   float cellSize = 1;                            // heightfield: metres between samples
   const std::vector<float>* heights = nullptr;   // heightfield: rows * columns, row by row
+  std::uint64_t heightChanges = 0;               // heightfield: how often the heights were set
   bool operator==(const ColliderShape&) const = default;
 };
 

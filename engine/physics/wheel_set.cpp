@@ -19,16 +19,19 @@ using physics_internal::WorldImpl;
 
 namespace {
 
-// Wheel rays see what the car's body would collide with: no triggers, not the car itself.
+// Wheel rays see what the car's body would collide with: no triggers, not the car itself. In a
+// sub-step's wheel phase the four rays of a car share one walk of the broadphase: what lies in
+// the box around all of them is gathered at the first ray, and each ray is tested against that.
 class FilteredWheelRays : public btVehicleRaycaster {
  public:
   FilteredWheelRays(const WorldImpl& world, const BodyRecord& body) : world_(world), body_(body) {}
+  void SetVehicle(const btRaycastVehicle* vehicle) { vehicle_ = vehicle; }
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
     RayQuery query;
     query.layerMask = world_.layers.CollidingWith(body_.layerBits ? body_.layerBits : 1u);
     query.ignore = &body_;
     RayHit hit;
-    if (!world_.RayCast(from, to, query, hit)) return nullptr;
+    if (!Cast(from, to, query, hit)) return nullptr;
     result.m_hitPointInWorld = hit.point;
     // Normalised once more, as the wheels have always had it: the last bit of the normal decides
     // how a long hunt in a level turns out.
@@ -39,8 +42,47 @@ class FilteredWheelRays : public btVehicleRaycaster {
   }
 
  private:
+  bool Cast(const btVector3& from, const btVector3& to, const RayQuery& query, RayHit& hit) {
+    if (!world_.inActions || !vehicle_) return world_.RayCast(from, to, query, hit);
+    if (phase_ != world_.actionPhase) {
+      phase_ = world_.actionPhase;
+      GatherAroundWheels();
+    }
+    if (!Inside(from) || !Inside(to)) return world_.RayCast(from, to, query, hit);
+    return world_.RayCastAmong(candidates_, from, to, query, hit);
+  }
+
+  // The box around every wheel's ray as the vehicle casts them this sub-step, with room to spare.
+  void GatherAroundWheels() {
+    const btTransform& chassis = vehicle_->getChassisWorldTransform();
+    lo_ = hi_ = chassis.getOrigin();
+    for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
+      const btWheelInfo& w = vehicle_->getWheelInfo(i);
+      const btVector3 start = chassis(w.m_chassisConnectionPointCS);
+      const btVector3 end =
+          start + chassis.getBasis() * w.m_wheelDirectionCS * (w.getSuspensionRestLength() + w.m_wheelsRadius);
+      for (const btVector3& p : {start, end}) {
+        lo_.setMin(p);
+        hi_.setMax(p);
+      }
+    }
+    const btVector3 room(0.25f, 0.25f, 0.25f);
+    lo_ -= room;
+    hi_ += room;
+    world_.RayCandidates(lo_, hi_, candidates_);
+  }
+
+  bool Inside(const btVector3& p) const {
+    return p.x() >= lo_.x() && p.y() >= lo_.y() && p.z() >= lo_.z() && p.x() <= hi_.x() && p.y() <= hi_.y() &&
+           p.z() <= hi_.z();
+  }
+
   const WorldImpl& world_;
   const BodyRecord& body_;
+  const btRaycastVehicle* vehicle_ = nullptr;
+  long long phase_ = -1;
+  btVector3 lo_, hi_;
+  std::vector<const btBroadphaseProxy*> candidates_;
 };
 
 }  // namespace
@@ -82,8 +124,10 @@ bool WheelSet::Impl::Attach(Rigidbody& body, const std::vector<WheelSetup>& whee
   body_ = record;
   record->neverSleep = true;
   record->body->forceActivationState(DISABLE_DEACTIVATION);
-  raycaster_ = std::make_unique<FilteredWheelRays>(world, *record);
-  vehicle_ = std::make_unique<btRaycastVehicle>(tuning_, record->body.get(), raycaster_.get());
+  auto raycaster = std::make_unique<FilteredWheelRays>(world, *record);
+  vehicle_ = std::make_unique<btRaycastVehicle>(tuning_, record->body.get(), raycaster.get());
+  raycaster->SetVehicle(vehicle_.get());
+  raycaster_ = std::move(raycaster);
   vehicle_->setCoordinateSystem(0, 1, 2);
   for (const WheelSetup& w : wheels) {
     // Connection points are given in the object's frame; the body's frame sits at its centre of mass.

@@ -1,6 +1,7 @@
 #include "game/opponents/enemy_pursuit.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/vehicles/ai_driver.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
@@ -48,12 +49,24 @@ void EnemyPursuit::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void EnemyPursuit::OnCollisionExit(const engine::Collision& collision) {
-  if (Rams(collision) && Live()) StartCoroutine(WaitToHit());
+  if (!Rams(collision) || !Live()) return;
+  const double end = engine::Time::time + kBackOffSeconds;
+  if (auto ends = backOffEnds_->lock()) {
+    if (ends->back() != end) ends->push_back(end);  // several contacts ending in one step end one back-off
+    return;
+  }
+  auto ends = std::make_shared<std::deque<double>>(1, end);
+  *backOffEnds_ = ends;
+  StartCoroutine(WaitToHit(std::move(ends)));
 }
 
-engine::Routine EnemyPursuit::WaitToHit() {
-  co_await engine::WaitForSeconds(kBackOffSeconds);
-  if (engine::VehicleController* car = Vehicle(); car && car->enabled()) car->direction = 1;
+engine::Routine EnemyPursuit::WaitToHit(std::shared_ptr<std::deque<double>> ends) {
+  while (!ends->empty()) {
+    co_await engine::WaitForGameTime(ends->front());
+    // Every back-off over by now: each contact's own wait would have ended in this frame too.
+    while (!ends->empty() && engine::GameTimeReached(ends->front())) ends->pop_front();
+    if (engine::VehicleController* car = Vehicle(); car && car->enabled()) car->direction = 1;
+  }
 }
 
 }  // namespace game

@@ -104,3 +104,34 @@ TEST_F(Routines, StartingOnAnInactiveObjectIsRefused) {
   EXPECT_EQ(o->StartCoroutine(o->Immediate()), 0u);
   EXPECT_EQ(o->log, "");
 }
+
+namespace {
+struct Racer : Component {
+  std::string log;
+  Routine GameTime(char name, float seconds) {
+    co_await WaitForSeconds(seconds);
+    log += name;
+  }
+  Routine RealTime(char name, float seconds) {
+    co_await WaitForSecondsRealtime(seconds);
+    log += name;
+  }
+  Routine Until(char name, double time) {
+    co_await WaitUntil([time] { return Time::time >= time; });
+    log += name;
+  }
+};
+}  // namespace
+
+TEST_F(Routines, RoutinesDueInOneFrameGoOnInTheOrderTheyStartedWhateverTheirWait) {
+  // All end between 0.5 s and the next frame, the latest started first.
+  auto* r = GameObject::Create("A")->AddComponent<Racer>();
+  r->StartCoroutine(r->GameTime('1', 0.512f));
+  r->StartCoroutine(r->RealTime('2', 0.508f));
+  r->StartCoroutine(r->Until('3', 0.504));
+  r->StartCoroutine(r->GameTime('4', 0.502f));
+  Wait(0.5);
+  EXPECT_EQ(r->log, "");
+  Frames(1);
+  EXPECT_EQ(r->log, "1234");
+}

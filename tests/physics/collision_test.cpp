@@ -95,3 +95,28 @@ TEST_F(Collisions, KinematicBodiesDoNotReportTouchingStaticScenery) {
 }
 
 }  // namespace
+
+TEST_F(Collisions, ManyContactsAreToldInTheOrderTheirCollidersWereMadeWhenTheyBeginStayAndEnd) {
+  GameObject* ground = Ground();
+  auto* log = ground->AddComponent<CallbackLog>();
+  std::vector<GameObject*> balls;
+  std::vector<std::string> made;
+  for (int i = 0; i < 24; ++i) {  // one row, landing in the same step
+    balls.push_back(Ball("Ball" + std::to_string(i), {static_cast<float>(i) * 2 - 24, 1, 0}));
+    made.push_back(balls.back()->name);
+  }
+  Simulate(1);
+  auto told = [&](const std::string& kind) {
+    std::vector<std::string> names;
+    for (const std::string& e : log->events)
+      if (e.starts_with(kind)) names.push_back(e.substr(kind.size()));
+    return names;
+  };
+  EXPECT_EQ(told("CollisionEnter:"), made);
+  const std::vector<std::string> stays = told("CollisionStay:");
+  ASSERT_GE(stays.size(), made.size());
+  EXPECT_EQ(std::vector<std::string>(stays.end() - static_cast<std::ptrdiff_t>(made.size()), stays.end()), made);
+  for (GameObject* ball : balls) ball->transform.SetPosition(ball->transform.position() + Vector3(0, 30, 0));
+  Simulate(0.1);
+  EXPECT_EQ(told("CollisionExit:"), made);
+}

@@ -56,7 +56,7 @@ class TerrainRays : public PhysicsRun, public testing::WithParamInterface<Placem
     t->columns = kColumns;
     t->rows = kRows;
     t->cellSize = kCell;
-    t->heights = BumpyHeights();
+    t->SetHeights(BumpyHeights());
     return t;
   }
   // The world point of the surface above local (x, z).
@@ -114,7 +114,7 @@ TerrainCollider* FlatTerrain(const std::string& name, int columns, int rows, flo
   t->columns = columns;
   t->rows = rows;
   t->cellSize = cell;
-  t->heights.assign(static_cast<std::size_t>(columns * rows), height);
+  t->SetHeights(std::vector<float>(static_cast<std::size_t>(columns * rows), height));
   return t;
 }
 
@@ -128,7 +128,7 @@ TEST(HeightAt, EdgesAndCornersAreExactAndOutsideTakesTheNearestEdge) {
   t.columns = kColumns;
   t.rows = kRows;
   t.cellSize = kCell;
-  t.heights = BumpyHeights();
+  t.SetHeights(BumpyHeights());
   const std::vector<float> h = BumpyHeights();
   EXPECT_FLOAT_EQ(t.HeightAt(-5, -4), h[0]);
   EXPECT_FLOAT_EQ(t.HeightAt(5, 4), h.back());
@@ -138,17 +138,17 @@ TEST(HeightAt, EdgesAndCornersAreExactAndOutsideTakesTheNearestEdge) {
   EXPECT_FLOAT_EQ(t.HeightAt(80, -1), t.HeightAt(5, -1));
   // The middle of a cell is on its diagonal from (x+1, z) to (x, z+1): the mean of those two.
   EXPECT_FLOAT_EQ(t.HeightAt(-4, -3), (h[1] + h[kColumns]) * 0.5f);
-  t.heights.resize(3);
+  t.SetHeights({h[0], h[1], h[2]});
   EXPECT_FLOAT_EQ(t.HeightAt(5, 4), 0.0f) << "missing heights are 0";
 }
 
 TEST_F(Terrain, ChangingHeightsOrTheGridRebuildsTheShape) {
   TerrainCollider* t = FlatTerrain("Terrain", 5, 5, 1, 1);
   EXPECT_NEAR(GroundBelow({0.3f, 10, 0.2f}), 1.0f, 1e-3f);
-  for (float& h : t->heights) h = 2.5f;
+  t->SetHeights(std::vector<float>(25, 2.5f));
   Simulate(0.02);
   EXPECT_NEAR(GroundBelow({0.3f, 10, 0.2f}), 2.5f, 1e-3f) << "new heights";
-  t->heights[12] = 4;  // the middle sample
+  t->SetHeight(12, 4);  // the middle sample
   Simulate(0.02);
   EXPECT_NEAR(GroundBelow({0, 10, 0}), 4.0f, 1e-3f);
   EXPECT_NEAR(GroundBelow({0.5f, 10, 0}), 3.25f, 1e-3f);
@@ -157,7 +157,7 @@ TEST_F(Terrain, ChangingHeightsOrTheGridRebuildsTheShape) {
   EXPECT_NEAR(GroundBelow({5.5f, 10, 0}), 2.5f, 1e-3f) << "bigger cells reach further";
   t->columns = 2;
   t->rows = 2;
-  t->heights = {0, 0, 6, 6};
+  t->SetHeights({0, 0, 6, 6});
   Simulate(0.02);
   EXPECT_NEAR(GroundBelow({0, 10, 0}), 3.0f, 1e-3f) << "a single cell rising along z";
   EXPECT_EQ(GroundBelow({2, 10, 0}), -1000.0f) << "nothing beyond the smaller grid";
@@ -168,7 +168,7 @@ TEST_F(Terrain, ABoxDroppedOnASlopeComesToRestOnItAndHearsTheCollision) {
   TerrainCollider* t = FlatTerrain("Hill", 21, 21, 2);
   const float rise = std::tan(glm::radians(15.0f)) * 2;
   for (int z = 0; z < 21; ++z)
-    for (int x = 0; x < 21; ++x) t->heights[static_cast<std::size_t>(z * 21 + x)] = rise * static_cast<float>(z);
+    for (int x = 0; x < 21; ++x) t->SetHeight(static_cast<std::size_t>(z * 21 + x), rise * static_cast<float>(z));
   const Vector3 start{1.3f, t->HeightAt(1.3f, 2.1f) + 0.9f, 2.1f};
   GameObject* box = Box("Crate", start);
   auto* log = box->AddComponent<CallbackLog>();
@@ -183,7 +183,7 @@ TEST_F(Terrain, ABoxDroppedOnASlopeComesToRestOnItAndHearsTheCollision) {
 
 TEST_F(Terrain, FastFallingBodiesDoNotPassThrough) {
   TerrainCollider* t = FlatTerrain("Ground", 11, 11, 4, 3);
-  t->heights[60] = 5;  // one steep bump in the middle, 2 m over 4 m
+  t->SetHeight(60, 5);  // one steep bump in the middle, 2 m over 4 m
   GameObject* ball = Ball("Ball", {0.5f, 150, 0.5f}, 0.2f);
   GameObject* crate = Box("Crate", {7, 150, -6}, {0.4f, 0.4f, 0.4f});
   bool landed = false;
@@ -239,9 +239,9 @@ TEST_F(Terrain, TheMeshLiesOnTheSameTrianglesAsTheCollider) {
   t.columns = kColumns;
   t.rows = kRows;
   t.cellSize = kCell;
-  t.heights = BumpyHeights();
+  t.SetHeights(BumpyHeights());
   const std::vector<Color> colors(10, Color::red);  // fewer than the samples
-  const auto mesh = HeightGridMesh(t.columns, t.rows, t.cellSize, t.heights, &colors);
+  const auto mesh = HeightGridMesh(t.columns, t.rows, t.cellSize, t.heights(), &colors);
   ASSERT_EQ(mesh->vertices.size(), std::size_t{kColumns * kRows});
   ASSERT_EQ(mesh->indices.size(), std::size_t{(kColumns - 1) * (kRows - 1) * 6});
   for (const Vector3& v : mesh->vertices) EXPECT_FLOAT_EQ(v.y, t.HeightAt(v.x, v.z));

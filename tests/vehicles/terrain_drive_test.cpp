@@ -24,11 +24,13 @@ class TerrainDrive : public VehicleRun {
     terrain->columns = 31;
     terrain->rows = 101;
     terrain->cellSize = 2;
+    std::vector<float> heights;
     for (int z = 0; z < terrain->rows; ++z)
       for (int x = 0; x < terrain->columns; ++x) {
         const float wz = static_cast<float>(z) * 2 - 100, wx = static_cast<float>(x) * 2 - 30;
-        terrain->heights.push_back(std::max(0.0f, wz + 40) * kSlope + 0.15f * std::sin(wx / 5));
+        heights.push_back(std::max(0.0f, wz + 40) * kSlope + 0.15f * std::sin(wx / 5));
       }
+    terrain->SetHeights(std::move(heights));
   }
   VehicleController* CarOnTheGround(float z) { return Car("Car", {0, terrain->HeightAt(0, z) + 0.3f, z}); }
   bool AllGrounded(const VehicleController& car) {

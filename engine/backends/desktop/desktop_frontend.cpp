@@ -6,6 +6,7 @@
 
 #include "engine/backends/desktop/ad_overlay.hpp"
 #include "engine/backends/desktop/audio_mixer.hpp"
+#include "engine/backends/desktop/frame_signature.hpp"
 #include "engine/backends/desktop/gl.hpp"
 #include "engine/backends/desktop/gpu_meshes.hpp"
 #include "engine/backends/desktop/render_plan.hpp"
@@ -88,6 +89,7 @@ bool DesktopFrontend::PumpEvents(Engine& engine, bool playerInput) {
   Input::SetTouchScreen(SDL_GetNumTouchDevices() > 0);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    eventSinceShown_ = true;
     switch (e.type) {
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT: OnWindowEvent(&e.window, engine); break;
@@ -195,6 +197,24 @@ Picture DesktopFrontend::Capture() const {
 }
 
 void DesktopFrontend::Present() { window_->Swap(); }
+
+std::uint64_t DesktopFrontend::PictureSignature() {
+  const glm::ivec2 size = window_->pixelSize();
+  FrameHash h;
+  h.Add(SceneSignature(QualitySettings::GetQualityLevel()));
+  h.Add(ui_->Signature(size.x, size.y, input_.hoveredButton(), input_.pressedButton(), FocusNavigator::Current()));
+  return h.value();
+}
+
+bool DesktopFrontend::ShowIfChanged(Engine& engine) {
+  const std::uint64_t signature = PictureSignature();
+  if (!eventSinceShown_ && signature == shown_ && !CurrentAdScreen()) return false;
+  Render(engine);
+  Present();
+  shown_ = signature;
+  eventSinceShown_ = false;
+  return true;
+}
 
 void DesktopFrontend::Finish() { glFinish(); }
 

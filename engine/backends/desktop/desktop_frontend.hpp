@@ -7,7 +7,9 @@
 //   engine.Step(dt);                      // unless frontend->suspended()
 //   frontend->AfterStep(engine);
 //   frontend->Render(engine);
-//   frontend->Present();
+//   frontend->Present();                  // or both at once, only when the picture changed:
+//   frontend->ShowIfChanged(engine);
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +52,10 @@ class DesktopFrontend {
   void Render(Engine& engine);
   Picture Capture() const;
   void Present();
+  // Render and Present when the picture would differ from the one on screen or an event came
+  // since it was shown (the window uncovered, the pointer moving); false when nothing was drawn.
+  // An ad's screen is always drawn: it counts down.
+  bool ShowIfChanged(Engine& engine);
   // Waits until the GPU has drawn everything asked of it (for timing the drawing).
   void Finish();
 
@@ -84,6 +90,7 @@ class DesktopFrontend {
   void OnWindowEvent(const void* event, Engine& engine);  // SDL_WindowEvent
   void FocusLost(Engine& engine);
   void FocusGained(Engine& engine);
+  std::uint64_t PictureSignature();
 
   DesktopOptions options_;
   std::unique_ptr<SdlWindow> window_;
@@ -97,6 +104,8 @@ class DesktopFrontend {
   bool suspended_ = false;
   bool backgroundedByFocus_ = false;
   int displayRevision_ = 0;  // the DisplaySettings change last applied
+  std::uint64_t shown_ = 0;  // PictureSignature of the picture on screen
+  bool eventSinceShown_ = true;
 };
 
 }  // namespace engine::desktop

@@ -41,6 +41,39 @@ int SaveScreenshot(DesktopFrontend& frontend, const DesktopOptions& options, std
   return 0;
 }
 
+// Frames in a row that drew nothing after which the screen counts as idle.
+constexpr int kIdleAfter = 30;
+// An idle screen is looked at this many times less often (still at once when an event comes); the
+// game's clock then advances by the real time passed, as after any long frame.
+constexpr int kIdleSlowdown = 3;
+
+// Until the next frame is due. A frame that drew nothing waits for the window's events rather
+// than sleeping through them, so that an idle screen answers a click at once.
+void WaitForNextFrame(const DesktopFrontend& frontend, const DesktopOptions& options, double frameStart, bool drawn,
+                      int idleFrames) {
+  if (frontend.suspended()) {
+    SDL_WaitEventTimeout(nullptr, 100);  // nothing moves: wake for the window's next event
+    return;
+  }
+  const bool idle = !drawn && idleFrames >= kIdleAfter && !options.fixedStep;
+  const double left = ShortestFrame(frontend, options) * (idle ? kIdleSlowdown : 1) - (Seconds() - frameStart);
+  if (left <= 0) return;
+  const auto ms = static_cast<int>(left * 1000);
+  if (drawn) {
+    SDL_Delay(static_cast<Uint32>(ms));
+  } else {
+    SDL_WaitEventTimeout(nullptr, ms);
+  }
+}
+
+// The game's part of one frame of play (a browser's main loop calls the same): the step, then what
+// follows it. False when the game asked to quit.
+bool StepFrame(DesktopFrontend& frontend, Engine& engine, double dt) {
+  if (!frontend.suspended()) engine.Step(dt);
+  frontend.AfterStep(engine);
+  return !engine.quitRequested();
+}
+
 int Play(DesktopFrontend& frontend, const DesktopOptions& options, const script::StartRun& startRun, std::ostream& out,
          std::ostream& err) {
   std::unique_ptr<Engine> engine = startRun({});
@@ -48,24 +81,20 @@ int Play(DesktopFrontend& frontend, const DesktopOptions& options, const script:
   const double started = Seconds();
   double last = started;
   int code = 0;
+  int idleFrames = 0;  // in a row
   while (frontend.PumpEvents(*engine, true)) {
     const double now = Seconds();
     const double dt = options.fixedStep ? 1.0 / options.fps : std::clamp(now - last, 0.0, kLongestFrame);
     last = now;
-    if (!frontend.suspended()) engine->Step(dt);
-    frontend.AfterStep(*engine);
-    if (engine->quitRequested()) break;
-    frontend.Render(*engine);
+    if (!StepFrame(frontend, *engine, dt)) break;
     if (!options.screenshot.empty() && now - started >= options.screenshotAfter) {
+      frontend.Render(*engine);
       code = SaveScreenshot(frontend, options, out, err);
       break;
     }
-    frontend.Present();
-    if (frontend.suspended()) {
-      SDL_WaitEventTimeout(nullptr, 100);  // nothing moves: wake for the window's next event
-    } else if (const double spent = Seconds() - now, shortest = ShortestFrame(frontend, options); spent < shortest) {
-      SDL_Delay(static_cast<Uint32>((shortest - spent) * 1000));
-    }
+    const bool drawn = frontend.ShowIfChanged(*engine);
+    idleFrames = drawn ? 0 : idleFrames + 1;
+    WaitForNextFrame(frontend, options, now, drawn, idleFrames);
   }
   engine->Shutdown();
   return code;

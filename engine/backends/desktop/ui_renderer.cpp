@@ -73,6 +73,7 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(std::string& error) {
 }
 
 void UiRenderer::Begin() {
+  if (hashing_) return;
   glViewport(0, 0, width_, height_);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
@@ -91,6 +92,12 @@ void UiRenderer::Begin() {
 }
 
 void UiRenderer::Emit(shaders::UiProgram program, GLuint texture, const UiQuad& quad) {
+  if (hashing_) {
+    hashing_->Add(static_cast<int>(program));
+    hashing_->Add(texture);
+    hashing_->Add(quad);
+    return;
+  }
   const ShaderProgram* wanted = programs_[static_cast<std::size_t>(program)].get();
   if (wanted != inUse_ || (texture && texture != texture_)) {
     Flush();
@@ -103,12 +110,18 @@ void UiRenderer::Emit(shaders::UiProgram program, GLuint texture, const UiQuad& 
 }
 
 void UiRenderer::Flush() {
+  if (hashing_) return;
   // Bound only now: making a text's texture binds that one meanwhile.
   if (texture_) glBindTexture(GL_TEXTURE_2D, texture_);
   batch_.Flush();
 }
 
 void UiRenderer::Clip(bool on, const UiRect& pixels) {
+  if (hashing_) {
+    hashing_->Add(static_cast<int>(on));
+    if (on) hashing_->Add(pixels);
+    return;
+  }
   const bool same = on == clipped_ && (!on || (pixels.x == clip_.x && pixels.y == clip_.y &&
                                                pixels.width == clip_.width && pixels.height == clip_.height));
   if (same) return;
@@ -131,16 +144,38 @@ void UiRenderer::Draw(int width, int height, const Button* hovered, const Button
   drawn_ = 0;
   textsDrawn_.clear();
   Begin();
+  Walk(hovered, pressed);
+  Flush();
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+std::uint64_t UiRenderer::Signature(int width, int height, const Button* hovered, const Button* pressed,
+                                    const Button* focused) {
+  FrameHash hash;
+  hash.Add(glm::ivec2{width, height});
+  const int drawn = drawn_;
+  const int oldWidth = width_, oldHeight = height_;
+  focused_ = focused;
+  width_ = std::max(1, width);
+  height_ = std::max(1, height);
+  hashing_ = &hash;
+  Walk(hovered, pressed);
+  hashing_ = nullptr;
+  drawn_ = drawn;
+  width_ = oldWidth;
+  height_ = oldHeight;
+  return hash.value();
+}
+
+void UiRenderer::Walk(const Button* hovered, const Button* pressed) {
   for (Canvas* canvas : CanvasesInDrawOrder()) {
     const Vector2 res = canvas->size();
     if (res.x <= 0 || res.y <= 0) continue;
     const Vector2 perUnit{static_cast<float>(width_) / res.x, static_cast<float>(height_) / res.y};
     ForEachInDrawOrder(*canvas, [&](GameObject& o) { DrawObject(o, perUnit, hovered, pressed); });
   }
-  Flush();
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glBindVertexArray(0);
 }
 
 // Scroll areas show their content only inside themselves; false when nothing of `o` can show.

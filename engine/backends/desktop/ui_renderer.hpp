@@ -5,10 +5,12 @@
 // pressed / not-interactable tints, panel fades and scroll-area clipping; and the test-ad screen
 // over everything while an ad shows.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/backends/desktop/frame_signature.hpp"
 #include "engine/backends/desktop/shader_program.hpp"
 #include "engine/backends/desktop/text_cache.hpp"
 #include "engine/backends/desktop/ui_batch.hpp"
@@ -35,6 +37,10 @@ class UiRenderer {
   // Into the bound framebuffer of `width` × `height` pixels.
   // `focused`: the keyboard's focus, drawn as a bright frame around its control.
   void Draw(int width, int height, const Button* hovered, const Button* pressed, const Button* focused = nullptr);
+  // A hash of what Draw would put on screen with the same arguments, from the same walk (nothing
+  // is drawn): equal hashes, equal pictures.
+  std::uint64_t Signature(int width, int height, const Button* hovered, const Button* pressed,
+                          const Button* focused = nullptr);
   void DrawAdScreen(const AdScreen& screen, int width, int height);
   void EndFrame() { texts_.EndFrame(); }
   int elementsDrawn() const { return drawn_; }
@@ -56,6 +62,7 @@ class UiRenderer {
     Vector2 scale;
     float textScale;  // window pixels per canvas unit for font sizes
   };
+  void Walk(const Button* hovered, const Button* pressed);
   void DrawObject(GameObject& o, Vector2 pixelsPerUnit, const Button* hovered, const Button* pressed);
   void DrawFocusFrame(const UiRect& rect, float alpha);
   void DrawHoverEdge(const UiRect& rect, float alpha);
@@ -88,6 +95,7 @@ class UiRenderer {
   int width_ = 1, height_ = 1;
   std::vector<DrawnText> textsDrawn_;
   int drawn_ = 0;
+  FrameHash* hashing_ = nullptr;  // set while Signature walks: quads and clips go into it
 };
 
 }  // namespace engine::desktop

@@ -1,11 +1,39 @@
 // Trigger and collision callbacks: which pairs of colliders touch, and telling their objects.
+#include <algorithm>
+
 #include "engine/core/game_object.hpp"
 #include "engine/physics/internal/world_impl.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace engine::physics_internal {
 
+WorldImpl::StepContact& WorldImpl::StepContactOf(const PairKey& key) {
+  auto [it, inserted] = stepIndex_.try_emplace(key, stepContactCount_);
+  if (!inserted) return stepContacts_[it->second].second;
+  if (stepContactCount_ == stepContacts_.size()) stepContacts_.emplace_back();
+  auto& [k, sc] = stepContacts_[stepContactCount_++];
+  k = key;
+  sc.trigger = false;
+  sc.substep = -1;
+  sc.points.clear();
+  sc.impulseOnA = {0, 0, 0};
+  return sc;
+}
+
+void WorldImpl::ClearStepContacts() {
+  stepContactCount_ = 0;
+  stepIndex_.clear();
+}
+
+const WorldImpl::StepContact* WorldImpl::FindStepContact(const PairKey& key) const {
+  auto it = stepIndex_.find(key);
+  return it == stepIndex_.end() ? nullptr : &stepContacts_[it->second].second;
+}
+
 void WorldImpl::CollectContacts(int substep) {
+  // A manifold's points mostly belong to one pair: the last pair's entry is kept at hand.
+  PairKey lastKey{0, 0};
+  StepContact* last = nullptr;
   const int count = dispatcher_->getNumManifolds();
   for (int i = 0; i < count; ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -19,7 +47,12 @@ void WorldImpl::CollectContacts(int substep) {
       // Bullet keeps points a little before shapes touch; a trigger wants a true overlap.
       if (trigger && pt.getDistance() > 0) continue;
       const bool swap = c0->id > c1->id;
-      StepContact& sc = stepContacts_[swap ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id}];
+      const PairKey key = swap ? PairKey{c1->id, c0->id} : PairKey{c0->id, c1->id};
+      if (!last || key != lastKey) {
+        last = &StepContactOf(key);
+        lastKey = key;
+      }
+      StepContact& sc = *last;
       sc.trigger = trigger;
       const btVector3 normalOnB = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
       sc.impulseOnA += normalOnB * pt.getAppliedImpulse();
@@ -36,17 +69,23 @@ void WorldImpl::CollectContacts(int substep) {
 }
 
 void WorldImpl::DeliverStepEvents() {
+  auto byKey = [](const auto& x, const auto& y) { return x.first < y.first; };
   std::vector<std::pair<PairKey, PairState>> exits;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (stepContacts_.count(it->first)) {
+    if (stepIndex_.count(it->first)) {
       ++it;
     } else {
       exits.emplace_back(*it);
       it = pairs_.erase(it);
     }
   }
+  std::sort(exits.begin(), exits.end(), byKey);
+  const auto touching = stepContacts_.begin() + static_cast<std::ptrdiff_t>(stepContactCount_);
+  std::sort(stepContacts_.begin(), touching, byKey);
+  for (std::size_t i = 0; i < stepContactCount_; ++i) stepIndex_[stepContacts_[i].first] = i;
   std::vector<PairKey> enters, stays;
-  for (const auto& [key, sc] : stepContacts_) {
+  for (auto at = stepContacts_.begin(); at != touching; ++at) {
+    const auto& [key, sc] = *at;
     auto [it, inserted] = pairs_.try_emplace(key);
     if (inserted) {
       it->second.trigger = sc.trigger;
@@ -71,7 +110,7 @@ void WorldImpl::DeliverStepEvents() {
     bool& entered = sideA ? it->second.enteredA : it->second.enteredB;
     if (phase == Phase::Enter) entered = true;
     if (!entered) return;
-    const StepContact& sc = stepContacts_.at(key);
+    const StepContact& sc = *FindStepContact(key);
     if (sideA) {
       Deliver(key.a, key.b, sc.trigger, phase, &sc, true);
     } else {
@@ -99,6 +138,7 @@ void WorldImpl::DeliverExitsOf(ColliderRecord& removed) {
     }
   }
   if (suppressCallbacks) return;
+  std::sort(gone.begin(), gone.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   for (const auto& [key, state] : gone) {
     if (state.enteredA) Deliver(key.a, key.b, state.trigger, Phase::Exit, nullptr, true);
     if (state.enteredB) Deliver(key.b, key.a, state.trigger, Phase::Exit, nullptr, false);
@@ -106,6 +146,20 @@ void WorldImpl::DeliverExitsOf(ColliderRecord& removed) {
 }
 
 namespace {
+
+bool Hears(const GameObject& object, bool trigger) {
+  for (const auto& c : object.components())
+    if (trigger ? c->hearsTriggers() : c->hearsCollisions()) return true;
+  return false;
+}
+
+// Whether anything on the collider's object or its body's would be told: most pairs (a car's
+// chassis on the ground, props on props) have no one to tell, and their contact points need not
+// be made into a Collision.
+bool AnyoneHears(const ColliderRecord& self, bool trigger) {
+  if (Hears(self.gameObject(), trigger)) return true;
+  return self.body && &self.body->gameObject() != &self.gameObject() && Hears(self.body->gameObject(), trigger);
+}
 
 std::vector<Handle<GameObject>> Receivers(const ColliderRecord& self) {
   std::vector<Handle<GameObject>> out{Handle<GameObject>(&self.gameObject())};
@@ -119,7 +173,7 @@ void WorldImpl::Deliver(std::uint64_t selfId, std::uint64_t otherId, bool trigge
                         const StepContact* contact, bool selfIsA) {
   ColliderRecord* self = FindCollider(selfId);
   ColliderRecord* other = FindCollider(otherId);
-  if (!self || !other) return;
+  if (!self || !other || !AnyoneHears(*self, trigger)) return;
   Handle<Collider> otherCollider(other->component);
   Collision collision;
   if (!trigger) {

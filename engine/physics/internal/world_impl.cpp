@@ -230,14 +230,17 @@ void WorldImpl::Step(float dt) {
     if (b->inWorld) attachmentsDue_.insert(attachmentsDue_.end(), b->attachments.begin(), b->attachments.end());
   for (BodyAttachment* a : attachmentsDue_) a->BeforeStep(dt);
   PushPoses();
-  stepContacts_.clear();
+  ClearStepContacts();
   const int count = std::max(1, substeps);
   const btScalar h = dt / static_cast<btScalar>(count);
   int substep = 0;
   dynamics_->StepExact(
       h, count,
       [&] {
+        ++actionPhase;
+        inActions = true;
         for (btActionInterface* a : substepActions_) a->updateAction(dynamics_.get(), h);
+        inActions = false;
       },
       [&] {
         CollectContacts(substep++);

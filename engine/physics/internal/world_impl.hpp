@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -188,6 +189,15 @@ class WorldImpl {
   // Ray tests against the world as it stands (call Flush first outside a step).
   bool RayCast(const btVector3& from, const btVector3& to, const RayQuery& query, RayHit& hit) const;
   std::vector<RayHit> RayCastAll(const btVector3& from, const btVector3& to, const RayQuery& query) const;
+  // Several rays in one region (a car's wheels): the broadphase's proxies that overlap the box
+  // [lo, hi], gathered once, in the order a ray's walk down the same tree meets them; then
+  // RayCastAmong finds for a ray inside the box exactly what RayCast finds.
+  void RayCandidates(const btVector3& lo, const btVector3& hi, std::vector<const btBroadphaseProxy*>& out) const;
+  bool RayCastAmong(const std::vector<const btBroadphaseProxy*>& candidates, const btVector3& from, const btVector3& to,
+                    const RayQuery& query, RayHit& hit) const;
+  // Counts the sub-steps' action phases; true while the actions run (the broadphase stands still).
+  long long actionPhase = 0;
+  bool inActions = false;
 
   // The collider behind a Bullet object (and compound child), or nullptr.
   ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex) const;
@@ -213,6 +223,12 @@ class WorldImpl {
   struct PairKey {
     std::uint64_t a, b;  // collider ids, a < b
     auto operator<=>(const PairKey&) const = default;
+  };
+  struct PairHash {
+    std::size_t operator()(const PairKey& k) const {
+      std::uint64_t h = k.a * 0x9E3779B97F4A7C15ull ^ (k.b + 0x632BE59BD9B4E019ull + (k.a << 6) + (k.a >> 2));
+      return static_cast<std::size_t>(h ^ (h >> 31));
+    }
   };
   struct PairState {
     bool trigger = false;
@@ -274,8 +290,16 @@ class WorldImpl {
   std::vector<btActionInterface*> substepActions_;
   std::vector<std::pair<int, BodyRecord*>> moving_;  // scratch for PullPoses
   std::vector<BodyAttachment*> attachmentsDue_;      // scratch for Step
-  std::map<PairKey, PairState> pairs_;
-  std::map<PairKey, StepContact> stepContacts_;
+  // Callbacks go out in the order of the pairs' keys, whatever order the tables keep.
+  std::unordered_map<PairKey, PairState, PairHash> pairs_;
+  // This step's touching pairs: the first stepContactCount_ of stepContacts_ (the rest are kept
+  // for their points' storage), found through stepIndex_.
+  std::vector<std::pair<PairKey, StepContact>> stepContacts_;
+  std::size_t stepContactCount_ = 0;
+  std::unordered_map<PairKey, std::size_t, PairHash> stepIndex_;
+  StepContact& StepContactOf(const PairKey& key);
+  void ClearStepContacts();
+  const StepContact* FindStepContact(const PairKey& key) const;
 };
 
 }  // namespace engine::physics_internal

@@ -4,6 +4,7 @@
 // kilometres is missed at some spots), so boxes and spheres are tested exactly here, and
 // terrain too (on the very triangles of TerrainCollider::HeightAt); other shapes go to Bullet. A ray that starts inside
 // a collider does not hit it.
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
@@ -133,6 +134,16 @@ class RayWalk : public btBroadphaseRayCallback {
     return true;
   }
 
+  // Whether the broadphase's own walk of this ray would come to the proxy: the same test of its
+  // leaf's box (a moving body's shape may stand outside the box until the next update).
+  bool Reaches(const btBroadphaseProxy* proxy) const {
+    const btDbvtNode* leaf = static_cast<const btDbvtProxy*>(proxy)->leaf;
+    if (!leaf) return false;
+    const btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
+    btScalar tmin = 1;
+    return btRayAabb2(from_, m_rayDirectionInverse, m_signs, bounds, tmin, 0, m_lambda_max);
+  }
+
   std::vector<RayHit> hits;  // every hit (all), else empty
   bool hasNearest = false;   // (not all) see nearest()
 
@@ -179,6 +190,30 @@ class RayWalk : public btBroadphaseRayCallback {
 bool WorldImpl::RayCast(const btVector3& from, const btVector3& to, const RayQuery& query, RayHit& hit) const {
   RayWalk walk(from, to, query, false);
   broadphase_->rayTest(from, to, walk);
+  if (!walk.hasNearest) return false;
+  hit = walk.nearest();
+  return true;
+}
+
+void WorldImpl::RayCandidates(const btVector3& lo, const btVector3& hi,
+                              std::vector<const btBroadphaseProxy*>& out) const {
+  struct Gather : btBroadphaseAabbCallback {
+    std::vector<const btBroadphaseProxy*>* out = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+      out->push_back(proxy);
+      return true;
+    }
+  } gather;
+  out.clear();
+  gather.out = &out;
+  broadphase_->aabbTest(lo, hi, gather);
+}
+
+bool WorldImpl::RayCastAmong(const std::vector<const btBroadphaseProxy*>& candidates, const btVector3& from,
+                             const btVector3& to, const RayQuery& query, RayHit& hit) const {
+  RayWalk walk(from, to, query, false);
+  for (const btBroadphaseProxy* proxy : candidates)
+    if (walk.Reaches(proxy)) walk.process(proxy);
   if (!walk.hasNearest) return false;
   hit = walk.nearest();
   return true;

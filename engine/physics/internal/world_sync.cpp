@@ -33,15 +33,6 @@ std::vector<float> HeightSamples(const ColliderShape& s) {
   return out;
 }
 
-bool SameHeights(const ColliderShape& s, const std::vector<float>& built) {
-  // Compared every step: the plain comparison first, sample by sample only when it fails.
-  if (s.heights && s.heights->size() >= built.size() && std::equal(built.begin(), built.end(), s.heights->begin()))
-    return true;
-  for (std::size_t i = 0; i < built.size(); ++i)
-    if (SampleOf(s.heights, i) != built[i]) return false;
-  return true;
-}
-
 // Bullet's heightfield in a box a little larger than the grid: a ray straight down an outer
 // edge of the grid runs exactly along the side of the box, which the broadphase counts as a miss.
 class TerrainShape : public btHeightfieldTerrainShape {
@@ -114,7 +105,7 @@ bool SameShape(const ColliderRecord& c, const ColliderShape& s) {
     a.columns = GridColumns(a);
     a.rows = GridRows(a);
     a.cellSize = GridCell(a);
-    return a == b && SameHeights(s, c.builtHeights);
+    return a == b;  // the heights' count of changes among the rest
   }
   return a == b;
 }

@@ -48,7 +48,7 @@ void BuildTerrain(const WorldPlan& world, const HeightGrid& grid) {
   collider->columns = grid.columns;
   collider->rows = grid.rows;
   collider->cellSize = grid.cellSize;
-  collider->heights = grid.heights;
+  collider->SetHeights(grid.heights);
   collider->friction = 1.0f;
   auto* renderer = terrain->AddComponent<engine::MeshRenderer>();
   const auto colors = GroundColours(grid, world.groundColor);
