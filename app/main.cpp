@@ -41,6 +41,8 @@ struct Options {
   std::string levelsDir;
   std::string checkLevelsDir;
   std::string autoplay;
+  bool asPerson = false;
+  std::string seeds;
   bool freshData = false;
   bool fullscreen = false;
   std::string window;
@@ -102,6 +104,19 @@ void AddOptions(CLI::App& app, Options& o) {
                  "Let the game play LEVEL (or all: 1 to 10 and the stunt park) by\n"
                  "itself and say how it went; exit 0 when every level was completed")
       ->type_name("LEVEL");
+  app.add_flag("--as-person", o.asPerson,
+               "With --autoplay: play as a person would, from the HUD alone, by\n"
+               "the keys alone, a reaction time after what it sees");
+  app.add_option("--seeds", o.seeds,
+                 "With --autoplay (headless): one run per seed A to B, each on\n"
+                 "fresh data, and a table of the least, middle and most time left")
+      ->check(Quiet(CLI::Validator(
+          [](std::string& text) {
+            std::pair<std::uint64_t, std::uint64_t> seeds;
+            return app::ParseSeedRange(text, seeds) ? std::string() : "Value " + text + " is not a range of seeds A-B";
+          },
+          "")))
+      ->type_name("A-B");
   app.add_flag("--fresh-data", o.freshData, "Empty the data directory before the run");
   app.add_option("--record", o.record,
                  "Write the session as a scenario script that replays it\n"
@@ -126,7 +141,12 @@ void AddOptions(CLI::App& app, Options& o) {
 }
 
 int RunHeadless(const Options& o, const app::RunConfig& config, engine::script::SessionRecording* recording) {
-  if (!o.autoplay.empty()) return app::RunAutoplayHeadless(o.autoplay, config, std::cout, std::cerr);
+  if (!o.autoplay.empty()) {
+    app::AutoplayOptions options;
+    options.asPerson = o.asPerson;
+    if (!o.seeds.empty()) app::ParseSeedRange(o.seeds, options.seeds);
+    return app::RunAutoplayHeadless(o.autoplay, config, options, std::cout, std::cerr);
+  }
   if (o.script.empty()) {
     std::cerr << "missiondrive: a headless run needs a scenario: --script FILE (see --help)" << std::endl;
     return kUsageError;
@@ -167,10 +187,12 @@ int RunWindowed(const Options& o, const app::RunConfig& config, engine::script::
     // The attract mode: the bot plays in the window for a person to watch.
     return engine::desktop::RunWindow(
         window,
-        [config, which = o.autoplay] {
+        [config, which = o.autoplay, asPerson = o.asPerson] {
           auto engine = app::StartRun(config);
           const auto levels = app::AutoplayLevels(*engine, which);
-          if (!levels.empty()) app::AddAutoplayBot(*engine, levels, std::cout);
+          app::AutoplayOptions options;
+          options.asPerson = asPerson;
+          if (!levels.empty()) app::AddAutoplayBot(*engine, levels, options, config.seed, std::cout);
           return engine;
         },
         std::cout, std::cerr);
