@@ -112,13 +112,15 @@ Intent PersonDriver::FollowArrow(const PlayerView& view) {
     const bool right = eyes_.road && eyes_.road(kLookAhead, kRoadSide);
     if (left != right) intent.steer = left ? -0.25f : 0.25f;
   } else {
-    intent.steer = Coarse(std::clamp(bearing / 90, -1.0f, 1.0f));
+    // Close to the point the turn is due now: the key held.
+    const float hard = view.goalDistance < 35 ? 2.0f : 1.0f;
+    intent.steer = Coarse(std::clamp(hard * bearing / 90, -1.0f, 1.0f));
     want = off <= 45 ? kBend : kTurn;
   }
   if (view.goalWord != "NEXT" && view.goalDistance < kNearGoal) want = std::min(want, 40.0f);
   // A wall ahead closer than the car can stop from its speed: slow down.
   const float v = view.speed / 3.6f;
-  if (eyes_.clear && eyes_.clear(0, 40) < 6 + v * v / 16) want = std::min(want, kTurn);
+  if (eyes_.clear && eyes_.clear(0, 30) < 5 + v * v / 30) want = std::min(want, kTurn);
   intent.throttle = view.speed < want;
   intent.brake = view.speed > want + 12;
   return intent;

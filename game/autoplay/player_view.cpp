@@ -22,10 +22,12 @@ using engine::Vector3;
 
 namespace {
 
+// The component T on the object of that name, shown or not yet.
 template <typename T>
 engine::Handle<T> FindOn(const char* name) {
-  GameObject* object = GameObject::Find(name);
-  return engine::Handle<T>(object ? object->GetComponentInChildren<T>(true) : nullptr);
+  for (auto* component : engine::FindObjectsOfType<T>(true))
+    if (component->gameObject().name == name) return engine::Handle<T>(component);
+  return {};
 }
 
 Vector3 FlatUnit(Vector3 v) {
