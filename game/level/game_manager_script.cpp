@@ -90,8 +90,15 @@ void GameManagerScript::CarParentNull() {
 
 // --- the clock ----------------------------------------------------------------------------------
 
+bool GameManagerScript::playerHasControl() const {
+  if (!Vehicle) return true;
+  const auto* body = Vehicle->GetComponent<engine::Rigidbody>();
+  return !Vehicle->transform.parent() && !(body && body->isKinematic);
+}
+
 void GameManagerScript::Update() {
   if (!allowTimer) return;
+  if (clockWaitsForControl && !playerHasControl()) return DrawClock();
   LevelTimer();
   if (Level_clockTime < 1.0f) {
     if (explode && !exploded) {

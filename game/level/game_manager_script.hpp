@@ -50,6 +50,9 @@ class GameManagerScript : public engine::Component {
   engine::Handle<engine::Text> timerText;
   float Level_clockTime = 0;  // seconds left; the scene value is the level's time limit
   bool allowTimer = false;    // the clock runs
+  // The clock stands while the player has no control of the vehicle (carried by a helicopter).
+  bool clockWaitsForControl = true;
+  bool playerHasControl() const;
   engine::Handle<engine::GameObject> ResetB;
   engine::Handle<engine::GameObject> Vehicle;  // the player vehicle, chosen when enabled
   int Pickups = 1;

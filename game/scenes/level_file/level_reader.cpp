@@ -22,6 +22,7 @@ void ReadSettings(CheckedObject& file, LevelPlan& plan) {
   plan.setup.clockTime = settings.RequiredNumber("Level_clockTime", 1, 3600);
   plan.setup.allowTimer = settings.Bool("allowTimer", true);
   plan.setup.explode = settings.Bool("explode", false);
+  plan.setup.clockWaitsForControl = settings.Bool("clockWaitsForControl", true);
   plan.setup.totalEnemies = settings.Integer("Total_Enemies", 0, 0, 100);
   plan.setup.driftPoints = settings.Bool("driftPoints", plan.mission != "stunt" && plan.mission != "landing");
   settings.Finish();
