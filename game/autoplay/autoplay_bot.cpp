@@ -1,6 +1,7 @@
 #include "game/autoplay/autoplay_bot.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "engine/core/engine.hpp"
@@ -94,11 +95,14 @@ void AutoplayBot::Update() {
   const std::string& scene = levels[current_];
   auto* active = engine::Engine::Current().activeScene();
   if (!active || active->name() != scene) {
-    if (!loading_) StartLevel();
-    return;
+    inLevel_ = false;
+    return WalkMenus();
   }
-  if (loading_ || !panels_.gm) FindPanels();
-  loading_ = false;
+  if (!inLevel_) {
+    inLevel_ = true;
+    playing_ = false;
+    FindPanels();
+  }
   auto* gm = panels_.gm.get();
   if (!gm) return;
   if (!playing_) {
@@ -135,11 +139,21 @@ void AutoplayBot::Update() {
   Drive(*gm);
 }
 
-void AutoplayBot::StartLevel() {
-  loading_ = true;
-  playing_ = false;
+void AutoplayBot::WalkMenus() {
   ReleaseControls();
-  engine::Engine::Current().RequestSceneLoad(levels[current_]);
+  if (unlockedFor_ != current_) {
+    // As on a fresh install where the level is unlocked.
+    unlockedFor_ = current_;
+    const std::string& level = levels[current_];
+    if (!level.empty() && std::isdigit(static_cast<unsigned char>(level[0])))
+      progress::SetLevelsUnlocked(std::max(progress::LevelsUnlockedForMenu(), std::stoi(level)));
+  }
+  engine::Button* next = menus_.Next(levels[current_]);
+  if (!next) return;
+  // A moment to read the screen before each press.
+  if (readFor_ < 0) readFor_ = random_.Range(kReadMin, kReadMax);
+  readFor_ -= engine::Time::unscaledDeltaTime;
+  if (readFor_ <= 0 && engine::PressIfReachable(next)) readFor_ = -1;
 }
 
 void AutoplayBot::AnswerPanels() {

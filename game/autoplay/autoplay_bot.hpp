@@ -16,6 +16,7 @@
 #include "game/autoplay/bot_random.hpp"
 #include "game/autoplay/flight_driver.hpp"
 #include "game/autoplay/hunt_driver.hpp"
+#include "game/autoplay/menu_walk.hpp"
 #include "game/autoplay/person_driver.hpp"
 #include "game/autoplay/player_view.hpp"
 #include "game/autoplay/route_driver.hpp"
@@ -79,7 +80,8 @@ class AutoplayBot : public engine::Component {
   };
 
   void FindPanels();
-  void StartLevel();
+  // On the way to the level through the menus, as a player goes.
+  void WalkMenus();
   void AnswerPanels();
   void Drive(GameManagerScript& gm);
   bool Fly();  // false: no plane to fly
@@ -92,7 +94,8 @@ class AutoplayBot : public engine::Component {
   void ReleaseControls();
 
   std::size_t current_ = 0;
-  bool loading_ = false;
+  bool inLevel_ = false;          // the level's scene is the active one and its panels are found
+  std::size_t unlockedFor_ = -1;  // the level whose unlock is set
   bool playing_ = false;
   bool done_ = false;
   float clock_ = 0;
@@ -108,6 +111,7 @@ class AutoplayBot : public engine::Component {
   std::optional<autoplay::HuntDriver> hunter_;
   std::optional<autoplay::PersonDriver> person_;
   autoplay::HudReader hud_;
+  autoplay::MenuWalk menus_;
   autoplay::CameraEyes eyes_;
   autoplay::BotRandom random_;
   Panels panels_;
