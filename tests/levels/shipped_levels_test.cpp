@@ -111,8 +111,9 @@ TEST_F(ShippedLevels, ACarOutsideTheLevelOrBelowItIsBackOnTheRoadWithin2sWithNot
 }
 
 // A briefing tells the player what the level holds: bombs that go off before the clock runs out,
-// at the times it names; fires on the road where it says the trucks set them.
-TEST_F(ShippedLevels, BombsGoOffWithinTheClockAtTheTimesTheBriefingNames) {
+// at the times it names; fires on the road where it says the trucks set them. The notes name the
+// player's decision.
+TEST_F(ShippedLevels, BombsGoOffWithinTheClockAtTheTimesTheBriefingNamesAndTheNotesNameADecision) {
   for (const auto& level : EmbeddedLevels()) {
     SCOPED_TRACE(level.file);
     const json file = json::parse(level.text);
@@ -124,6 +125,8 @@ TEST_F(ShippedLevels, BombsGoOffWithinTheClockAtTheTimesTheBriefingNames) {
         EXPECT_LT(delay, clock) << object["name"];
         delays.insert(static_cast<int>(delay));
       }
+    // Every level asks for more than following the arrow, and its notes say what.
+    EXPECT_NE(file.value("notes", "").find("The decision: "), std::string::npos);
     const std::string briefing = file["texts"].value("briefing", "");
     const auto said = briefing.find("go off");
     if (said == std::string::npos) continue;
