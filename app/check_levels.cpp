@@ -5,7 +5,7 @@
 namespace app {
 
 int CheckLevels(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {
-  const auto catalog = game::level_file::LoadLevels(dir);
+  const auto catalog = game::level_file::LoadLevels({dir});
   for (const auto& error : catalog.errors) err << error << "\n";
   out << catalog.filesRead << " level files checked, " << catalog.levels.size() << " sound, " << catalog.errors.size()
       << " refused" << std::endl;

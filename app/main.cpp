@@ -187,7 +187,7 @@ int RunWindowed(const Options& o, const app::RunConfig& config, engine::script::
     // The attract mode: the bot plays in the window for a person to watch.
     return engine::desktop::RunWindow(
         window,
-        [config, which = o.autoplay, asPerson = o.asPerson] {
+        [config, which = o.autoplay, asPerson = o.asPerson](const std::filesystem::path&) {
           auto engine = app::StartRun(config);
           const auto levels = app::AutoplayLevels(*engine, which);
           app::AutoplayOptions options;

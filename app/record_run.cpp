@@ -40,10 +40,14 @@ std::string ReplayCommand(const RunConfig& config, const std::filesystem::path& 
   return line + " --script " + Arg(file);
 }
 
-std::function<std::unique_ptr<engine::Engine>()> RunStarter(const RunConfig& config,
-                                                            engine::script::SessionRecording* recording) {
-  return [config, recording] {
-    auto engine = StartRun(config);
+engine::script::StartRun RunStarter(const RunConfig& config, engine::script::SessionRecording* recording) {
+  return [config, recording](const std::filesystem::path& levels) {
+    RunConfig run = config;
+    run.scriptLevelsDir = levels;
+    // The replay needs them too, wherever it is written.
+    if (recording && !levels.empty())
+      recording->UseLevels(std::filesystem::absolute(levels).lexically_normal().string());
+    auto engine = StartRun(run);
     if (recording) {
       engine::script::SessionRecorder::Install(*engine, *recording);
       game::OutcomeNotes::Install(*engine);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/run_setup.hpp"
+#include "engine/script/script_runner.hpp"
 
 namespace engine::script {
 class SessionRecording;
@@ -25,7 +26,7 @@ std::string ReplayCommand(const RunConfig& config, const std::filesystem::path& 
 
 // Starts program runs as StartRun does; with a recording, each run is recorded into it (the
 // engine's session recorder, then the game's outcome checks).
-std::function<std::unique_ptr<engine::Engine>()> RunStarter(const RunConfig& config,
-                                                            engine::script::SessionRecording* recording);
+// A scenario's own levels folder (`levels DIR`) goes over `--levels`.
+engine::script::StartRun RunStarter(const RunConfig& config, engine::script::SessionRecording* recording);
 
 }  // namespace app

@@ -34,7 +34,7 @@ std::unique_ptr<Engine> StartRun(const RunConfig& config) {
   KeyBindings::Load(config.dataDir, config.verbose);
   PhysicsWorld::Install(*engine);
   engine::ads::InstallSimulatedNetworks(*engine, config.adsFile);
-  game::InstallGame(*engine, {config.buildSettingsFile, config.levelsDir});
+  game::InstallGame(*engine, {config.buildSettingsFile, {config.levelsDir, config.scriptLevelsDir}});
   RegisterDemoScene(*engine);
   return engine;
 }

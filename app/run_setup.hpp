@@ -15,6 +15,7 @@ struct RunConfig {
   std::filesystem::path adsFile;            // simulated ad networks' settings; empty: defaults
   std::filesystem::path buildSettingsFile;  // the game's build settings; empty: the shipped ones
   std::filesystem::path levelsDir;          // level files over the built-in ones; empty: none
+  std::filesystem::path scriptLevelsDir;    // a scenario's own level files, over those; empty: none
   int fps = 60;
   std::uint64_t seed = 1;
   bool verbose = false;

@@ -13,7 +13,7 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
   ResetSessionState();
   ApplyStoredPlayerSettings();
   InstallAds(engine, config.buildSettingsFile);
-  RegisterScenes(engine, config.levelsDir);
+  RegisterScenes(engine, config.levelsDirs);
   ConnectDamageCommand(engine);
 }
 

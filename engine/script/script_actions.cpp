@@ -9,6 +9,7 @@
 #include "engine/script/script_lookup.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/hold_button.hpp"
+#include "engine/ui/scrollbar.hpp"
 
 namespace engine::script {
 namespace {
@@ -40,16 +41,44 @@ Outcome PressHold(const std::string& name, bool pressed) {
   return {};
 }
 
-Outcome Teleport(const std::string& name) {
+Outcome Scroll(const std::string& name, float value) {
+  const std::string expected = "an active scroll bar " + Quote(name);
+  GameObject* o = FindNamed(name);
+  if (!o) return Outcome::Fail(expected, "no object named " + Quote(name));
+  if (!o->activeInHierarchy()) return Outcome::Fail(expected, "it inactive");
+  Scrollbar* bar = o->GetComponent<Scrollbar>();
+  if (!bar) return Outcome::Fail(expected, Quote(name) + " without a Scrollbar");
+  bar->SetValue(value);
+  return {};
+}
+
+Outcome Teleport(const Placement& p) {
   GameObject* player = FindPlayer();
   if (!player) return Outcome::Fail(kPlayerWanted, "none");
-  GameObject* target = FindNamed(name);
-  if (!target) return Outcome::Fail("an object named " + Quote(name), "none");
-  player->transform.SetPositionAndRotation(target->transform.position(), target->transform.rotation());
+  Vector3 position = p.point;
+  Quaternion rotation = player->transform.rotation();
+  if (!p.name.empty()) {
+    GameObject* target = FindNamed(p.name);
+    if (!target) return Outcome::Fail("an object named " + Quote(p.name), "none");
+    position = target->transform.position() + p.offset;
+    rotation = target->transform.rotation();
+  }
+  if (p.heading) rotation = EulerToQuaternion({0, *p.heading, 0});
+  if (p.upsideDown) rotation = rotation * EulerToQuaternion({0, 0, 180});
+  player->transform.SetPositionAndRotation(position, rotation);
   if (auto* body = player->GetComponent<Rigidbody>()) {
     body->SetVelocity(Vector3{0, 0, 0});
     body->SetAngularVelocity(Vector3{0, 0, 0});
   }
+  return {};
+}
+
+Outcome SetVelocity(const std::string& name, const Vector3& velocity) {
+  GameObject* target = name == "player" ? FindPlayer() : FindNamed(name);
+  if (!target) return Outcome::Fail(name == "player" ? kPlayerWanted : "an object named " + Quote(name), "none");
+  auto* body = target->GetComponentInParent<Rigidbody>();
+  if (!body) return Outcome::Fail("a rigid body on " + Quote(target->name), "none");
+  body->SetVelocity(velocity);
   return {};
 }
 

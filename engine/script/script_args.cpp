@@ -31,6 +31,10 @@ std::optional<int> ParseInt(const std::string& text) {
 std::string Quote(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";  // as a script writes it: a message stays one line
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }
@@ -39,6 +43,7 @@ std::string Quote(const std::string& text) {
 }
 
 std::string FormatNumber(double value) {
+  if (value == 0) value = 0;  // "-0" says nothing more
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.6g", value);
   return buffer;

@@ -66,6 +66,31 @@ bool ReadStore(const Words& w, Check& c, std::string& error) {
   return true;
 }
 
+bool Read(const Words& w, Check& c, std::string& error);
+
+// `any CHECK | CHECK ...`: the checks between the bare bars, two or more.
+bool ReadAny(const Words& w, Check& c, std::string& error) {
+  constexpr const char* kForm = "expected any CHECK | CHECK [| CHECK ...]";
+  Words part;
+  auto take = [&] {
+    if (part.empty()) return Fail(error, kForm);
+    Check option;
+    if (!Read(part, option, error)) return false;
+    c.options.push_back(std::move(option));
+    part.clear();
+    return true;
+  };
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    if (w[i].text == "|" && !w[i].quoted) {
+      if (!take()) return false;
+    } else {
+      part.push_back(w[i]);
+    }
+  }
+  if (!take()) return false;
+  return c.options.size() >= 2 || Fail(error, kForm);
+}
+
 // Checks that take exactly one name.
 const std::map<std::string, CheckKind> kNamed = {
     {"scene", CheckKind::Scene},
@@ -98,10 +123,26 @@ bool Read(const Words& w, Check& c, std::string& error) {
   }
   if (word == "text") {
     c.kind = CheckKind::Text;
-    if (!Arity(w, 2, "text NAME \"TEXT\"", error)) return false;
+    if (w.size() == 4 && w[2].text == "!=" && !w[2].quoted) {
+      c.kind = CheckKind::TextNot;
+      c.name = w[1].text;
+      c.value = w[3].text;
+      return true;
+    }
+    if (!Arity(w, 2, "text NAME \"TEXT\" or text NAME != \"TEXT\"", error)) return false;
     c.name = w[1].text;
     c.value = w[2].text;
     return true;
+  }
+  if (word == "value") {
+    c.kind = CheckKind::Value;
+    auto v = ParseValue(Words(w.begin() + 1, w.end()), error);
+    if (v) c.measure = *v;
+    return v.has_value();
+  }
+  if (word == "any") {
+    c.kind = CheckKind::Any;
+    return ReadAny(w, c, error);
   }
   if (word == "fill") {
     c.kind = CheckKind::Fill;

@@ -6,6 +6,9 @@
 //   inactive NAME              an object named NAME exists and is not active in the hierarchy
 //   missing NAME               no object is named NAME
 //   text NAME "TEXT"           the Text on NAME (or else the first below it) reads TEXT
+//   text NAME != "TEXT"        ... reads anything but TEXT
+//   value QUANTITY OP NUMBER   a measured quantity compares so with NUMBER (script_value.hpp)
+//   any CHECK | CHECK ...      one of the checks holds (a rule with several right outcomes)
 //   fill NAME X                the Image on NAME has fill amount X (within 0.01)
 //   interactable NAME          the Button on NAME is interactable
 //   notinteractable NAME       the Button on NAME is not interactable
@@ -28,6 +31,7 @@
 
 #include "engine/ads_sdk/ad_types.hpp"
 #include "engine/script/script_parser.hpp"
+#include "engine/script/script_value.hpp"
 
 namespace engine::script {
 
@@ -39,6 +43,9 @@ enum class CheckKind {
   Inactive,
   Missing,
   Text,
+  TextNot,
+  Value,
+  Any,
   Fill,
   Interactable,
   NotInteractable,
@@ -68,6 +75,8 @@ struct Check {
   ads::Network network = ads::Network::AdMob;
   ads::AdKind adKind = ads::AdKind::Interstitial;
   std::optional<std::string> url;
+  ValueCheck measure;          // value
+  std::vector<Check> options;  // any
 };
 
 struct CheckResult {

@@ -1,6 +1,7 @@
 #include "engine/script/script_command.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -97,16 +98,21 @@ bool ReadRelease(const Words& w, Command& c, std::string& error) {
   return Form(w, 1, "release CONTROL", error) && ReadControl(w[1], c, error);
 }
 
-// The amount is read as the float the input keeps, so a recorded amount comes back exactly.
-bool ReadPush(const Words& w, Command& c, std::string& error) {
-  if (!Form(w, 2, "push CONTROL AMOUNT", error) || !ReadControl(w[1], c, error)) return false;
-  const std::string& text = w[2].text;
+// An amount from 0 to 1, read as the float the input or the scroll bar keeps, so that a recorded
+// amount comes back exactly.
+bool ReadFloat01(const Token& t, float& out, std::string& error) {
+  const std::string& text = t.text;
   float amount = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
   if (ec != std::errc() || end != text.data() + text.size() || !(amount >= 0 && amount <= 1))
     return Fail(error, Quote(text) + " is not an amount from 0 to 1");
-  c.amount = amount;
+  out = amount;
   return true;
+}
+
+bool ReadPush(const Words& w, Command& c, std::string& error) {
+  if (!Form(w, 2, "push CONTROL AMOUNT", error) || !ReadControl(w[1], c, error)) return false;
+  return ReadFloat01(w[2], c.amount, error);
 }
 
 bool ReadSwipe(const Words& w, Command& c, std::string& error) {
@@ -123,6 +129,76 @@ bool ReadSwipe(const Words& w, Command& c, std::string& error) {
     c.swipe = SwipeDirection::Down;
   else
     return Fail(error, std::string("expected ") + kForm);
+  return true;
+}
+
+// Metres or metres per second: beyond a million either way a float loses the centimetres, and an
+// infinite one would reach the physics.
+constexpr double kMaxCoordinate = 1e6;
+
+bool ReadVector(const Words& w, std::size_t from, Vector3& out, std::string& error) {
+  float* axes[] = {&out.x, &out.y, &out.z};
+  for (std::size_t i = 0; i < 3; ++i) {
+    auto n = ParseNumber(w[from + i].text);
+    if (!n) return Fail(error, Quote(w[from + i].text) + " is not a number");
+    if (std::abs(*n) > kMaxCoordinate)
+      return Fail(error, Quote(w[from + i].text) + " is out of range (at most 1000000 either way)");
+    *axes[i] = static_cast<float>(*n);
+  }
+  return true;
+}
+
+bool IsNumber(const Token& t) { return !t.quoted && ParseNumber(t.text).has_value(); }
+
+// teleport NAME [offset DX DY DZ] [heading D] [upsidedown], or teleport X Y Z [heading D] [upsidedown].
+bool ReadTeleport(const Words& w, Command& c, std::string& error) {
+  constexpr const char* kForm =
+      "expected teleport NAME [offset DX DY DZ] [heading D] [upsidedown] or teleport X Y Z [heading D] [upsidedown]";
+  if (w.size() < 2) return Fail(error, kForm);
+  Placement& p = c.placement;
+  std::size_t i = 1;
+  if (w.size() >= 4 && IsNumber(w[1]) && IsNumber(w[2]) && IsNumber(w[3])) {
+    if (!ReadVector(w, 1, p.point, error)) return false;
+    i = 4;
+  } else {
+    p.name = w[1].text;
+    i = 2;
+    if (i < w.size() && w[i].text == "offset" && !w[i].quoted) {
+      if (i + 3 >= w.size()) return Fail(error, kForm);
+      if (!ReadVector(w, i + 1, p.offset, error)) return false;
+      i += 4;
+    }
+  }
+  if (i + 1 < w.size() && w[i].text == "heading" && !w[i].quoted) {
+    auto n = ParseNumber(w[i + 1].text);
+    if (!n || *n < -360 || *n > 360) return Fail(error, Quote(w[i + 1].text) + " is not a heading (-360 to 360)");
+    p.heading = static_cast<float>(*n);
+    i += 2;
+  }
+  if (i < w.size() && w[i].text == "upsidedown" && !w[i].quoted) {
+    p.upsideDown = true;
+    ++i;
+  }
+  return i == w.size() || Fail(error, kForm);
+}
+
+bool ReadVelocity(const Words& w, Command& c, std::string& error) {
+  if (!Form(w, 4, "velocity NAME X Y Z", error)) return false;
+  c.name = w[1].text;
+  return ReadVector(w, 2, c.vector, error);
+}
+
+bool ReadScroll(const Words& w, Command& c, std::string& error) {
+  if (!Form(w, 2, "scroll NAME VALUE", error)) return false;
+  c.name = w[1].text;
+  return ReadFloat01(w[2], c.amount, error);
+}
+
+bool ReadTouches(const Words& w, Command& c, std::string& error) {
+  if (!Form(w, 1, "touches N", error)) return false;
+  auto n = ParseInt(w[1].text);
+  if (!n || *n < 0 || *n > 10) return Fail(error, Quote(w[1].text) + " is not a number of touches (0 to 10)");
+  c.value = *n;
   return true;
 }
 
@@ -186,7 +262,11 @@ const std::map<std::string, Entry>& Table() {
       {"press", {CommandKind::Press, ReadName}},
       {"letgo", {CommandKind::LetGo, ReadName}},
       {"swipe", {CommandKind::Swipe, ReadSwipe}},
-      {"teleport", {CommandKind::Teleport, ReadName}},
+      {"teleport", {CommandKind::Teleport, ReadTeleport}},
+      {"velocity", {CommandKind::Velocity, ReadVelocity}},
+      {"scroll", {CommandKind::Scroll, ReadScroll}},
+      {"touches", {CommandKind::Touches, ReadTouches}},
+      {"levels", {CommandKind::Levels, ReadName}},
       {"damage", {CommandKind::Damage, ReadDamage}},
       {"store", {CommandKind::StoreSet, ReadStoreSet}},
       {"ads", {CommandKind::Ads, ReadAds}},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ads_sdk/ad_types.hpp"
+#include "engine/script/script_actions.hpp"
 #include "engine/script/script_check.hpp"
 #include "engine/script/script_parser.hpp"
 #include "engine/services/input.hpp"
@@ -13,6 +14,7 @@
 namespace engine::script {
 
 enum class CommandKind {
+  Levels,  // the script's own level files: before anything else
   Scene,
   Wait,
   Frames,
@@ -30,6 +32,9 @@ enum class CommandKind {
   LetGo,
   Swipe,
   Teleport,
+  Velocity,
+  Scroll,   // a scroll bar moved to a value, as a drag moves it
+  Touches,  // fingers on the screen from the next frame on
   Damage,
   StoreSet,
   Ads,
@@ -46,9 +51,11 @@ struct Command {
   std::string name;    // scene, object or store key
   double seconds = 0;  // wait, hold; until: the time allowed (default 30)
   std::int64_t frames = 0;
-  int value = 0;     // store set
-  float amount = 0;  // damage, push
-  Check check;       // expect, until
+  int value = 0;            // store set
+  float amount = 0;         // damage, push, scroll
+  Check check;              // expect, until
+  Placement placement;      // teleport
+  Vector3 vector{0, 0, 0};  // velocity
   KeyCode key = KeyCode::Escape;
   DriveControl control = DriveControl::Throttle;
   SwipeDirection swipe = SwipeDirection::Left;

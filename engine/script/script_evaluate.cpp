@@ -56,14 +56,15 @@ T* Find(const std::string& name, const char* what, std::string& found) {
 }
 
 CheckResult TextCheck(const Check& c) {
-  const std::string expected = "text " + Quote(c.value) + " on " + Quote(c.name);
+  const bool unlike = c.kind == CheckKind::TextNot;
+  const std::string expected = (unlike ? "a text other than " : "text ") + Quote(c.value) + " on " + Quote(c.name);
   GameObject* o = FindNamed(c.name);
   if (!o) return Result(false, expected, NoObject(c.name));
   // A button's label usually sits on a child object.
   Text* text = o->GetComponent<Text>();
   if (!text) text = o->GetComponentInChildren<Text>(true);
   if (!text) return Result(false, expected, Quote(c.name) + " without a Text");
-  return Result(text->text == c.value, expected, Quote(text->text));
+  return Result((text->text == c.value) != unlike, expected, Quote(text->text));
 }
 
 CheckResult FillCheck(const Check& c) {
@@ -171,6 +172,18 @@ CheckResult UrlCheck(const Check& c, const Record& record) {
   return Result(seen, "URL " + Quote(*c.url) + " opened", urls.empty() ? kNoneSeen : Quote(urls.back()));
 }
 
+// One of the options holds; otherwise every option is named, with what the last one found.
+CheckResult AnyCheck(const Check& c, const Record& record) {
+  std::string expected, found;
+  for (const Check& option : c.options) {
+    CheckResult result = Evaluate(option, record);
+    if (result.ok) return result;
+    expected += (expected.empty() ? "" : " or ") + result.expected;
+    found = result.found;
+  }
+  return Result(false, expected, found);
+}
+
 }  // namespace
 
 CheckResult Evaluate(const Check& c, const Record& record) {
@@ -182,7 +195,13 @@ CheckResult Evaluate(const Check& c, const Record& record) {
     case CheckKind::Active:
     case CheckKind::Inactive:
     case CheckKind::Missing: return Presence(c);
-    case CheckKind::Text: return TextCheck(c);
+    case CheckKind::Text:
+    case CheckKind::TextNot: return TextCheck(c);
+    case CheckKind::Value: {
+      const ValueResult v = EvaluateValue(c.measure);
+      return Result(v.ok, v.expected, v.found);
+    }
+    case CheckKind::Any: return AnyCheck(c, record);
     case CheckKind::Fill: return FillCheck(c);
     case CheckKind::Interactable:
     case CheckKind::NotInteractable: return ButtonCheck(c);

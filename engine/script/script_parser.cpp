@@ -16,8 +16,9 @@ std::optional<std::string> ReadQuoted(const std::string& s, std::size_t& i) {
       ++i;
       return out;
     }
-    if (c == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == '\\')) {
-      out += s[++i];
+    if (c == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == '\\' || s[i + 1] == 'n')) {
+      ++i;
+      out += s[i] == 'n' ? '\n' : s[i];
       continue;
     }
     out += c;

@@ -11,6 +11,7 @@
 #include "engine/core/printable.hpp"
 #include "engine/core/time.hpp"
 #include "engine/script/script_actions.hpp"
+#include "engine/script/script_args.hpp"
 #include "engine/script/script_command.hpp"
 #include "engine/script/script_dump.hpp"
 #include "engine/script/script_record.hpp"
@@ -25,18 +26,23 @@ constexpr std::size_t kMaxScriptBytes = 4u << 20;  // thousands of times the lon
 
 class Runner {
  public:
-  Runner(std::string name, const RunnerOptions& options, std::ostream& out, std::ostream& err)
-      : name_(std::move(name)), options_(options), out_(out), err_(err) {}
+  Runner(std::string name, std::filesystem::path levels, const RunnerOptions& options, std::ostream& out,
+         std::ostream& err)
+      : name_(std::move(name)), levels_(std::move(levels)), options_(options), out_(out), err_(err) {}
 
   int Run(const std::vector<Command>& commands) {
     std::size_t first = 0;
-    StartProgram();
-    if (!commands.empty() && commands.front().kind == CommandKind::Scene) {
-      // A test that starts inside a level never builds the first scene.
+    if (!commands.empty() && commands.front().kind == CommandKind::Levels) {
       Trace(commands.front());
-      Outcome opened = LoadScene(commands.front().name);
-      if (opened.kind != Outcome::Done) return Finish(commands.front(), opened);
       first = 1;
+    }
+    StartProgram();
+    if (first < commands.size() && commands[first].kind == CommandKind::Scene) {
+      // A test that starts inside a level never builds the first scene.
+      Trace(commands[first]);
+      Outcome opened = LoadScene(commands[first].name);
+      if (opened.kind != Outcome::Done) return Finish(commands[first], opened);
+      ++first;
     } else {
       OpenFirstScene();
     }
@@ -55,7 +61,7 @@ class Runner {
 
  private:
   void StartProgram() {
-    engine_ = options_.startRun();
+    engine_ = options_.startRun(levels_);
     loop_.emplace(*engine_, options_.fps);
   }
 
@@ -151,7 +157,11 @@ class Runner {
         Input::QueueSwipe(c.swipe);
         loop_->Frame();
         return {};
-      case CommandKind::Teleport: return Teleport(c.name);
+      case CommandKind::Teleport: return Teleport(c.placement);
+      case CommandKind::Velocity: return SetVelocity(c.name, c.vector);
+      case CommandKind::Scroll: return Scroll(c.name, c.amount);
+      case CommandKind::Touches: Input::SetTouchCount(c.value); return {};
+      case CommandKind::Levels: return {};  // read before the run started
       case CommandKind::Damage: return Damage(c.name, c.amount);
       case CommandKind::StoreSet: SettingsStore::SetInt(c.name, c.value); return {};
       case CommandKind::Ads: return SetAdFill(c.network, c.fill);
@@ -164,6 +174,7 @@ class Runner {
   }
 
   std::string name_;
+  std::filesystem::path levels_;
   const RunnerOptions& options_;
   std::ostream& out_;
   std::ostream& err_;
@@ -172,6 +183,27 @@ class Runner {
   Record record_;
   int passed_ = 0;
 };
+
+// A script's `levels DIR`, relative to its folder; the line must come before every other command.
+bool ReadLevels(const std::string& name, const std::filesystem::path& base, const std::vector<Command>& commands,
+                std::filesystem::path& levels, std::ostream& err) {
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const Command& c = commands[i];
+    if (c.kind != CommandKind::Levels) continue;
+    if (i > 0) {
+      err << name << ":" << c.line << ": levels DIR must come before every other command" << std::endl;
+      return false;
+    }
+    levels = base / c.name;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(levels, ec)) {
+      err << name << ":" << c.line << ": no folder " << Quote(levels.string())
+          << " (a levels folder is relative to the script's own)" << std::endl;
+      return false;
+    }
+  }
+  return true;
+}
 
 // Reads every line into commands; the first bad line is reported and nothing runs.
 std::optional<std::vector<Command>> Compile(const std::string& name, const std::string& text, std::ostream& err) {
@@ -193,19 +225,26 @@ std::optional<std::vector<Command>> Compile(const std::string& name, const std::
   return commands;
 }
 
-}  // namespace
-
-int RunScript(const std::string& name, const std::string& text, const RunnerOptions& options, std::ostream& out,
-              std::ostream& err) {
+int RunScriptIn(const std::string& name, const std::filesystem::path& base, const std::string& text,
+                const RunnerOptions& options, std::ostream& out, std::ostream& err) {
   auto commands = Compile(name, text, err);
   if (!commands) return kScriptError;
+  std::filesystem::path levels;
+  if (!ReadLevels(name, base, *commands, levels, err)) return kScriptError;
   try {
-    Runner runner(name, options, out, err);
+    Runner runner(name, levels, options, out, err);
     return runner.Run(*commands);
   } catch (const std::exception& e) {
     err << name << ": the run stopped: " << EscapeControls(e.what()) << std::endl;
     return kScriptError;
   }
+}
+
+}  // namespace
+
+int RunScript(const std::string& name, const std::string& text, const RunnerOptions& options, std::ostream& out,
+              std::ostream& err) {
+  return RunScriptIn(name, {}, text, options, out, err);
 }
 
 int RunScriptFile(const std::filesystem::path& file, const RunnerOptions& options, std::ostream& out,
@@ -216,7 +255,7 @@ int RunScriptFile(const std::filesystem::path& file, const RunnerOptions& option
     err << "missiondrive: cannot read script " << EscapeControls(file.string()) << ": " << error << std::endl;
     return kScriptError;
   }
-  return RunScript(EscapeControls(file.string()), *text, options, out, err);
+  return RunScriptIn(EscapeControls(file.string()), file.parent_path(), *text, options, out, err);
 }
 
 }  // namespace engine::script

@@ -13,6 +13,7 @@
 #include "engine/services/settings_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/hold_button.hpp"
+#include "engine/ui/scrollbar.hpp"
 
 namespace engine::script {
 namespace {
@@ -50,12 +51,14 @@ SessionRecorder::SessionRecorder(Engine& engine, SessionRecording& recording) : 
                     "replay's data directory (without --fresh-data) to replay it as it was.");
   Button::SetClickObserver([this](const Button& button) { Clicked(button); });
   HoldButton::SetPressObserver([this](const HoldButton& hold, bool pressed) { Pressed(hold, pressed); });
+  Scrollbar::SetValueObserver([this](const Scrollbar& bar) { Scrolled(bar); });
   Input::AddSwipeListener(nullptr, [this](SwipeDirection direction) { swipes_.push_back(direction); });
 }
 
 SessionRecorder::~SessionRecorder() {
   Button::SetClickObserver(nullptr);
   HoldButton::SetPressObserver(nullptr);
+  Scrollbar::SetValueObserver(nullptr);
 }
 
 SessionRecorder& SessionRecorder::Install(Engine& engine, SessionRecording& recording) {
@@ -92,6 +95,12 @@ void SessionRecorder::Pressed(const HoldButton& hold, bool pressed) {
   recording_.Command((pressed ? "press " : "letgo ") + SessionRecording::Word(hold.gameObject().name));
 }
 
+void SessionRecorder::Scrolled(const Scrollbar& bar) {
+  // Inside a frame the game moved it (a list gliding to its slot): the replay does the same.
+  if (inFrame_ || !Engine::HasCurrent() || &Engine::Current() != &engine_) return;
+  recording_.Scroll(bar.gameObject().name, bar.value);
+}
+
 void SessionRecorder::BeforeUpdate() {
   // An ad that was on screen at the end of the last frame and is gone now was closed by its
   // control (one that runs out ends inside a frame).
@@ -124,6 +133,8 @@ void SessionRecorder::RecordInput() {
     const float amount = Input::IsDriveAnalog(control) ? Input::GetDriveAmount(control) : 0.0f;
     if (amount != amounts_[i]) recording_.Push(control, amounts_[i] = amount);
   }
+  // A list reads the fingers on the screen to know a drag is under way.
+  if (Input::touchCount() != touches_) recording_.Touches(touches_ = Input::touchCount());
   for (SwipeDirection direction : swipes_) recording_.Swipe(direction);
   swipes_.clear();
 }

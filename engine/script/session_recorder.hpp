@@ -5,7 +5,8 @@
 // so the window and the headless harness are recorded alike: keys going down and up, the drive
 // controls held and their analog amounts, swipes. Beside them: the clicks that reach a control
 // and the on-screen controls held down and let go between frames (from the pointer or the harness; a click made inside
-// a frame is the game's own answer to a key, such as the focus frame's Return, and replays from that key), a
+// a frame is the game's own answer to a key, such as the focus frame's Return, and replays from that key), the scroll
+// bars dragged between frames (a list's drag moves its bar) with the number of fingers on the screen, a
 // full-screen ad closed by its control, the scenes loaded, and whether the game asked to quit. The game adds the checks
 // of its outcomes through Expect.
 #include <array>
@@ -20,6 +21,7 @@ namespace engine {
 class Button;
 class Engine;
 class HoldButton;
+class Scrollbar;
 }  // namespace engine
 
 namespace engine::script {
@@ -51,6 +53,7 @@ class SessionRecorder : public EngineSystem {
  private:
   void Clicked(const Button& button);
   void Pressed(const HoldButton& hold, bool pressed);
+  void Scrolled(const Scrollbar& bar);
   void RecordInput();
 
   Engine& engine_;
@@ -60,6 +63,7 @@ class SessionRecorder : public EngineSystem {
   bool sceneLoaded_ = false;
   std::array<bool, kDriveControlCount> held_{};
   std::array<float, kDriveControlCount> amounts_{};
+  int touches_ = 0;
   std::vector<SwipeDirection> swipes_;  // delivered in this frame's sampling
 };
 

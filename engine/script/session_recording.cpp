@@ -40,10 +40,14 @@ SessionRecording::SessionRecording(int fps, std::string replay)
 std::string SessionRecording::Word(const std::string& text) {
   bool bare = !text.empty();
   for (char c : text)
-    if (c == ' ' || c == '\t' || c == '#' || c == '"' || c == '\\') bare = false;
+    if (c == ' ' || c == '\t' || c == '#' || c == '"' || c == '\\' || c == '\n') bare = false;
   if (bare) return text;
   std::string out = "\"";
   for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";  // a text of two lines stays on the script's one line
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }
@@ -71,6 +75,10 @@ void SessionRecording::Hold(DriveControl control, bool held) {
 void SessionRecording::Push(DriveControl control, float amount) {
   Command(std::string("push ") + DriveControlName(control) + " " + Amount(amount));
 }
+void SessionRecording::Scroll(const std::string& name, float value) {
+  Command("scroll " + Word(name) + " " + Amount(value));
+}
+void SessionRecording::Touches(int count) { Command("touches " + std::to_string(count)); }
 void SessionRecording::Swipe(SwipeDirection direction) { Add(Kind::Swipe, {}, static_cast<int>(direction)); }
 void SessionRecording::Expect(std::string check, std::string comment) {
   if (!comment.empty()) check += "  # " + comment;
@@ -85,6 +93,7 @@ std::string SessionRecording::Script() const {
                     replay_ + "\n";
   for (const std::string& note : notes_) out += "# " + note + "\n";
   out += "\n";
+  if (!levels_.empty()) out += "levels " + Word(levels_) + "\n";
   std::int64_t written = 0;  // frames the replay has run at this point of the script
   auto advanceTo = [&](std::int64_t at) {
     if (at <= written) return;

@@ -38,10 +38,14 @@ class SessionRecording {
   void Hold(DriveControl control, bool held);
   void Push(DriveControl control, float amount);  // an analog amount, 0 for none
   void Swipe(SwipeDirection direction);
+  void Scroll(const std::string& name, float value);  // a scroll bar dragged to `value`
+  void Touches(int count);                            // fingers (or the mouse button) on the screen
   // A check (as an `expect` line writes it) that holds after the frames run so far.
   void Expect(std::string check, std::string comment = "");
   // A comment line for the heading, about the session as a whole.
   void Note(std::string line);
+  // The session ran with a scenario's own levels folder: the script names it first (`levels DIR`).
+  void UseLevels(std::string dir) { levels_ = std::move(dir); }
 
   // The script of the session so far.
   std::string Script() const;
@@ -68,6 +72,7 @@ class SessionRecording {
   int runs_ = 0;
   std::vector<Event> events_;
   std::vector<std::string> notes_;
+  std::string levels_;
 };
 
 }  // namespace engine::script

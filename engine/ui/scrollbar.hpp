@@ -37,6 +37,9 @@ class Scrollbar : public Component {
   ValueChangedEvent onValueChanged;
 
   void SetValue(float newValue);
+
+  // Told of every change made through SetValue (the session recorder); nullptr to stop.
+  static void SetValueObserver(std::function<void(const Scrollbar&)> observer);
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/script/session_recorder.hpp"
 #include "engine/script/session_recording.hpp"
+#include "engine/services/settings_store.hpp"
 #include "engine/ui/text.hpp"
 #include "game/level/ui_controller.hpp"
 #include "game/state/progress.hpp"
@@ -17,8 +18,11 @@ namespace {
 using engine::script::SessionRecorder;
 using engine::script::SessionRecording;
 
+// What the store holds, not what the game reads from it: a fresh store has no balance yet.
 void ExpectCoins(SessionRecorder& recorder, const std::string& comment) {
-  recorder.Expect(std::string("store ") + keys::GetCoins.name + " " + std::to_string(progress::Coins()), comment);
+  const std::string key = keys::GetCoins.name;
+  const std::string value = engine::SettingsStore::HasKey(key) ? std::to_string(progress::Coins()) : "missing";
+  recorder.Expect("store " + key + " " + value, comment);
 }
 
 bool Up(const engine::Handle<engine::GameObject>& panel) { return panel && panel->activeInHierarchy(); }

@@ -7,11 +7,11 @@
 
 namespace game {
 
-void RegisterScenes(engine::Engine& engine, const std::filesystem::path& levelsDir) {
+void RegisterScenes(engine::Engine& engine, const std::vector<std::filesystem::path>& levelsDirs) {
   // The ad start scene stays reachable by name; the menu scene opens the game at build index 0.
   engine.RegisterScene(kStartSceneName, BuildStartScene, 90);
   RegisterMenuScene(engine);
-  level_file::RegisterLevels(engine, level_file::LoadLevels(levelsDir));
+  level_file::RegisterLevels(engine, level_file::LoadLevels(levelsDirs));
 }
 
 }  // namespace game

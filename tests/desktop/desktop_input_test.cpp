@@ -4,6 +4,8 @@
 
 #include "engine/backends/desktop/ad_overlay.hpp"
 #include "engine/backends/desktop/desktop_input.hpp"
+#include "engine/script/session_recorder.hpp"
+#include "engine/script/session_recording.hpp"
 #include "engine/services/key_bindings.hpp"
 #include "engine/ui/hold_button.hpp"
 #include "engine/ui/scroll_rect.hpp"
@@ -388,6 +390,41 @@ TEST_F(DesktopInputRun, DraggingAcrossAScrollAreaSlidesItsContentWithTheFinger) 
   input.PointerUp(DesktopInput::kMouse, PixelOf({500, 360}));
   EXPECT_NEAR(bar->value, 0.25f, 1e-3) << "200 of 800 units towards the end";
   EXPECT_EQ(drags, 2);
+}
+
+// A recorded session keeps what the pointer's drags did to the bars, and the finger on the screen
+// while it dragged: a replay moves the same bars to the same values between the same frames.
+TEST_F(DesktopInputRun, DragsOfAScrollbarAndAScrollAreaAreRecordedAsTheirBarsMoves) {
+  script::SessionRecording recording(60, "replay");
+  script::SessionRecorder::Install(engine(), recording);
+  GameObject* canvas = MakeCanvas("Canvas");
+  MakePanel("Bar", canvas, {640, 100}, {1000, 40}, Color::grey)->gameObject().AddComponent<Scrollbar>()->size = 0.2f;
+  GameObject* view = MakeElement("View", canvas, {640, 360}, {400, 200});
+  auto* area = view->AddComponent<ScrollRect>();
+  auto* strip = MakePanel("Levels", view, {0, 100}, {1200, 200}, Color::grey)->GetComponent<RectTransform>();
+  strip->pivot = {0, 0.5f};
+  area->content = strip;
+  area->horizontalScrollbar =
+      MakePanel("ListBar", canvas, {640, 200}, {400, 30}, Color::grey)->gameObject().AddComponent<Scrollbar>();
+  Frame();
+  input.PointerDown(DesktopInput::kMouse, PixelOf({240, 100}));  // the handle's centre at 0: no change
+  Frame();
+  input.PointerMove(DesktopInput::kMouse, PixelOf({640, 100}));
+  Frame(2);
+  input.PointerUp(DesktopInput::kMouse, PixelOf({640, 100}));
+  Frame();
+  input.PointerDown(DesktopInput::kMouse, PixelOf({700, 360}));
+  input.PointerMove(DesktopInput::kMouse, PixelOf({500, 360}));
+  Frame();
+  input.PointerUp(DesktopInput::kMouse, PixelOf({500, 360}));
+  Frame();
+  const std::string script = recording.Script();
+  EndRun();  // before the recording goes
+  const std::string body = script.substr(script.find("\n\n") + 2);
+  EXPECT_EQ(body,
+            "frames 1\ntouches 1\nframes 1\nscroll Bar 0.5\nframes 2\ntouches 0\nframes 1\nscroll ListBar 0.25\n"
+            "touches 1\nframes 1\ntouches 0\nswipe left\n")
+      << script;
 }
 
 TEST_F(DesktopInputRun, WhileAnAdCoversTheGameOnlyItsCloseControlIsReached) {

@@ -187,6 +187,61 @@ mark
 expect nolog "Countdown started"
 )",
      4},
+    {"value compares what is measured with a number",
+     R"(scene Demo
+expect value distance PlayerCar Garage > 11.18
+expect value distance PlayerCar Garage < 11.19
+expect value distance PlayerCar Garage == 11.18 +- 0.01
+expect value distance Garage 10 0 5 == 0
+expect value distance Garage 10 0 5 <= 0
+expect value distance Garage 10 0 6 >= 1
+expect value yaw Garage == 90
+expect value yaw Garage != 89            # beyond the default tolerance of 0.001
+expect value pitch Garage == 0
+expect value roll Garage == 0
+expect value count PlayerCar == 1
+expect value count ResumeGame == 0       # inactive objects are not counted
+expect value count tag Player == 1
+expect value fill CountdownBar == 1
+expect value layer PlayerCar == 0
+expect value layer PlayerCar == Default  # by the layer's name
+expect value layer PlayerCar != UI
+expect value offsetx Ground == 0
+expect value offsety Ground == 0
+click StartCountdown
+expect value number CountdownText == 3
+until value number CountdownText < 2 within 2.1
+)",
+     21},
+    {"a text that is not, and one of several checks",
+     R"(scene Demo
+expect text CountdownText != "Go!"
+expect text CountdownText != ""
+expect any text CountdownText "3" | text CountdownText "Ready"
+expect any log "Never" | log "Demo scene built" | nolog "Demo scene built"
+expect any value count tag Player == 2 | value count tag Player == 1
+click StartCountdown
+until any text CountdownText "2" | text CountdownText "Go!" within 1.1
+expect text CountdownText "2"
+)",
+     7},
+    {"teleport to a point, an offset from an object, a heading, upside down",
+     R"(scene Demo
+teleport Garage offset 0 0 -14.9
+expect value distance PlayerCar Garage == 14.9
+expect value distance PlayerCar 10 0 -9.9 == 0
+expect value yaw PlayerCar == 90          # the object's own turn
+teleport 3 0 4 heading -45
+expect value distance PlayerCar 0 0 0 == 5
+expect value yaw PlayerCar == -45
+teleport 3 0 4                            # a point keeps the turn the vehicle had
+expect value yaw PlayerCar == -45
+teleport Garage heading 180 upsidedown
+expect value distance PlayerCar Garage == 0
+expect value roll PlayerCar == 180 +- 0.01
+expect value yaw PlayerCar == 180 +- 0.01
+)",
+     9},
     {"quoting, comments and blank lines",
      "# a comment line\n"
      "\n"

@@ -60,14 +60,11 @@ TEST_F(ScriptHarness, DumpShowsTheWholeState) {
 }
 
 TEST_F(ScriptHarness, TeleportPutsThePlayerOnTheObject) {
-  const RunResult r = Run("scene Demo\nteleport Garage\ndump\n");
-  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-  const json state = Dumped(r);
-  const json* car = FindObject(state["objects"], "PlayerCar");
-  ASSERT_NE(car, nullptr);
-  EXPECT_NEAR((*car)["position"][0].get<double>(), 10, 1e-4);
-  EXPECT_NEAR((*car)["position"][2].get<double>(), 5, 1e-4);
-  EXPECT_NEAR((*car)["rotation"][1].get<double>(), 90, 1e-3);
+  const RunResult r =
+      Run("scene Demo\nteleport Garage\nexpect value distance PlayerCar 10 0 5 == 0 +- 0.0001\n"
+          "expect value yaw PlayerCar == 90\n");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(r.lastLine(), "2 passed, 0 failed");
 }
 
 TEST_F(ScriptHarness, TheFirstSceneOpensUnlessTheScriptStartsWithAScene) {

@@ -16,7 +16,7 @@ class ScriptHooksRun : public testing_support::FreshRun {
   int Run(const std::string& text, std::function<std::unique_ptr<engine::Engine>()> start) {
     EndRun();
     engine::script::RunnerOptions options;
-    options.startRun = std::move(start);
+    options.startRun = [start = std::move(start)](const std::filesystem::path&) { return start(); };
     out.str("");
     err.str("");
     return engine::script::RunScript("hooks.scn", text, options, out, err);

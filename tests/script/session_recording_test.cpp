@@ -24,9 +24,9 @@ std::string Body(const std::string& script) { return script.substr(script.find("
 
 bool Has(const std::string& text, const std::string& line) { return text.find(line) != std::string::npos; }
 
-// From a fresh install into level 1, driven with overlapping holds, a stick's amount, a held key,
-// taps, swipes, an on-screen control held down, and the pause (whose advertisement stops the frames' input), until the
-// clock runs out; then back to the menu.
+// From a fresh install into level 1 (after a drag of the level list's scroll bar), driven with
+// overlapping holds, a stick's amount, a held key, taps, swipes, an on-screen control held down, and the pause (whose
+// advertisement stops the frames' input), until the clock runs out; then back to the menu.
 constexpr const char* kSession = R"(frames 1
 click Yes
 wait 5.1
@@ -44,6 +44,13 @@ keyup d
 wait 0.5
 click StartLevel_button
 wait 5.1
+touches 1
+scroll HorizontalScrollBar 0.5
+frames 3
+scroll HorizontalScrollBar 0.25
+frames 2
+touches 0
+wait 1
 click LoadLevel1
 until scene 1 within 8
 frames 2
@@ -102,7 +109,9 @@ TEST_F(SessionRecording, AReplayReachesTheSameEndAndRecordsTheSameScript) {
   for (const char* line :
        {"expect scene MainMenu", "expect scene 1", "expect active LevelFailedP",
         "expect text LevelFailedReason \"TIME IS UP\"", "expect store GetCoins 1050", "release left  # held 0.33 s",
-        "push right 0.35\n", "press RotateAngelCarUp\n", "letgo RotateAngelCarUp\n"})
+        "push right 0.35\n", "press RotateAngelCarUp\n", "letgo RotateAngelCarUp\n",
+        // The drag comes before the frame that first samples the finger on the screen.
+        "scroll HorizontalScrollBar 0.5\ntouches 1\nframes 3\nscroll HorizontalScrollBar 0.25\nframes 2\ntouches 0\n"})
     EXPECT_TRUE(Has(recorded, line)) << line << "\n" << recorded;
 
   const RunResult replayed = Play(recording, dir_ / "replayed", dir_ / "again.scn");
@@ -131,6 +140,32 @@ TEST_F(SessionRecording, WhatNoPlayerDidIsNotRecordedAndTheReplayFailsAtTheOutco
   const RunResult replayed = Play(recording, dir_ / "replayed");
   EXPECT_EQ(replayed.exitCode, 1);
   EXPECT_TRUE(Has(replayed.out, "expected \"LevelCompleteP\" active, found it inactive")) << replayed.out;
+}
+
+// A fresh store holds no balance: the game reads 0, the recording says missing, and the replay on
+// a fresh data directory finds it so.
+TEST_F(SessionRecording, ABalanceTheStoreLacksIsRecordedAsMissing) {
+  const fs::path recording = dir_ / "recording.scn";
+  ASSERT_EQ(Play(Write("session.scn", "scene 1\nframes 3\n"), dir_ / "played", recording).exitCode, 0);
+  const std::string recorded = Slurp(recording);
+  EXPECT_TRUE(Has(recorded, "expect store GetCoins missing  # the balance at the end\n")) << recorded;
+  const RunResult replayed = Play(recording, dir_ / "replayed");
+  EXPECT_EQ(replayed.exitCode, 0) << replayed.out << replayed.err;
+}
+
+// A session on a script's own levels names their folder first, so that its replay finds them.
+TEST_F(SessionRecording, ASessionOnAScriptsOwnLevelsReplaysOnThem) {
+  const fs::path levels = fs::path(MD_SOURCE_DIR) / "tests/scenarios/fixture_levels";
+  const fs::path recording = dir_ / "recording.scn";
+  ASSERT_EQ(
+      Play(Write("session.scn", "levels " + levels.string() + "\nscene Hazards\nframes 2\nclick HintOk\nwait 1\n"),
+           dir_ / "played", recording)
+          .exitCode,
+      0);
+  const std::string recorded = Slurp(recording);
+  EXPECT_TRUE(Has(recorded, "\n\nlevels " + levels.lexically_normal().string() + "\nscene Hazards\n")) << recorded;
+  const RunResult replayed = Play(recording, dir_ / "replayed");
+  EXPECT_EQ(replayed.exitCode, 0) << replayed.out << replayed.err;
 }
 
 TEST_F(SessionRecording, AStoreOfEarlierPlayIsSetBeforeTheSessionStarts) {

@@ -41,9 +41,9 @@ int SaveScreenshot(DesktopFrontend& frontend, const DesktopOptions& options, std
   return 0;
 }
 
-int Play(DesktopFrontend& frontend, const DesktopOptions& options,
-         const std::function<std::unique_ptr<Engine>()>& startRun, std::ostream& out, std::ostream& err) {
-  std::unique_ptr<Engine> engine = startRun();
+int Play(DesktopFrontend& frontend, const DesktopOptions& options, const script::StartRun& startRun, std::ostream& out,
+         std::ostream& err) {
+  std::unique_ptr<Engine> engine = startRun({});
   if (const std::string first = engine->SceneNameAt(0); !first.empty()) engine->LoadSceneNow(first);
   const double started = Seconds();
   double last = started;
@@ -71,14 +71,14 @@ int Play(DesktopFrontend& frontend, const DesktopOptions& options,
   return code;
 }
 
-int Replay(DesktopFrontend& frontend, const DesktopOptions& options,
-           const std::function<std::unique_ptr<Engine>()>& startRun, std::ostream& out, std::ostream& err) {
+int Replay(DesktopFrontend& frontend, const DesktopOptions& options, const script::StartRun& startRun,
+           std::ostream& out, std::ostream& err) {
   WindowPresenter::Shared shared;
   script::RunnerOptions runner;
   runner.fps = options.fps;
   runner.verbose = options.verbose;
-  runner.startRun = [&] {
-    std::unique_ptr<Engine> engine = startRun();
+  runner.startRun = [&](const std::filesystem::path& levels) {
+    std::unique_ptr<Engine> engine = startRun(levels);
     engine->AddSystem<WindowPresenter>(*engine, frontend, options, shared);
     return engine;
   };
@@ -98,18 +98,20 @@ int Replay(DesktopFrontend& frontend, const DesktopOptions& options,
 
 }  // namespace
 
-int RunWindow(const DesktopOptions& options, const std::function<std::unique_ptr<Engine>()>& startRun,
-              std::ostream& out, std::ostream& err) {
+int RunWindow(const DesktopOptions& options, const script::StartRun& startRun, std::ostream& out, std::ostream& err) {
   std::string error;
-  auto frontend = DesktopFrontend::Open(options, error);
+  DesktopOptions opened = options;
+  // A scenario runs on its own clock to its end: another window over it must not pause it.
+  if (!options.script.empty()) opened.suspendOnFocusLoss = false;
+  auto frontend = DesktopFrontend::Open(opened, error);
   if (!frontend) {
     err << "missiondrive: cannot open the game window (" << error
         << "); without a display, run with --headless --script FILE" << std::endl;
     return 1;
   }
   InstallUrlOpener();
-  const int code = options.script.empty() ? Play(*frontend, options, startRun, out, err)
-                                          : Replay(*frontend, options, startRun, out, err);
+  const int code = options.script.empty() ? Play(*frontend, opened, startRun, out, err)
+                                          : Replay(*frontend, opened, startRun, out, err);
   Application::SetUrlOpener(nullptr);
   return code;
 }

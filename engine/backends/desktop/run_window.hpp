@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/backends/desktop/desktop_options.hpp"
+#include "engine/script/script_runner.hpp"
 
 namespace engine {
 class Engine;
@@ -21,7 +22,7 @@ class Engine;
 
 namespace engine::desktop {
 
-int RunWindow(const DesktopOptions& options, const std::function<std::unique_ptr<Engine>()>& startRun,
-              std::ostream& out, std::ostream& err);
+// `startRun` is given a scenario's own levels folder (empty when playing, or when it has none).
+int RunWindow(const DesktopOptions& options, const script::StartRun& startRun, std::ostream& out, std::ostream& err);
 
 }  // namespace engine::desktop

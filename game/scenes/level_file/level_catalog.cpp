@@ -45,11 +45,12 @@ void AddFolder(const fs::path& dir, std::map<std::string, std::string>& texts, L
 
 }  // namespace
 
-LevelCatalog LoadLevels(const fs::path& dir) {
+LevelCatalog LoadLevels(const std::vector<fs::path>& dirs) {
   LevelCatalog catalog;
   std::map<std::string, std::string> texts;
   for (const auto& level : EmbeddedLevels()) texts[std::string(level.file)] = std::string(level.text);
-  if (!dir.empty()) AddFolder(dir, texts, catalog);
+  for (const fs::path& dir : dirs)
+    if (!dir.empty()) AddFolder(dir, texts, catalog);
   for (const auto& [file, text] : texts) {
     ++catalog.filesRead;
     ReadOutcome outcome = ReadLevel(file, text);

@@ -22,9 +22,10 @@ struct LevelCatalog {
   int filesRead = 0;
 };
 
-// `dir` empty: the built-in files alone. Files above 1 MB, unreadable files and names that cannot
-// be a level's are refused like a bad file.
-LevelCatalog LoadLevels(const std::filesystem::path& dir);
+// The built-in files, with those of each folder of `dirs` over them in order (empty paths are
+// skipped). Files above 1 MB, unreadable files and names that cannot be a level's are refused like
+// a bad file.
+LevelCatalog LoadLevels(const std::vector<std::filesystem::path>& dirs);
 
 // Registers a scene for every level of the catalog (a numbered level at its number's build
 // index); a level whose scene name is taken already is refused. Each refusal is logged as a
