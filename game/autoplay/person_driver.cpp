@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 namespace game::autoplay {
 
@@ -10,15 +11,17 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kCruise = 90;         // km/h on a straight with the arrow ahead
-constexpr float kBend = 55;           // km/h with the arrow half round
-constexpr float kTurn = 25;           // km/h turning round
-constexpr float kNearGoal = 25;       // metres from the goal where it slows to arrive
-constexpr float kLookAhead = 16;      // metres in front of the camera where the road is looked at
-constexpr float kRoadSide = 3.5f;     // metres either side of the middle of the view
-constexpr float kStopped = 3;         // km/h under which a driving car has stopped
-constexpr float kStoppedTime = 1.5f;  // seconds stopped while driving: stuck
-constexpr float kReverseTime = 1.2f;  // seconds backing out
+constexpr float kCruise = 90;                      // km/h on a straight with the arrow ahead
+constexpr float kBend = 55;                        // km/h with the arrow half round
+constexpr float kTurn = 25;                        // km/h turning round
+constexpr float kNearGoal = 25;                    // metres from the goal where it slows to arrive
+constexpr float kRoadLook = 24;                    // metres from the camera where the road ahead is looked at
+constexpr float kRoadFan = 60, kRoadFanStep = 10;  // degrees either side of the view, and between looks
+constexpr float kFullSteerWay = 30;                // degrees off the way that hold the key all the time
+constexpr float kLeaveRoad = 45;                   // metres from the goal where the road no longer matters
+constexpr float kStopped = 3;                      // km/h under which a driving car has stopped
+constexpr float kStoppedTime = 1.5f;               // seconds stopped while driving: stuck
+constexpr float kReverseTime = 1.2f;               // seconds backing out
 
 bool Says(const std::string& text, const char* word) {
   std::string lower = text;
@@ -98,6 +101,18 @@ bool PersonDriver::Unstick(const PlayerView& view, float dt, Intent& intent) {
   return true;
 }
 
+std::optional<float> PersonDriver::RoadWay(float bearing) const {
+  // The ways across the view where the ground a little ahead is road; the one nearest the arrow.
+  if (!eyes_.road) return std::nullopt;
+  std::optional<float> best;
+  for (float a = -kRoadFan; a <= kRoadFan; a += kRoadFanStep) {
+    const float r = glm::radians(a);
+    if (!eyes_.road(kRoadLook * std::cos(r), kRoadLook * std::sin(r))) continue;
+    if (!best || std::abs(a - bearing) < std::abs(*best - bearing)) best = a;
+  }
+  return best;
+}
+
 Intent PersonDriver::FollowArrow(const PlayerView& view) {
   Intent intent;
   if (!view.goalShown) {
@@ -105,22 +120,19 @@ Intent PersonDriver::FollowArrow(const PlayerView& view) {
     return intent;
   }
   const float bearing = view.goalBearing, off = std::abs(bearing);
-  float want = kCruise;
-  if (off < 1) {
-    // The arrow straight ahead: keep to the road in front, if the car is on one.
-    const bool left = eyes_.road && eyes_.road(kLookAhead, -kRoadSide);
-    const bool right = eyes_.road && eyes_.road(kLookAhead, kRoadSide);
-    if (left != right) intent.steer = left ? -0.25f : 0.25f;
-  } else {
-    // Close to the point the turn is due now: the key held.
-    const float hard = view.goalDistance < 35 ? 2.0f : 1.0f;
-    intent.steer = Coarse(std::clamp(hard * bearing / 90, -1.0f, 1.0f));
-    want = off <= 45 ? kBend : kTurn;
-  }
-  if (view.goalWord != "NEXT" && view.goalDistance < kNearGoal) want = std::min(want, 40.0f);
+  const bool arriving = view.goalWord != "NEXT" && view.goalDistance < kLeaveRoad;
+  // The road where it goes the arrow's way; the arrow itself when it points round, when the goal
+  // is close beside the road, or with no road in sight.
+  const auto road = off <= 45 && !arriving ? RoadWay(bearing) : std::nullopt;
+  const float way = road ? *road : bearing;
+  intent.steer = Coarse(std::clamp(way / kFullSteerWay, -1.0f, 1.0f));
+  float want = off <= 45 ? kCruise - std::abs(way) * 1.2f : kTurn;
+  if (!road && off > 1 && off <= 45) want = std::min(want, kBend);
+  if (arriving && view.goalDistance < kNearGoal) want = std::min(want, 40.0f);
   // A wall ahead closer than the car can stop from its speed: slow down.
   const float v = view.speed / 3.6f;
   if (eyes_.clear && eyes_.clear(0, 30) < 5 + v * v / 30) want = std::min(want, kTurn);
+  want = std::max(want, kTurn);
   intent.throttle = view.speed < want;
   intent.brake = view.speed > want + 12;
   return intent;

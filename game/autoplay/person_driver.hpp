@@ -6,6 +6,7 @@
 // and steer by tapping a key as often as the intent asks (the car's steering ramp does the rest).
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "game/autoplay/bot_random.hpp"
 #include "game/autoplay/drive_keys.hpp"
@@ -41,6 +42,8 @@ class PersonDriver {
  private:
   Intent Decide(const PlayerView& view, float dt);
   Intent FollowArrow(const PlayerView& view);
+  // Degrees right of the view to the road ahead nearest `bearing`; none in sight: nullopt.
+  std::optional<float> RoadWay(float bearing) const;
   Intent Hunt(const PlayerView& view, float dt);
   // Backing out of what the car has run into, once it stopped while driving.
   bool Unstick(const PlayerView& view, float dt, Intent& intent);
