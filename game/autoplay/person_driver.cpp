@@ -22,6 +22,12 @@ constexpr float kLeaveRoad = 45;                   // metres from the goal where
 constexpr float kStopped = 3;                      // km/h under which a driving car has stopped
 constexpr float kStoppedTime = 1.5f;               // seconds stopped while driving: stuck
 constexpr float kReverseTime = 1.2f;               // seconds backing out
+constexpr float kAligned = 20;                     // degrees off an enemy from which the turn becomes a charge
+constexpr float kChargeSteer = 25;                 // degrees off it that hold the key through a charge
+constexpr float kChargeSpeed = 105;                // km/h of a charge: fast enough to hurt, slow enough to steer
+constexpr float kStrikeRange = 7;                  // metres on the radar at which a charge has struck or passed
+constexpr float kRunUp = 55;                       // metres of room wanted before the next charge
+constexpr float kRunOffTime = 5;                   // seconds at most of running off
 
 bool Says(const std::string& text, const char* word) {
   std::string lower = text;
@@ -38,13 +44,7 @@ float Coarse(float steer) {
 
 }  // namespace
 
-PersonDriver::PersonDriver(Eyes eyes, BotRandom& random) : eyes_(std::move(eyes)), random_(random) {
-  hunter_ = HuntDriver([this](const Vector3&, const Vector3& direction, float range) {
-    // The hunter thinks on the radar's face, the car at its centre; the eyes see from the camera.
-    const float degrees = glm::degrees(std::atan2(direction.x, direction.z)) - noseDegrees_;
-    return eyes_.clear ? eyes_.clear(std::remainder(degrees, 360.0f), range) : range;
-  });
-}
+PersonDriver::PersonDriver(Eyes eyes, BotRandom& random) : eyes_(std::move(eyes)), random_(random) {}
 
 Controls PersonDriver::Drive(const PlayerView& view, float dt) {
   now_ += dt;
@@ -95,7 +95,7 @@ bool PersonDriver::Unstick(const PlayerView& view, float dt, Intent& intent) {
   reverseFor_ = kReverseTime;
   // Back out with the nose swinging towards the way to go.
   reverseSteer_ = view.goalBearing > 0 ? -1.0f : 1.0f;
-  hunter_.Regroup();
+  huntPhase_ = HuntPhase::Turn;
   intent.brake = true;
   intent.steer = reverseSteer_;
   return true;
@@ -139,29 +139,66 @@ Intent PersonDriver::FollowArrow(const PlayerView& view) {
 }
 
 Intent PersonDriver::Hunt(const PlayerView& view, float dt) {
-  // On the radar's face: the car at the centre, the enemies at their blips.
-  noseDegrees_ = glm::degrees(std::atan2(view.noseOnRadar.x, view.noseOnRadar.y));
-  CarView car{{0, 0, 0}, {view.noseOnRadar.x, 0, view.noseOnRadar.y}, view.speed, view.speed};
-  std::vector<EnemyView> enemies;
+  // The enemy nearest on the radar (the goal arrow's, without an enemy radar): its bearing from
+  // the nose and its distance, as the radar draws it.
+  const float nose = std::atan2(view.noseOnRadar.x, view.noseOnRadar.y);
+  bool seen = false;
+  float bearing = 0, distance = 0;
   for (const auto& blip : view.blips) {
     if (!blip.enemy) continue;
-    EnemyView enemy;
-    enemy.id = blip.id;
-    enemy.position = {blip.offset.x, 0, blip.offset.y};
-    enemies.push_back(enemy);
+    const float d = glm::length(blip.offset);
+    if (seen && d >= distance) continue;
+    seen = true;
+    distance = d;
+    bearing = glm::degrees(std::atan2(blip.offset.x, blip.offset.y) - nose);
   }
-  if (enemies.empty() && view.goalShown) {
-    // No enemy radar: the goal arrow points at the nearest one.
-    const float way = glm::radians(noseDegrees_ + view.goalBearing);
-    EnemyView enemy;
-    enemy.position = Vector3{std::sin(way), 0, std::cos(way)} * view.goalDistance;
-    enemies.push_back(enemy);
+  if (!seen && view.goalShown) {
+    seen = true;
+    bearing = view.goalBearing;
+    distance = view.goalDistance;
   }
-  const Controls c = hunter_.Hunt(car, enemies, dt);
   Intent intent;
-  intent.throttle = c.throttle;
-  intent.brake = c.brake;
-  intent.steer = c.stick ? Coarse(c.steer) : c.right ? 1.0f : c.left ? -1.0f : 0.0f;
+  if (!seen) {
+    intent.brake = view.speed > 1;
+    return intent;
+  }
+  bearing = std::remainder(bearing, 360.0f);
+  huntFor_ += dt;
+  const float off = std::abs(bearing);
+  auto enter = [this](HuntPhase phase) {
+    huntPhase_ = phase;
+    huntFor_ = 0;
+  };
+  switch (huntPhase_) {
+    case HuntPhase::Turn:
+      if (off < kAligned) enter(HuntPhase::Charge);
+      break;
+    case HuntPhase::Charge:
+      // Struck, or gone past: on for room to come back at speed.
+      if (distance < kStrikeRange || (off > 90 && distance < 25)) enter(HuntPhase::RunOff);
+      break;
+    case HuntPhase::RunOff:
+      if (distance > kRunUp || huntFor_ > kRunOffTime) enter(HuntPhase::Turn);
+      break;
+  }
+  float want = kTurn;
+  if (huntPhase_ == HuntPhase::Charge) {
+    intent.steer = Coarse(std::clamp(bearing / kChargeSteer, -1.0f, 1.0f));
+    want = kChargeSpeed;
+  } else if (huntPhase_ == HuntPhase::RunOff) {
+    intent.steer = 0;
+    want = kBend;
+  } else {
+    intent.steer = bearing >= 0 ? 1.0f : -1.0f;
+  }
+  // A wall in front: slow, and round.
+  if (eyes_.clear && eyes_.clear(0, 25) < 5 + view.speed / 8) {
+    want = kTurn;
+    if (huntPhase_ == HuntPhase::RunOff) enter(HuntPhase::Turn);
+    intent.steer = bearing >= 0 ? 1.0f : -1.0f;
+  }
+  intent.throttle = view.speed < want;
+  intent.brake = view.speed > want + 15;
   return intent;
 }
 

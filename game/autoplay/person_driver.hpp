@@ -10,7 +10,6 @@
 
 #include "game/autoplay/bot_random.hpp"
 #include "game/autoplay/drive_keys.hpp"
-#include "game/autoplay/hunt_driver.hpp"
 #include "game/autoplay/player_view.hpp"
 
 namespace game::autoplay {
@@ -51,7 +50,6 @@ class PersonDriver {
 
   Eyes eyes_;
   BotRandom& random_;
-  HuntDriver hunter_;
   struct Pending {
     float due;
     Intent intent;
@@ -62,7 +60,10 @@ class PersonDriver {
   float now_ = 0, lastDue_ = 0;
   float steerCredit_ = 0;
   float stoppedFor_ = 0, reverseFor_ = 0, reverseSteer_ = 0;
-  float noseDegrees_ = 0;  // where the camera looks on the radar's face, degrees from its up
+  // Hunting: turning towards an enemy, charging it, or running off past it for room.
+  enum class HuntPhase { Turn, Charge, RunOff };
+  HuntPhase huntPhase_ = HuntPhase::Turn;
+  float huntFor_ = 0;  // seconds in this phase
 };
 
 }  // namespace game::autoplay
