@@ -121,6 +121,11 @@ void AutoplayBot::Update() {
       const engine::Vector3 f = eyes_.Facing(), r{f.z, 0, -f.x};
       return eyes_.Clear(f * std::cos(way) + r * std::sin(way), range);
     };
+    eyes.hazard = [this](float degrees, float range) {
+      const float way = glm::radians(degrees);
+      const engine::Vector3 f = eyes_.Facing(), r{f.z, 0, -f.x};
+      return eyes_.Hazard(f * std::cos(way) + r * std::sin(way), range);
+    };
     eyes.road = [this](float ahead, float across) { return eyes_.RoadAt(ahead, across); };
     person_.emplace(std::move(eyes), random_);
     repairing_ = false;

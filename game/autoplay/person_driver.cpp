@@ -19,6 +19,9 @@ constexpr float kRoadLook = 24;                    // metres from the camera whe
 constexpr float kRoadFan = 60, kRoadFanStep = 10;  // degrees either side of the view, and between looks
 constexpr float kFullSteerWay = 30;                // degrees off the way that hold the key all the time
 constexpr float kLeaveRoad = 45;                   // metres from the goal where the road no longer matters
+constexpr float kFastSteer = 70;                   // km/h over which the steering key is only tapped
+constexpr float kHazardLook = 12;                  // metres ahead at least that fires are looked for
+constexpr float kDodge = 25;                       // degrees of a swerve round one
 constexpr float kStopped = 3;                      // km/h under which a driving car has stopped
 constexpr float kStoppedTime = 1.5f;               // seconds stopped while driving: stuck
 constexpr float kReverseTime = 1.2f;               // seconds backing out
@@ -113,6 +116,16 @@ std::optional<float> PersonDriver::RoadWay(float bearing) const {
   return best;
 }
 
+std::optional<float> PersonDriver::Dodge(float speed) const {
+  if (!eyes_.hazard) return std::nullopt;
+  const float look = kHazardLook + 2 * speed / 3.6f;  // two seconds ahead and some
+  if (eyes_.hazard(0, look) >= look) return std::nullopt;
+  // The side whose way past is clear, the nearer one first.
+  for (float a : {kDodge, -kDodge, 2 * kDodge, -2 * kDodge})
+    if (eyes_.hazard(a, look) >= look) return a;
+  return std::nullopt;
+}
+
 Intent PersonDriver::FollowArrow(const PlayerView& view) {
   Intent intent;
   if (!view.goalShown) {
@@ -124,10 +137,14 @@ Intent PersonDriver::FollowArrow(const PlayerView& view) {
   // The road where it goes the arrow's way; the arrow itself when it points round, when the goal
   // is close beside the road, or with no road in sight.
   const auto road = off <= 45 && !arriving ? RoadWay(bearing) : std::nullopt;
-  const float way = road ? *road : bearing;
-  intent.steer = Coarse(std::clamp(way / kFullSteerWay, -1.0f, 1.0f));
+  const auto dodge = Dodge(view.speed);
+  const float way = dodge ? *dodge : road ? *road : bearing;
+  // Fast, a held key would throw the car over: half the taps.
+  const float most = view.speed > kFastSteer && !dodge ? 0.5f : 1.0f;
+  intent.steer = Coarse(std::clamp(way / kFullSteerWay, -most, most));
   float want = off <= 45 ? kCruise - std::abs(way) * 1.2f : kTurn;
   if (!road && off > 1 && off <= 45) want = std::min(want, kBend);
+  if (dodge) want = std::min(want, kBend);
   if (arriving && view.goalDistance < kNearGoal) want = std::min(want, 40.0f);
   // A wall ahead closer than the car can stop from its speed: slow down.
   const float v = view.speed / 3.6f;
@@ -144,13 +161,22 @@ Intent PersonDriver::Hunt(const PlayerView& view, float dt) {
   const float nose = std::atan2(view.noseOnRadar.x, view.noseOnRadar.y);
   bool seen = false;
   float bearing = 0, distance = 0;
-  for (const auto& blip : view.blips) {
-    if (!blip.enemy) continue;
-    const float d = glm::length(blip.offset);
-    if (seen && d >= distance) continue;
+  // The one hunted stays the one hunted while its blip shows; then the nearest.
+  const Blip* target = nullptr;
+  for (const auto& blip : view.blips)
+    if (blip.enemy && blip.id == targetBlip_) target = &blip;
+  for (const auto& blip : view.blips)
+    if (!target && blip.enemy && (!seen || glm::length(blip.offset) < distance)) {
+      seen = true;
+      distance = glm::length(blip.offset);
+      targetBlip_ = blip.id;
+    }
+  for (const auto& blip : view.blips)
+    if (blip.enemy && blip.id == targetBlip_) target = &blip;
+  if (target) {
     seen = true;
-    distance = d;
-    bearing = glm::degrees(std::atan2(blip.offset.x, blip.offset.y) - nose);
+    distance = glm::length(target->offset);
+    bearing = glm::degrees(std::atan2(target->offset.x, target->offset.y) - nose);
   }
   if (!seen && view.goalShown) {
     seen = true;

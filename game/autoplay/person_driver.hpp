@@ -21,9 +21,11 @@ struct Intent {
 };
 
 // The eyes the driver looks through: how far the way is clear at `degrees` right of where the
-// camera looks, and whether the ground `ahead` and `across` of the camera is road.
+// camera looks, how far a fire or explosive is that way, and whether the ground `ahead` and
+// `across` of the camera is road.
 struct Eyes {
   std::function<float(float degrees, float range)> clear;
+  std::function<float(float degrees, float range)> hazard;  // metres to a fire or explosive
   std::function<bool(float ahead, float across)> road;
 };
 
@@ -43,6 +45,8 @@ class PersonDriver {
   Intent FollowArrow(const PlayerView& view);
   // Degrees right of the view to the road ahead nearest `bearing`; none in sight: nullopt.
   std::optional<float> RoadWay(float bearing) const;
+  // A fire or explosive close ahead: the way round it (degrees off the view); none: nullopt.
+  std::optional<float> Dodge(float speed) const;
   Intent Hunt(const PlayerView& view, float dt);
   // Backing out of what the car has run into, once it stopped while driving.
   bool Unstick(const PlayerView& view, float dt, Intent& intent);
@@ -63,7 +67,8 @@ class PersonDriver {
   // Hunting: turning towards an enemy, charging it, or running off past it for room.
   enum class HuntPhase { Turn, Charge, RunOff };
   HuntPhase huntPhase_ = HuntPhase::Turn;
-  float huntFor_ = 0;  // seconds in this phase
+  float huntFor_ = 0;    // seconds in this phase
+  int targetBlip_ = -1;  // the enemy's blip hunted
 };
 
 }  // namespace game::autoplay

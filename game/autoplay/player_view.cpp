@@ -30,6 +30,8 @@ engine::Handle<T> FindOn(const char* name) {
   return {};
 }
 
+constexpr float kDrivableSlope = 0.35f;  // a face whose normal points this far up is driven up, not hit
+
 Vector3 FlatUnit(Vector3 v) {
   v.y = 0;
   const float length = std::sqrt(v.x * v.x + v.z * v.z);
@@ -132,8 +134,21 @@ float CameraEyes::Clear(const Vector3& direction, float range) const {
                                                      engine::QueryTriggerInteraction::Ignore)) {
     if (hit.rigidbody && !hit.rigidbody->isKinematic) continue;
     if (hit.gameObject().CompareTag("Terrain") || hit.gameObject().CompareTag("Player")) continue;
+    if (hit.normal.y > kDrivableSlope) continue;  // a ramp's face, to drive up
     return hit.distance;
   }
+  return range;
+}
+
+float CameraEyes::Hazard(const Vector3& direction, float range) const {
+  auto* camera = engine::Camera::main();
+  if (!camera) return range;
+  // Fires and barrels stand low: the look goes along the ground a little under the eye.
+  const Vector3 eye = camera->transform().position() - Vector3{0, 1.5f, 0};
+  for (const auto& hit :
+       engine::Physics::RaycastAll(eye, FlatUnit(direction), range, engine::Physics::DefaultRaycastLayers,
+                                   engine::QueryTriggerInteraction::Collide))
+    if (hit.gameObject().CompareTag("Explosive")) return hit.distance;
   return range;
 }
 

@@ -69,6 +69,9 @@ class CameraEyes {
   // fixed scenery counts, loose and moving things do not, nor the ground. A direction outside the
   // camera's view is not seen: `range`.
   float Clear(const engine::Vector3& direction, float range) const;
+  // Metres to the first fire or explosive along `direction` (flattened) from under the camera, as
+  // far as `range`: what burns or is marked red in the view.
+  float Hazard(const engine::Vector3& direction, float range) const;
   // Whether the ground `ahead` metres in front of the camera and `across` to its right is road.
   bool RoadAt(float ahead, float across) const;
   // The camera's heading on the ground (the way the player looks).

@@ -28,7 +28,8 @@ PlayerView Arrow(float bearing, float distance = 150, float speed = 50) {
 
 // Open ground all round, no road in sight.
 Eyes OpenField() {
-  return {[](float, float range) { return range; }, [](float, float) { return false; }};
+  return {[](float, float range) { return range; }, [](float, float range) { return range; },
+          [](float, float) { return false; }};
 }
 
 TEST(PersonDriver, TurnsOnlyAReactionTimeAfterTheArrowTurnsAndOnlyWithTheKeys) {
