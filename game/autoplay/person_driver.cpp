@@ -19,6 +19,7 @@ constexpr float kRoadLook = 24;                    // metres from the camera whe
 constexpr float kRoadFan = 60, kRoadFanStep = 10;  // degrees either side of the view, and between looks
 constexpr float kFullSteerWay = 30;                // degrees off the way that hold the key all the time
 constexpr float kLeaveRoad = 45;                   // metres from the goal where the road no longer matters
+constexpr float kSlowPerDegree = 1.2f;             // km/h slower per degree the way ahead bends
 constexpr float kFastSteer = 70;                   // km/h over which the steering key is only tapped
 constexpr float kHazardLook = 12;                  // metres ahead at least that fires are looked for
 constexpr float kDodge = 25;                       // degrees of a swerve round one
@@ -142,7 +143,7 @@ Intent PersonDriver::FollowArrow(const PlayerView& view) {
   // Fast, a held key would throw the car over: half the taps.
   const float most = view.speed > kFastSteer && !dodge ? 0.5f : 1.0f;
   intent.steer = Coarse(std::clamp(way / kFullSteerWay, -most, most));
-  float want = off <= 45 ? kCruise - std::abs(way) * 1.2f : kTurn;
+  float want = off <= 45 ? kCruise - std::abs(way) * kSlowPerDegree : kTurn;
   if (!road && off > 1 && off <= 45) want = std::min(want, kBend);
   if (dodge) want = std::min(want, kBend);
   if (arriving && view.goalDistance < kNearGoal) want = std::min(want, 40.0f);
