@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/data_dir.hpp"
 #include "engine/backends/headless/headless_loop.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -147,7 +148,7 @@ int RunAutoplayHeadless(const std::string& which, const RunConfig& config, const
   for (std::uint64_t seed = options.seeds.first;; ++seed) {
     RunConfig one = config;
     one.seed = seed;
-    one.dataDir = config.dataDir / ("seed-" + std::to_string(seed));
+    one.dataDir = config.dataDir / (kSeedRunPrefix + std::to_string(seed));
     std::error_code ignored;
     std::filesystem::remove_all(one.dataDir, ignored);
     std::filesystem::create_directories(one.dataDir, ignored);

@@ -55,6 +55,8 @@ bool IsGameDataFile(const std::string& name) {
       name == "analytics.jsonl.1" || name == DataDirLock::kFileName || name == KeyBindings::kFileName ||
       name == std::string(KeyBindings::kFileName) + ".new")
     return true;
+  const std::string seedRun = kSeedRunPrefix;
+  if (name.rfind(seedRun, 0) == 0) return AllDigits(name.substr(seedRun.size()));
   return name.rfind(kAside, 0) == 0 && AllDigits(name.substr(kAside.size()));
 }
 

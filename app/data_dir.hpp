@@ -12,8 +12,12 @@ namespace app {
 // nullopt when neither variable gives a home for it.
 std::optional<std::filesystem::path> DefaultDataDir();
 
+// The folder of one seed's run of `--autoplay --seeds`, inside the data directory.
+inline constexpr const char* kSeedRunPrefix = "seed-";
+
 // Whether a file of this name is one the game keeps in its data directory (the store, its
-// temporary and kept-aside copies, the analytics log and its previous file, the lock).
+// temporary and kept-aside copies, the analytics log and its previous file, the lock, the
+// folders of the autoplay's seed runs).
 bool IsGameDataFile(const std::string& name);
 
 struct PreparedDataDir {

@@ -76,6 +76,7 @@ TEST_F(DataDir, FreshDataRefusesADirectoryThatHoldsAnythingButTheGamesFiles) {
       {"a file of the user's", "notes.txt"},
       {"a home directory below it (given a parent of home)", "user/.bashrc"},
       {"a file named almost like the store", "settings.json.bak"},
+      {"a folder named almost like a seed run's", "seed-x/notes.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -96,6 +97,7 @@ TEST_F(DataDir, FreshDataRefusesADirectoryThatHoldsAnythingButTheGamesFiles) {
   // Only the game's own files: emptied; a directory not there yet: created.
   fs::remove_all(dataDir_);
   fs::create_directories(dataDir_ / "settings.json.unreadable-2" / "inside");
+  fs::create_directories(dataDir_ / "seed-12" / "inside");  // a run of --autoplay --seeds
   for (const char* name : {"settings.json", "settings.json.tmp", "settings.json.unreadable-1", "analytics.jsonl",
                            "analytics.jsonl.1", "controls.json"})
     std::ofstream(dataDir_ / name) << R"({"Coins": 3})";
