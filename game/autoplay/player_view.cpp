@@ -1,5 +1,6 @@
 #include "game/autoplay/player_view.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -30,6 +31,7 @@ engine::Handle<T> FindOn(const char* name) {
   return {};
 }
 
+constexpr float kHalfWidth = 1.1f;       // metres either side of the middle of the view a car takes up
 constexpr float kDrivableSlope = 0.35f;  // a face whose normal points this far up is driven up, not hit
 
 Vector3 FlatUnit(Vector3 v) {
@@ -143,13 +145,27 @@ float CameraEyes::Clear(const Vector3& direction, float range) const {
 float CameraEyes::Hazard(const Vector3& direction, float range) const {
   auto* camera = engine::Camera::main();
   if (!camera) return range;
-  // Fires and barrels stand low: the look goes along the ground a little under the eye.
-  const Vector3 eye = camera->transform().position() - Vector3{0, 1.5f, 0};
-  for (const auto& hit :
-       engine::Physics::RaycastAll(eye, FlatUnit(direction), range, engine::Physics::DefaultRaycastLayers,
-                                   engine::QueryTriggerInteraction::Collide))
-    if (hit.gameObject().CompareTag("Explosive")) return hit.distance;
-  return range;
+  // Fires and barrels stand low: the look goes along the ground, a metre over it, where a ray
+  // down from the camera meets the ground.
+  Vector3 eye = camera->transform().position();
+  for (const auto& ground : engine::Physics::RaycastAll(eye, {0, -1, 0}, 50, engine::Physics::DefaultRaycastLayers,
+                                                        engine::QueryTriggerInteraction::Ignore)) {
+    if (ground.gameObject().CompareTag("Player")) continue;  // the car under the camera
+    eye.y = ground.point.y + 1;
+    break;
+  }
+  // Two looks, one down each side of the car's width.
+  const Vector3 way = FlatUnit(direction), across{way.z, 0, -way.x};
+  float nearest = range;
+  for (float side : {-kHalfWidth, kHalfWidth})
+    for (const auto& hit :
+         engine::Physics::RaycastAll(eye + across * side, way, range, engine::Physics::DefaultRaycastLayers,
+                                     engine::QueryTriggerInteraction::Collide))
+      if (hit.gameObject().CompareTag("Explosive")) {
+        nearest = std::min(nearest, hit.distance);
+        break;
+      }
+  return nearest;
 }
 
 bool CameraEyes::RoadAt(float ahead, float across) const {
