@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "app/data_dir.hpp"
-#include "engine/backends/headless/headless_loop.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/headless_loop.hpp"
 #include "game/autoplay/autoplay_bot.hpp"
 #include "game/scenes/stunt_scene.hpp"
 

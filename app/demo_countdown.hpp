@@ -18,7 +18,6 @@ class DemoCountdown : public engine::Component {
 
   // Starts a count unless one is running.
   void Begin();
-  bool counting() const { return counting_; }
 
   void Update() override;
 

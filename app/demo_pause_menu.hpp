@@ -14,7 +14,6 @@ class DemoPauseMenu : public engine::Component {
   void Pause();
   void Resume();
   void QuitGame();
-  bool paused() const { return paused_; }
 
   void Update() override;
 

@@ -59,4 +59,12 @@ std::string KeysHelp() {
   return out;
 }
 
+std::string FilesHelp() {
+  return "Files:\n"
+         "  The data directory (--data-dir) holds the saves (settings.json), the controls\n"
+         "  (controls.json) and the analytics log (analytics.jsonl).\n"
+         "  The game window writes its log to $XDG_STATE_HOME/missiondrive/missiondrive.log\n"
+         "  (else ~/.local/state/missiondrive/missiondrive.log); the run before is missiondrive.log.1.\n";
+}
+
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
-// What `missiondrive --help` prints after the options: the keys of the window, in columns.
+// What `missiondrive --help` prints after the options: the keys of the window, in columns,
+// and where the game's files are.
 #include <string>
 
 namespace app {
@@ -9,5 +10,8 @@ const char* Version();
 
 // The keys of the game window, one per line, their meanings lined up in one column.
 std::string KeysHelp();
+
+// Where the game keeps its files: saves, controls, analytics and the window's log.
+std::string FilesHelp();
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "app/check_levels.hpp"
 #include "app/data_dir.hpp"
 #include "app/help_text.hpp"
+#include "app/log_file.hpp"
 #include "app/record_run.hpp"
 #include "app/run_setup.hpp"
 #include "app/window_size.hpp"
@@ -166,6 +167,7 @@ int RunHeadless(const Options& o, const app::RunConfig& config, engine::script::
 
 #ifdef MD_HAS_DESKTOP
 int RunWindowed(const Options& o, const app::RunConfig& config, engine::script::SessionRecording* recording) {
+  const app::WindowLog log(stderr);
   engine::desktop::DesktopOptions window;
   window.fullscreen = o.fullscreen;
   std::string sizeError;
@@ -207,7 +209,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Mission Drive, a driving game"};
   app.set_version_flag("--version", std::string("missiondrive ") + app::Version());
   app.get_formatter()->column_width(30);
-  app.footer(app::KeysHelp());
+  app.footer(app::KeysHelp() + "\n" + app::FilesHelp());
   Options o;
   AddOptions(app, o);
   try {

@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/outcome_notes.hpp"
 #include "engine/script/session_recorder.hpp"
 #include "engine/script/session_recording.hpp"
-#include "game/level/outcome_notes.hpp"
 
 namespace app {
 namespace {
@@ -50,7 +50,7 @@ engine::script::StartRun RunStarter(const RunConfig& config, engine::script::Ses
     auto engine = StartRun(run);
     if (recording) {
       engine::script::SessionRecorder::Install(*engine, *recording);
-      game::OutcomeNotes::Install(*engine);
+      OutcomeNotes::Install(*engine);
     }
     return engine;
   };

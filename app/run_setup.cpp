@@ -1,5 +1,6 @@
 #include "app/run_setup.hpp"
 
+#include "app/damage_command.hpp"
 #include "app/demo_scene.hpp"
 #include "engine/ads_sdk/simulated_networks.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -35,6 +36,7 @@ std::unique_ptr<Engine> StartRun(const RunConfig& config) {
   PhysicsWorld::Install(*engine);
   engine::ads::InstallSimulatedNetworks(*engine, config.adsFile);
   game::InstallGame(*engine, {config.buildSettingsFile, {config.levelsDir, config.scriptLevelsDir}});
+  ConnectDamageCommand(*engine);
   RegisterDemoScene(*engine);
   return engine;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The headless benchmark runs behind `missiondrive-bench vehicles`, `frame` and `level`.
+// The headless benchmark runs behind `missiondrive-bench vehicles`, `frame`, `level` and `handling`.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -105,5 +105,15 @@ struct LevelRun {
 };
 
 LevelRun PlayLevel(const LevelRunOptions& options);
+
+// --- handling: the garage vehicles on the skidpad -----------------------------------------------
+
+struct HandlingRunOptions {
+  bool keysOnly = false;
+  bool stickOnly = false;
+};
+
+// Prints a table of figures per vehicle, steered with the keys and with a stick.
+int RunHandling(const HandlingRunOptions& options);
 
 }  // namespace bench

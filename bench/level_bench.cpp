@@ -11,9 +11,9 @@
 
 #include "app/run_setup.hpp"
 #include "bench/bench_runs.hpp"
-#include "engine/backends/headless/headless_loop.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/headless_loop.hpp"
 #include "engine/core/time.hpp"
 #include "engine/services/input.hpp"
 #include "engine/ui/button.hpp"

@@ -1,4 +1,4 @@
-// missiondrive-bench: `vehicles`, `frame` and `level` are headless runs that print their figures;
+// missiondrive-bench: `vehicles`, `frame`, `level` and `handling` are headless runs that print their figures;
 // any other arguments go to the Google Benchmark cases linked in (e.g. --benchmark_filter=...).
 #include <benchmark/benchmark.h>
 
@@ -90,7 +90,7 @@ int RunLevel(const bench::LevelRunOptions& options) {
 bool IsRun(int argc, char** argv) {
   if (argc < 2) return false;
   const std::string first = argv[1];
-  return first == "vehicles" || first == "frame" || first == "level";
+  return first == "vehicles" || first == "frame" || first == "level" || first == "handling";
 }
 
 }  // namespace
@@ -124,7 +124,12 @@ int main(int argc, char** argv) {
   l->add_option("--seconds", level.seconds, "game time to play at most")->check(CLI::Range(1.0, 36000.0));
   l->add_flag("--throttle", level.throttle, "hold the throttle instead of letting the autoplay bot drive");
   l->add_option("--extra-ai", level.extraAi, "more AI cars on the level's AI route")->check(CLI::Range(0, 1000));
+  bench::HandlingRunOptions handling;
+  CLI::App* h = app.add_subcommand("handling", "the garage vehicles on a flat skidpad, keys and stick");
+  h->add_flag("--keys", handling.keysOnly, "only the table of the keys");
+  h->add_flag("--stick", handling.stickOnly, "only the table of the stick");
   CLI11_PARSE(app, argc, argv);
+  if (h->parsed()) return bench::RunHandling(handling);
   if (v->parsed()) return RunVehicles(vehicles, raw, compare);
   if (l->parsed()) return RunLevel(level);
   return RunFrames(frames, allCounts);

@@ -3,7 +3,6 @@
 #include "engine/core/engine.hpp"
 #include "game/ads/ads_install.hpp"
 #include "game/menu/player_settings.hpp"
-#include "game/scenes/damage_command.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/session_state.hpp"
 
@@ -14,7 +13,6 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
   ApplyStoredPlayerSettings();
   InstallAds(engine, config.buildSettingsFile);
   RegisterScenes(engine, config.levelsDirs);
-  ConnectDamageCommand(engine);
 }
 
 }  // namespace game

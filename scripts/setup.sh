@@ -15,6 +15,8 @@ packages=(
   clang libclang-rt-dev
   # scripts/format.sh checks the house style of .clang-format with it.
   clang-format
+  # A test validates the AppStream metainfo with appstreamcli.
+  appstream
 )
 
 missing=()

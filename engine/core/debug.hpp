@@ -25,6 +25,8 @@ class Debug {
   static void Clear();
   // Process-wide; sees every line as it is logged (nullptr: none).
   static void SetObserver(std::function<void(const std::string&)> observer);
+  // Process-wide too, beside the observer: where a window's run keeps its log file (nullptr: none).
+  static void SetWriter(std::function<void(const std::string&)> writer);
 };
 
 }  // namespace engine

@@ -46,7 +46,6 @@ class Engine {
   void RequestSceneLoad(const std::string& name);
   Scene* activeScene() const { return active_.get(); }
   Scene& persistentScene() const { return *persistent_; }
-  Scene* sceneBeingBuilt() const { return building_; }
 
   // One frame of `realSeconds` of real time.
   void Step(double realSeconds);

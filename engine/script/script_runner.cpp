@@ -6,8 +6,8 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/backends/headless/headless_loop.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/headless_loop.hpp"
 #include "engine/core/printable.hpp"
 #include "engine/core/time.hpp"
 #include "engine/script/script_actions.hpp"

@@ -1,16 +1,18 @@
 #pragma once
 // Steering from keys made into a wheel a person can hold a curve with. A key held does not throw
-// the wheels to full lock: the steer ramps towards the key's side, more slowly the faster the car
-// goes, and lets go back to the centre when the keys are released (or both are held).
+// the wheels to full lock: the steer moves out towards the key's side at an even pace, a little
+// more slowly the faster the car goes, and comes back to the centre quickly when the keys are
+// released (or both are held), so that the car straightens as soon as the key is up.
 //
-// The ramp is a first-order lag, so short taps add up in proportion to how long they are held:
-// tapping a key steers a little, as a tapping driver (or the autoplay bot) expects.
+// A short tap steers a little, less than in proportion to its length (the wheel has only begun
+// to move when it comes back): a fine correction. A key held longer gives the whole turn.
 namespace engine {
 
 class KeySteering {
  public:
-  float rampTime = 0.08f;          // seconds of lag at a standstill
-  float rampTimePerSpeed = 0.02f;  // extra seconds of lag per m/s of speed
+  float rampTime = 0.1f;            // seconds from the centre to a full steer at a standstill
+  float rampTimePerSpeed = 0.002f;  // extra seconds per m/s of speed
+  float releaseTime = 0.025f;       // seconds of lag back towards the centre (a first-order lag)
 
   // One step of `dt` seconds: `keys` is -1 (left), 0 or 1 (right), `speed` in m/s. Returns the
   // steer, -1..1.

@@ -83,8 +83,7 @@ void VehicleController::ReadInput(float dt) {
   brakeInput = Amount(DriveControl::Brake);
   handbrakeInput = Held(DriveControl::Handbrake) ? 1.0f : 0.0f;
   const float keys = Amount(DriveControl::Right) - Amount(DriveControl::Left);
-  keySteer_ = !Input::IsDriveAnalog(DriveControl::Left) && !Input::IsDriveAnalog(DriveControl::Right);
-  if (keySteer_) {
+  if (!Input::IsDriveAnalog(DriveControl::Left) && !Input::IsDriveAnalog(DriveControl::Right)) {
     steerInput = keySteering.Step(keys, forwardSpeed(), dt);
   } else {
     steerInput = keys;
@@ -98,10 +97,8 @@ void VehicleController::Drive(float dt) {
   Rigidbody* body = rigidbody();
   if (!body) return;
   const bool on = isActiveAndEnabled();
-  if (on && useInput)
-    ReadInput(dt);
-  else
-    keySteer_ = false;
+  const bool player = on && useInput;  // the player's controls steer: their range applies
+  if (player) ReadInput(dt);
   float throttle = Clamp01(throttleInput), brake = Clamp01(brakeInput), hand = Clamp01(handbrakeInput);
   float steer = Clamp(steerInput, -1.0f, 1.0f);
   // Switched off or out of control, the car is parked: it brakes to a stop.
@@ -121,7 +118,7 @@ void VehicleController::Drive(float dt) {
     accel = acceleration * throttle * SpeedFade(kmh, maxSpeed);
     if (braking && useInput && !parked && throttle == 0 && kmh < 3.0f) {
       // The player's brake held at a standstill engages reverse.
-      accel = -0.6f * acceleration * brake * SpeedFade(-kmh, maxReverseSpeed);
+      accel = -reverseShare * acceleration * brake * SpeedFade(-kmh, maxReverseSpeed);
       braking = false;
     }
   } else {
@@ -143,9 +140,10 @@ void VehicleController::Drive(float dt) {
     wheels.SetGrip(i, rearGrip * rearGripScale_);
   }
 
-  const float v = std::abs(kmh) / kKmh;
-  const float corner = keySteer_ ? std::min(keyCornerAcceleration, cornerAcceleration) : cornerAcceleration;
-  const float range = std::min(maxSteerAngle, glm::degrees(std::atan(wheelBase * corner / std::max(v * v, 1e-3f))));
+  const float v = std::max(std::abs(kmh) / kKmh, 1e-2f);
+  // The wheel angle that turns the car at `turn` radians per second at this speed, unless it slides.
+  const float turn = player ? glm::radians(playerYawRate) + playerCornerAcceleration / v : cornerAcceleration / v;
+  const float range = std::min(maxSteerAngle, glm::degrees(std::atan(wheelBase * turn / v)));
   steerAngle_ = MoveTowards(steerAngle_, steer * range, steerSpeed * dt);
   wheels.SetSteering(0, glm::radians(steerAngle_));
   wheels.SetSteering(1, glm::radians(steerAngle_));

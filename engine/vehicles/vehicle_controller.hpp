@@ -59,17 +59,22 @@ class VehicleController : public Component {
   float acceleration = 7.0f;
   float maxSpeed = 150.0f;
   float maxReverseSpeed = 35.0f;
+  float reverseShare = 0.85f;  // the player's reverse (the brake held at a standstill), a share of `acceleration`
   float brakeDeceleration = 12.0f;
   float rollingResistance = 0.5f;
   float maxSteerAngle = 35.0f;
-  // Steering is held to the angle that asks this much sideways acceleration at the present speed:
-  // a little above what the tyres give, so a hard turn slides a bit instead of spinning out.
+  // Steering set by code (an AI driver) is held to the angle that asks this much sideways
+  // acceleration at the present speed: a little above what the tyres give, so a hard turn slides a
+  // bit instead of spinning out.
   float cornerAcceleration = 17.0f;
   float steerSpeed = 200.0f;  // how fast the wheels turn, degrees per second
-  // The player's steering keys ramp in and out (see key_steering.hpp) and, at speed, ask at most
-  // this sideways acceleration: a held key follows a curve instead of swinging the car off the
-  // road. A stick steers over the whole range at once.
-  float keyCornerAcceleration = 8.0f;
+  // The player's steering (a key held, or a stick all the way over) asks at most for the turn of
+  // yaw rate playerYawRate + playerCornerAcceleration / speed: at walking pace a tight circle, at
+  // speed a brisk turn of about playerYawRate that the tyres still hold, so that the car follows a
+  // bend at the speed the road invites. The keys ramp in and out (see key_steering.hpp); a stick
+  // steers over the range at once.
+  float playerCornerAcceleration = 10.0f;
+  float playerYawRate = 28.0f;  // degrees per second
   KeySteering keySteering;
   float downforce = 0.002f;  // (m/s^2) per (m/s)^2 of speed, while on the ground
 
@@ -134,7 +139,6 @@ class VehicleController : public Component {
   ResetOnCopy<std::unique_ptr<WheelSet>> wheels_;
   mutable ResetOnCopy<Handle<Rigidbody>> body_;
   float steerAngle_ = 0;
-  bool keySteer_ = false;  // this step's steering came from keys: their narrower range applies
   float rearGripScale_ = 1;
   int crashCount_ = 0;
   std::size_t nextCrashClip_ = 0;

@@ -21,13 +21,14 @@
 #include "engine/ads_sdk/admob.hpp"
 #include "engine/ads_sdk/orvane.hpp"
 #include "engine/core/component.hpp"
+#include "game/ads/ad_network_ids.hpp"
 #include "game/ads/ad_placeholder.hpp"
 #include "game/ads/reward_grants.hpp"
 #include "game/state/session_values.hpp"
 
 namespace game {
 
-class AdsManager : public engine::Component {
+class AdsManager : public engine::Component, public AdNetworkIds {
  public:
   using InterstitialAdNetwork = AdPlaceholder::InterstitialAdNetwork;
   using RewardedAdNetwork = AdPlaceholder::RewardedAdNetwork;
@@ -40,16 +41,9 @@ class AdsManager : public engine::Component {
   // The fixed user id handed to IronSource; a build setting, set when the game starts.
   static inline std::string uniqueUserId;
 
-  // Scene settings: the placement table and the networks' ids and keys (from the build settings).
+  // Scene settings: the placement table and (the base) the networks' ids and keys, both from
+  // the build settings.
   std::vector<AdPlaceholder> adPlaceholdersList;
-  std::string AdmobAppId;
-  std::string AdmobInterstitialId;
-  std::string AdmobBannerId;
-  std::string AdmobBigBannerId;
-  std::string AdmobRewardedVideoId;
-  std::string OrvaneAdsId;
-  std::string IronSourceappKey;
-  std::string AppLovin_SDK_KEY;
   // The settings file the table came from; its faults are reported under that name.
   std::string settingsSource;
 

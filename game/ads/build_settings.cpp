@@ -126,11 +126,11 @@ void ReadText(const json& section, const char* key, std::string& out, const std:
 
 // A misspelt key would otherwise leave its setting empty without a word (a network that never
 // starts); each one is reported and ignored.
-void ReportUnknownKeys(const json& section, std::initializer_list<const char*> known, const std::string& where,
+void ReportUnknownKeys(const json& section, const std::vector<std::string>& known, const std::string& where,
                        std::vector<std::string>& problems) {
   for (const auto& [key, value] : section.items()) {
     bool isKnown = false;
-    for (const char* k : known) isKnown = isKnown || key == k;
+    for (const std::string& k : known) isKnown = isKnown || key == k;
     if (!isKnown) problems.push_back(where + "." + engine::EscapeControls(key) + ": unknown field; ignored");
   }
 }
@@ -141,21 +141,14 @@ void ReadAds(const json& ads, const std::string& source, BuildSettings& s, std::
     problems.push_back(where + ": expected an object; no ads are served");
     return;
   }
-  for (const auto& [key, out] : {std::pair<const char*, std::string*>{"AdmobAppId", &s.AdmobAppId},
-                                 {"AdmobInterstitialId", &s.AdmobInterstitialId},
-                                 {"AdmobBannerId", &s.AdmobBannerId},
-                                 {"AdmobBigBannerId", &s.AdmobBigBannerId},
-                                 {"AdmobRewardedVideoId", &s.AdmobRewardedVideoId},
-                                 {"OrvaneAdsId", &s.OrvaneAdsId},
-                                 {"IronSourceappKey", &s.IronSourceappKey},
-                                 {"AppLovin_SDK_KEY", &s.AppLovin_SDK_KEY},
-                                 {"IronSourceUserId", &s.IronSourceUserId}})
-    ReadText(ads, key, *out, where, problems);
+  std::vector<std::string> known{"IronSourceUserId", "adPlaceholdersList"};
+  for (const auto& [key, field] : kAdNetworkIdKeys) {
+    ReadText(ads, key, s.*field, where, problems);
+    known.emplace_back(key);
+  }
+  ReadText(ads, "IronSourceUserId", s.IronSourceUserId, where, problems);
   if (ads.contains("adPlaceholdersList")) s.adPlaceholdersList = ReadTable(ads["adPlaceholdersList"], source, problems);
-  ReportUnknownKeys(ads,
-                    {"AdmobAppId", "AdmobInterstitialId", "AdmobBannerId", "AdmobBigBannerId", "AdmobRewardedVideoId",
-                     "OrvaneAdsId", "IronSourceappKey", "AppLovin_SDK_KEY", "IronSourceUserId", "adPlaceholdersList"},
-                    where, problems);
+  ReportUnknownKeys(ads, known, where, problems);
 }
 
 void ReadLinks(const json& links, const std::string& source, BuildSettings& s, std::vector<std::string>& problems) {

@@ -28,21 +28,14 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/ad_network_ids.hpp"
 #include "game/ads/ad_placeholder.hpp"
 #include "game/ads/settings_problem.hpp"
 
 namespace game {
 
-struct BuildSettings {
+struct BuildSettings : AdNetworkIds {
   std::vector<AdPlaceholder> adPlaceholdersList;
-  std::string AdmobAppId;
-  std::string AdmobInterstitialId;
-  std::string AdmobBannerId;
-  std::string AdmobBigBannerId;
-  std::string AdmobRewardedVideoId;
-  std::string OrvaneAdsId;
-  std::string IronSourceappKey;
-  std::string AppLovin_SDK_KEY;
   std::string IronSourceUserId;
   std::string PrivacyPolicy;
   std::string StorePage;

@@ -15,7 +15,9 @@
 #include "engine/vehicles/virtual_camera.hpp"
 #include "game/level/clock_text.hpp"
 #include "game/level/purchase_coins.hpp"
+#include "game/level/road_recovery.hpp"
 #include "game/level/scene_refs.hpp"
+#include "game/level/stuck_timer.hpp"
 #include "game/level/ui_controller.hpp"
 
 namespace game {
@@ -66,7 +68,10 @@ void GameManagerScript::ChoosePlayerVehicle() {
     CarVirtualCamera->Follow = Vehicle;
     CarVirtualCamera->LookAt = Vehicle;
   }
-  if (CompleteVirtualCamera) CompleteVirtualCamera->LookAt = Vehicle;
+  if (CompleteVirtualCamera) {
+    CompleteVirtualCamera->Follow = Vehicle;
+    CompleteVirtualCamera->LookAt = Vehicle;
+  }
   if (rccamera) rccamera->SetTarget(Vehicle.get());  // the driving camera chases the player too
 }
 
@@ -187,17 +192,31 @@ bool GameManagerScript::StartRoutine(const std::string& routineName) {
 
 // --- reset and intro ----------------------------------------------------------------------------
 
+void GameManagerScript::RightCar(engine::GameObject& car) {
+  auto& t = car.transform;
+  t.SetPosition(t.position() + engine::vec3::up);
+  t.SetEulerAngles({0, t.eulerAngles().y, 0});
+  if (auto* body = car.GetComponent<engine::Rigidbody>()) {
+    body->SetVelocity(engine::vec3::zero);
+    body->SetAngularVelocity(engine::vec3::zero);
+  }
+}
+
 void GameManagerScript::RCar() { StartCoroutine(ResetCar()); }
 
 engine::Routine GameManagerScript::ResetCar() {
   SetInteractable(ResetB, false);
   if (Vehicle) {
-    auto& t = Vehicle->transform;
-    t.SetPosition(t.position() + engine::vec3::up);
-    t.SetEulerAngles({0, t.eulerAngles().y, 0});
-    if (auto* body = Vehicle->GetComponent<engine::Rigidbody>()) {
-      body->SetVelocity(engine::vec3::zero);
-      body->SetAngularVelocity(engine::vec3::zero);
+    auto* stuck = Vehicle->GetComponent<StuckTimer>();
+    auto* recovery = engine::FindObjectOfType<RoadRecovery>();
+    // A car that cannot get away (still with a pedal held) goes back onto the road, as a lost one
+    // does; otherwise the press only sets it on its wheels where it is.
+    if (stuck && stuck->stuck() && recovery && recovery->PutBack(*Vehicle)) {
+      stuck->Clear();
+    } else {
+      RightCar(*Vehicle);
+      if (stuck) stuck->Clear();
+      if (recovery) recovery->ShowNotice(RoadRecovery::kRightedCaption);
     }
   }
   co_await engine::WaitForSeconds(2);

@@ -96,14 +96,15 @@ class GameManagerScript : public engine::Component {
   // Why the level failed, for the failed panel: the first reason noted before the outcome wins.
   std::string failReason;
   void NoteFailReason(const std::string& reason);
-  bool lowTimeWarningGiven() const { return timeLowSoundStarted; }
 
  private:
   game::UIController* Interface() const;
   void ChoosePlayerVehicle();
   void DrawClock();
   engine::Routine Outcome(float wait, bool complete);
+  // The reset control: a stuck car (StuckTimer) goes back onto the road, any other is set upright.
   engine::Routine ResetCar();
+  static void RightCar(engine::GameObject& car);
   engine::Routine StartDelayTrevik();
   engine::Routine EndDelayTrevik();
   void HoldPlayer(bool hold);  // the player vehicle out of (or back in) the player's hands

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
 #include "game/level/scene_refs.hpp"
 
@@ -96,13 +97,14 @@ bool RoadRecovery::PutBack(GameObject& vehicle) {
 
   if (vehicle.CompareTag("Player")) {
     engine::Debug::Log(kLogLine);
-    ShowNotice();
+    ShowNotice(kBackOnRoadCaption);
   }
   return true;
 }
 
-void RoadRecovery::ShowNotice() {
+void RoadRecovery::ShowNotice(const std::string& caption) {
   if (!notice) return;
+  if (auto* text = notice->GetComponentInChildren<engine::Text>(true)) text->text = caption;
   notice->SetActive(true);
   noticeShownAt_ = engine::Time::unscaledTime;
 }

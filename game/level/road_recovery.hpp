@@ -11,7 +11,7 @@
 // every vehicle controller's onReset that has no hook yet.
 //
 // When the player vehicle is put back, the debug log gets "back on the road" and the notice
-// object shows for `noticeSeconds` of real time.
+// object shows "BACK ON THE ROAD" for `noticeSeconds` of real time.
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -33,6 +33,9 @@ class RoadRecovery : public engine::Component {
  public:
   inline static const std::string kLogLine = "back on the road";
   inline static const std::string kNoticeName = "BackOnRoad";  // looked up when `notice` is not set
+  // What the notice says: the vehicle went back onto the road, or was only set on its wheels.
+  inline static const std::string kBackOnRoadCaption = "BACK ON THE ROAD";
+  inline static const std::string kRightedCaption = "BACK ON ITS WHEELS";
 
   // Scene settings.
   std::vector<RoadPath> roads;
@@ -53,6 +56,8 @@ class RoadRecovery : public engine::Component {
   bool Lost(const engine::Vector3& position) const;
   // Puts a vehicle back on the road as described above; false when the level has no road.
   bool PutBack(engine::GameObject& vehicle);
+  // Shows the notice with `caption` for `noticeSeconds`.
+  void ShowNotice(const std::string& caption);
 
  private:
   struct Watch {
@@ -61,7 +66,6 @@ class RoadRecovery : public engine::Component {
   };
   Watch& WatchOf(engine::VehicleController& controller);
   void Hook(engine::VehicleController& controller);
-  void ShowNotice();
 
   std::unordered_map<const engine::GameObject*, Watch> watches_;  // by vehicle, so many cars cost no search
   double noticeShownAt_ = -1;                                     // real time; below zero while no notice is up

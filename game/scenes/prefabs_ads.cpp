@@ -13,14 +13,7 @@ AdsManager* AdsManagerFromSettings() {
   const BuildSettings& s = CurrentBuildSettings();
   auto* manager = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
   manager->adPlaceholdersList = s.adPlaceholdersList;
-  manager->AdmobAppId = s.AdmobAppId;
-  manager->AdmobInterstitialId = s.AdmobInterstitialId;
-  manager->AdmobBannerId = s.AdmobBannerId;
-  manager->AdmobBigBannerId = s.AdmobBigBannerId;
-  manager->AdmobRewardedVideoId = s.AdmobRewardedVideoId;
-  manager->OrvaneAdsId = s.OrvaneAdsId;
-  manager->IronSourceappKey = s.IronSourceappKey;
-  manager->AppLovin_SDK_KEY = s.AppLovin_SDK_KEY;
+  static_cast<AdNetworkIds&>(*manager) = s;
   manager->settingsSource = s.source;
   return manager;
 }

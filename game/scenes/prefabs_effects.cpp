@@ -50,4 +50,17 @@ void FlameEffect(engine::GameObject& parent, float size) {
   p->loop = true;
 }
 
+engine::ParticleSystem* CrashSparks(engine::GameObject& vehicle) {
+  // On its own in the scene: the sparks stay where the crash was while the car bounces away.
+  auto* root = engine::GameObject::Create("CrashSparks");
+  root->transform.SetPosition(vehicle.transform.position());
+  auto* sparks = root->AddComponent<engine::ParticleSystem>();
+  Emit(*sparks, {"Sparks", {1, 0.95f, 0.6f, 1}, {1, 0.4f, 0.05f, 0.8f}, 0.14f, 0.05f, 7, 0.45f, 0.15f, 260, 1.2f}, 1);
+  sparks->playOnAwake = false;
+  auto* bits = engine::GameObject::Create("CrashDebris", root)->AddComponent<engine::ParticleSystem>();
+  Emit(*bits, {"Debris", {0.2f, 0.2f, 0.22f, 1}, {0.1f, 0.1f, 0.1f, 1}, 0.22f, 0.18f, 4, 0.9f, 0.1f, 90, 1.5f}, 1);
+  bits->playOnAwake = false;
+  return sparks;
+}
+
 }  // namespace game::prefabs

@@ -14,6 +14,7 @@
 #include "game/level/fail_reason.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/goal_marker.hpp"
+#include "game/level/health_bar_flash.hpp"
 #include "game/level/health_script.hpp"
 #include "game/level/level_keys.hpp"
 #include "game/level/purchase_coins.hpp"
@@ -119,6 +120,7 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
 
   OverTheView(Label("HealthCaption", hud, {{0, 1}, {20, -14}, {260, 24}}, "HEALTH", 18, TextAnchor::MiddleLeft));
   out.healthBar = FillBar("fuelbar", hud, {{0, 1}, {20, -42}, {260, 26}}, colors::good);
+  out.healthBar->gameObject().AddComponent<HealthBarFlash>();
 
   auto* coins = Panel("CoinsBack", hud, {{1, 1}, {-120, -20}, {180, 56}}, colors::panel);
   Icon("CoinIcon", coins, {{0, 0.5f}, {10, 0}, {40, 40}}, engine::sprites::kCoin, {1, 0.85f, 0.2f, 1});

@@ -33,7 +33,6 @@ namespace {
 
 // Close above the player, so that the blips stand well inside the renderer's fog-free range.
 constexpr float kRadarCameraHeight = 60;
-const Color kFireColor{1, 0.45f, 0.08f, 1};
 
 void Flames(GameObject& parent, float size) { FlameEffect(parent, size); }
 

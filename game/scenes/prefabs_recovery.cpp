@@ -14,8 +14,10 @@ using engine::GameObject;
 
 GameObject* BackOnRoadNotice(const LevelUi& ui) {
   GameObject* hud = ui.ui && ui.ui->InGameUI ? ui.ui->InGameUI.get() : ui.canvas;
-  auto* notice = Panel(RoadRecovery::kNoticeName, hud, {{0.5f, 0.5f}, {0, -120}, {460, 90}}, colors::notice);
-  Label(RoadRecovery::kNoticeName + "Text", notice, {{0.5f, 0.5f}, {0, 0}, {440, 80}}, "BACK ON THE ROAD", 28);
+  // Above the middle: the chase camera keeps the car below it.
+  auto* notice = Panel(RoadRecovery::kNoticeName, hud, {{0.5f, 0.5f}, {0, 50}, {460, 70}}, colors::notice);
+  Label(RoadRecovery::kNoticeName + "Text", notice, {{0.5f, 0.5f}, {0, 0}, {440, 60}}, RoadRecovery::kBackOnRoadCaption,
+        28);
   notice->SetActive(false);
   return notice;
 }

@@ -17,8 +17,8 @@ class RoadRecovery;
 
 namespace game::prefabs {
 
-// The "BACK ON THE ROAD" notice (named RoadRecovery::kNoticeName), on the driving HUD below the
-// screen's middle; inactive until a vehicle is put back.
+// The "BACK ON THE ROAD" notice (named RoadRecovery::kNoticeName), on the driving HUD above the
+// screen's middle; inactive until a vehicle is put back (or set on its wheels: then it says so).
 engine::GameObject* BackOnRoadNotice(const LevelUi& ui);
 
 // An object "RoadRecovery" watching the level's vehicles: `roads`, the playable area from

@@ -22,9 +22,13 @@
 #include "engine/vehicles/vehicle_controller.hpp"
 #include "engine/vehicles/virtual_camera.hpp"
 #include "game/level/car_rotate.hpp"
+#include "game/level/crash_feel.hpp"
+#include "game/level/damage_look.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
+#include "game/level/stuck_timer.hpp"
 #include "game/opponents/enemy_pursuit.hpp"
+#include "game/scenes/prefabs_effects.hpp"
 #include "game/scenes/prefabs_sounds.hpp"
 #include "game/scenes/prefabs_world.hpp"
 #include "game/scenes/vehicle_models.hpp"
@@ -47,6 +51,8 @@ struct Model {
   float maxSpeed;
   BodyStyle style;
   Color rim;
+  // Handling: the tyres' grip and how briskly the player's steering turns it at speed.
+  float frontGrip, rearGrip, yawRate;
 };
 
 // The garage, in its order and with its looks: ROVER, HAULER, INTERCEPTOR, JUGGERNAUT.
@@ -58,7 +64,10 @@ constexpr std::array<Model, kGarageVehicles> kGarage{{
      6.5f,
      120,
      BodyStyle::Rover,
-     {0.75f, 0.76f, 0.78f, 1}},
+     {0.75f, 0.76f, 0.78f, 1},
+     1.8f,
+     2.1f,
+     30},
     {"Hauler",
      {{0.95f, 0.55f, 0.1f, 1}, {0.9f, 0.9f, 0.85f, 1}, {2.0f, 0.8f, 4.6f}},
      1.7f,
@@ -66,7 +75,10 @@ constexpr std::array<Model, kGarageVehicles> kGarage{{
      7.5f,
      130,
      BodyStyle::Hauler,
-     {0.85f, 0.85f, 0.8f, 1}},
+     {0.85f, 0.85f, 0.8f, 1},
+     2.0f,
+     2.3f,
+     26},
     {"Interceptor",
      {{0.15f, 0.35f, 0.9f, 1}, {0.95f, 0.95f, 0.97f, 1}, {1.9f, 0.5f, 4.2f}},
      1.8f,
@@ -74,7 +86,10 @@ constexpr std::array<Model, kGarageVehicles> kGarage{{
      9.0f,
      180,
      BodyStyle::Interceptor,
-     {0.9f, 0.75f, 0.25f, 1}},
+     {0.9f, 0.75f, 0.25f, 1},
+     2.3f,
+     2.5f,
+     28},
     {"Juggernaut",
      {{0.8f, 0.12f, 0.12f, 1}, {0.25f, 0.25f, 0.28f, 1}, {2.3f, 0.9f, 4.8f}},
      2.0f,
@@ -82,7 +97,10 @@ constexpr std::array<Model, kGarageVehicles> kGarage{{
      9.5f,
      160,
      BodyStyle::Juggernaut,
-     {0.35f, 0.35f, 0.38f, 1}},
+     {0.35f, 0.35f, 0.38f, 1},
+     2.1f,
+     2.4f,
+     25},
 }};
 
 constexpr float kBodyLift = 0.45f;  // the chassis' bottom above the vehicle's origin
@@ -150,6 +168,7 @@ void Looks(GameObject& root, HealthScript& health, const BodyShape& shape) {
 }  // namespace
 
 const VehicleLook& GarageLook(int index) { return kGarage[static_cast<std::size_t>(index)].look; }
+const char* GarageKind(int index) { return kGarage[static_cast<std::size_t>(index)].kind; }
 
 void GarageVehicleModel(int index, GameObject* parent) {
   const Model& m = kGarage[static_cast<std::size_t>(index)];
@@ -191,6 +210,13 @@ GameObject* GarageVehicle(int index, const Vector3& groundPoint, float yawDegree
   controller->autoReset = true;
   controller->acceleration = m.acceleration;
   controller->maxSpeed = m.maxSpeed;
+  controller->maxReverseSpeed = 40;
+  // Arcade tyres: a held turn at speed stays on them; the rear holds a little more than the
+  // front, so the car runs wide rather than spinning, and the handbrake lets the rear go.
+  controller->frontGrip = m.frontGrip;
+  controller->rearGrip = m.rearGrip;
+  controller->handbrakeGrip = 0.3f;
+  controller->playerYawRate = m.yawRate;
   controller->crashClips = {"crash1", "crash2"};
   auto* crash = car->AddComponent<engine::AudioSource>();
   controller->crashSound = crash;
@@ -213,6 +239,11 @@ GameObject* GarageVehicle(int index, const Vector3& groundPoint, float yawDegree
   health->BackCameraObject = mirror;
 
   car->AddComponent<CarRotate>();
+  car->AddComponent<StuckTimer>();  // the reset control asks it whether the car is stuck
+  // A crash shows, shakes the camera and, hard enough times, leaves the body scorched.
+  controller->crashParticles = CrashSparks(*car);
+  car->AddComponent<CrashFeel>();
+  car->AddComponent<DamageLook>();
   car->SetActive(false);  // the level manager switches on the garage's choice
   return car;
 }
@@ -258,6 +289,8 @@ HealthScript* EnemyVehicle(const std::string& name, const Vector3& groundPoint, 
   bar->transform.SetLocalPosition({0, 3.2f, 0});
   Block("HealthBarFill", bar, {0, 0, 0}, {0.3f, 0.3f, 3}, PrimitiveMesh::Box, {0.9f, 0.15f, 0.1f, 1});
   health->HealthBar = bar;
+  controller->crashParticles = CrashSparks(*car);
+  car->AddComponent<DamageLook>();
   return health;
 }
 
@@ -279,8 +312,10 @@ void LevelCameras(GameManagerScript& gm, const Vector3& introPosition, const Vec
   auto* finish = GameObject::Create("CompleteVirtualCamera");
   auto* finishView = finish->AddComponent<engine::VirtualCamera>();
   finishView->priority = 20;
-  finishView->Follow = nullptr;
-  finishView->positionDamping = 0;
+  // It rides along beside the car's nose (the manager gives it the car to follow), so that a car
+  // still rolling through the finish is not left behind.
+  finishView->followOffset = {5, 3, 7};
+  finishView->positionDamping = 0.6f;
   gm.CompleteVirtualCamera = finishView;
   finish->SetActive(false);
 

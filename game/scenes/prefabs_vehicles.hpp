@@ -31,6 +31,8 @@ struct VehicleLook {
 };
 // The look of garage vehicle `index` (0..3).
 const VehicleLook& GarageLook(int index);
+// Its kind, as a word: "Rover", "Hauler", ...
+const char* GarageKind(int index);
 
 // Garage vehicle `index`'s body and wheels as a still model standing on `parent`'s origin.
 void GarageVehicleModel(int index, engine::GameObject* parent);

@@ -11,11 +11,15 @@ endif()
 
 foreach(file bin/missiondrive share/applications/missiondrive.desktop
              share/icons/hicolor/scalable/apps/missiondrive.svg
-             share/missiondrive/fonts/DejaVuSans.ttf share/missiondrive/fonts/DejaVuSans-Bold.ttf)
+             share/metainfo/io.github.missiondrive.missiondrive.metainfo.xml share/man/man6/missiondrive.6)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "the install has no ${file}")
   endif()
 endforeach()
+# The fonts are the system's: a copy would duplicate its fonts package.
+if(EXISTS ${PREFIX}/share/missiondrive/fonts)
+  message(FATAL_ERROR "the install carries fonts of its own (only -DMD_BUNDLE_FONTS=ON should)")
+endif()
 file(STRINGS ${PREFIX}/share/applications/missiondrive.desktop entry)
 foreach(line "Exec=missiondrive" "Icon=missiondrive" "Type=Application")
   if(NOT line IN_LIST entry)

@@ -1,7 +1,10 @@
 #include <string>
 
+#include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/services/input.hpp"
 #include "engine/vehicles/ai_driver.hpp"
+#include "engine/vehicles/vehicle_controller.hpp"
 #include "game/level/health_script.hpp"
 #include "game/level/road_path.hpp"
 #include "game/level/road_recovery.hpp"
@@ -187,6 +190,64 @@ TEST_F(RoadRecoveryRun, APlayerVehicleLeftOnItsRoofIsRightedOnTheRoadUnlessTheRo
     EXPECT_GT(glm::dot(car.transform.forward(), expected.facing), 0.999f);
     EXPECT_FLOAT_EQ(health->currentHealth, c.health - 600);
     EXPECT_TRUE(health->enabled());
+  }
+}
+
+TEST_F(RoadRecoveryRun, RPutsACarThatCannotGetAwayBackOnTheRoadAndOnlyRightsACarThatIsFree) {
+  struct Case {
+    const char* what;
+    bool againstWall;
+    bool onRoof;
+    double throttleSeconds;  // held before R is pressed, and while it is
+    bool backOnRoad;
+  };
+  const Case cases[] = {
+      {"upright and free, no pedal held", false, false, 0, false},
+      {"against a wall, the throttle held 1 s", true, false, 1, false},
+      {"against a wall, the throttle held 2.5 s", true, false, 2.5, true},
+      {"on its roof in the open, the throttle held 2.5 s", false, true, 2.5, true},
+  };
+  using engine::DriveControl;
+  using engine::Input;
+  using engine::KeyCode;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Begin(true);
+    engine::GameObject& car = Player();
+    auto* health = car.GetComponent<HealthScript>();
+    health->startingHealth = health->currentHealth = 1000;            // the roll-over rule leaves it driving
+    car.GetComponent<engine::VehicleController>()->resetDelay = 100;  // only R rescues it here
+    const Vector3 spot{100, 0.3f, -100};
+    if (c.againstWall) {
+      auto* wall = engine::GameObject::Create("Wall");
+      wall->transform.SetPosition(spot + Vector3{0, 2, 3});
+      wall->AddComponent<engine::BoxCollider>()->size = {20, 4, 1};
+    }
+    Put(car, spot + Vector3{0, c.onRoof ? 1.5f : 0, 0}, {0, 0, c.onRoof ? 180.0f : 0});
+    Wait(1);
+    Input::SetDriveControl(DriveControl::Throttle, c.throttleSeconds > 0);
+    Wait(c.throttleSeconds);
+    const Vector3 before = car.transform.position();
+    const Expected road = BehindNearest(before);
+    Input::SetKeyHeld(KeyCode::R, true);
+    Frames(1);
+    Input::SetKeyHeld(KeyCode::R, false);
+    Input::SetDriveControl(DriveControl::Throttle, false);
+    Frames(1);
+
+    EXPECT_GT(car.transform.up().y, 0.99f) << "upright";
+    EXPECT_TRUE(Active("BackOnRoad"));
+    if (c.backOnRoad) {
+      EXPECT_LT(glm::distance(car.transform.position(), road.at), 0.5f) << "on the road";
+      EXPECT_GT(glm::dot(car.transform.forward(), road.facing), 0.999f);
+      EXPECT_TRUE(Logged("back on the road"));
+      EXPECT_EQ(TextOf("BackOnRoadText"), "BACK ON THE ROAD");
+    } else {
+      EXPECT_LT(glm::distance(car.transform.position() * Vector3{1, 0, 1}, before * Vector3{1, 0, 1}), 0.5f)
+          << "righted where it was";
+      EXPECT_FALSE(Logged("back on the road"));
+      EXPECT_EQ(TextOf("BackOnRoadText"), "BACK ON ITS WHEELS");
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/scenes/level_file/embedded_levels.hpp"
+#include "game/scenes/level_file/level_kinds.hpp"
 #include "game/scenes/level_file/level_reader.hpp"
 
 namespace {
@@ -40,6 +41,13 @@ TEST(LevelFile, TheSmallLevelIsSound) {
   EXPECT_EQ(outcome.plan->objects.size(), 3u);
 }
 
+// The kinds of "objects" as the message lists them, in the table's order.
+std::string ObjectKinds() {
+  std::string list;
+  for (const auto& kind : game::level_file::KindNames(false)) list += (list.empty() ? "" : ", ") + kind;
+  return list;
+}
+
 struct BadFile {
   const char* what;
   std::function<void(json&)> change;
@@ -52,13 +60,9 @@ TEST(LevelFile, EachFaultGetsItsOneLineMessage) {
       {"a misspelt key in an object", [](json& f) { f["objects"][1]["coin"] = 5; },
        "1.json: objects[1].coin: is not a known key here"},
       {"an unknown kind", [](json& f) { f["objects"][0]["kind"] = "spaceship"; },
-       "1.json: objects[0].kind: \"spaceship\" is not a kind of object (checkpoint, completeZone, giveZone, "
-       "healthPickup, explosiveBarrel, gateZone, tweenZone, prop, enemy, beacon, attackTruck, timedBomb, spawner, "
-       "radar, enemyRadar, runway, falseRunway, briefPoint, helicopter, landingZone)"},
+       "1.json: objects[0].kind: \"spaceship\" is not a kind of object (" + ObjectKinds() + ")"},
       {"scenery among the objects", [](json& f) { f["objects"][0]["kind"] = "tree"; },
-       "1.json: objects[0].kind: \"tree\" is not a kind of object (checkpoint, completeZone, giveZone, "
-       "healthPickup, explosiveBarrel, gateZone, tweenZone, prop, enemy, beacon, attackTruck, timedBomb, spawner, "
-       "radar, enemyRadar, runway, falseRunway, briefPoint, helicopter, landingZone)"},
+       "1.json: objects[0].kind: \"tree\" is not a kind of object (" + ObjectKinds() + ")"},
       {"a missing field", [](json& f) { f["settings"].erase("Level_clockTime"); },
        "1.json: settings.Level_clockTime: is missing"},
       {"a missing name", [](json& f) { f["objects"][0].erase("name"); }, "1.json: objects[0].name: is missing"},

@@ -108,7 +108,7 @@ TEST_F(SessionRecording, AReplayReachesTheSameEndAndRecordsTheSameScript) {
   // The scenes and the outcome reached are checked, and a hold says how long it lasted.
   for (const char* line :
        {"expect scene MainMenu", "expect scene 1", "expect active LevelFailedP",
-        "expect text LevelFailedReason \"TIME IS UP\"", "expect store GetCoins 1050", "release left  # held 0.33 s",
+        "expect text LevelFailedReason \"TIME IS UP\"", "expect store GetCoins 1000", "release left  # held 0.33 s",
         "push right 0.35\n", "press RotateAngelCarUp\n", "letgo RotateAngelCarUp\n",
         // The drag comes before the frame that first samples the finger on the screen.
         "scroll HorizontalScrollBar 0.5\ntouches 1\nframes 3\nscroll HorizontalScrollBar 0.25\nframes 2\ntouches 0\n"})

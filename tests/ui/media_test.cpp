@@ -4,10 +4,12 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
+#include "engine/media/audio_listener.hpp"
 #include "engine/media/camera.hpp"
 #include "engine/media/mesh_renderer.hpp"
 #include "engine/media/particle_system.hpp"
 #include "engine/media/primitive_mesh.hpp"
+#include "engine/media/stereo_placement.hpp"
 #include "tests/support/fresh_run.hpp"
 
 using namespace engine;
@@ -160,5 +162,58 @@ TEST(CameraRects, KeepTheirShapeAndTheirEdgesOnAScreenOfAnotherShape) {
     EXPECT_EQ(whole.x, 0);
     EXPECT_EQ(whole.width, 1);
     EXPECT_EQ(whole.height, 1);
+  }
+}
+
+TEST_F(Media, SoundsArePannedByTheirSideOfTheListenerAndFadedByDistance) {
+  // A listener facing +x: its right ear is towards -z. A switched-off one is not heard through.
+  auto* off = GameObject::Create("OldCamera")->AddComponent<AudioListener>();
+  off->SetEnabled(false);
+  auto* ears = GameObject::Create("MainCamera");
+  ears->transform.SetPosition({10, 2, 0});
+  ears->transform.SetEulerAngles({0, 90, 0});
+  ears->AddComponent<AudioListener>();
+  const Ears heard = Ears::OfListener();
+  EXPECT_NEAR(glm::distance(heard.position, Vector3(10, 2, 0)), 0, 1e-4f);
+
+  struct Case {
+    const char* where;
+    Vector3 offset;  // from the ears
+    int louder;      // -1 left, 0 even, 1 right
+    float near;      // the louder ear's gain, within 0.02
+  };
+  const Case cases[] = {
+      {"at the ears", {0, 0, 0}, 0, 1},
+      {"ahead, near", {4, 0, 0}, 0, 1},
+      {"behind, near", {-4, 0, 0}, 0, 1},
+      {"ahead, 20 m", {20, 0, 0}, 0, 0.5f},
+      {"ahead, 50 m", {50, 0, 0}, 0, 0.25f},
+      {"to the right, near", {0, 0, -3}, 1, 1},
+      {"to the left, near", {0, 0, 3}, -1, 1},
+      {"right and behind, 20 m", {-12, 0, -16}, 1, 0.5f},
+      {"above, a little to the left", {0, 4, 0.5f}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const StereoGain g = HeardAt(heard, heard.position + c.offset);
+    if (c.louder == 0) {
+      EXPECT_NEAR(g.left, g.right, 0.15f * c.near);
+    } else {
+      const float loud = c.louder > 0 ? g.right : g.left, quiet = c.louder > 0 ? g.left : g.right;
+      EXPECT_LT(quiet, 0.5f * loud) << "clearly from one side";
+      EXPECT_GT(quiet, 0.05f * loud) << "never wholly in one ear";
+    }
+    EXPECT_NEAR(std::max(g.left, g.right), c.near, 0.02f);
+  }
+  // A car passing from left to right across the view moves smoothly from ear to ear.
+  float lastBalance = 0;
+  StereoGain last = HeardAt(heard, heard.position + Vector3(6, 0, 10));
+  for (float z = 10; z >= -10; z -= 0.5f) {
+    const StereoGain g = HeardAt(heard, heard.position + Vector3(6, 0, z));
+    const float balance = g.right / (g.left + g.right);
+    EXPECT_GE(balance, lastBalance) << z;
+    EXPECT_LT(std::abs(g.right - last.right) + std::abs(g.left - last.left), 0.1f) << z;
+    lastBalance = balance;
+    last = g;
   }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/media/camera.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/vehicles/camera_brain.hpp"
 #include "engine/vehicles/camera_rig.hpp"
 #include "engine/vehicles/follow_camera.hpp"
@@ -32,6 +33,12 @@ class Cameras : public testing_support::FreshRun {
     v->Follow = car;
     v->LookAt = car;
     return v;
+  }
+  // Where `p` is drawn by the lens on `camera`: x and y from 0 to 1, y from the top.
+  static Vector2 OnPicture(const GameObject& camera, const Vector3& p) {
+    const Camera* lens = camera.GetComponent<Camera>();
+    const glm::vec4 clip = lens->projectionMatrix(16.0f / 9) * lens->viewMatrix() * glm::vec4(p, 1);
+    return {0.5f + 0.5f * clip.x / clip.w, 0.5f - 0.5f * clip.y / clip.w};
   }
   GameObject* car = nullptr;
 };
@@ -117,6 +124,88 @@ TEST_F(Cameras, RigChasesFromBehindAndCirclesTheTargetInCinematicMode) {
               3.0f)
       << "it circles at its turn rate";
   EXPECT_LT(AimError(rig->gameObject(), car->transform.position() + Vector3(0, rig->lookHeight, 0)), 1.0f);
+}
+
+TEST_F(Cameras, RigKeepsAFastCarLowInTheMiddleOfThePictureWithoutFallingBehind) {
+  GameObject* camera = GameObject::Create("RCC Camera");
+  camera->AddComponent<Camera>();
+  auto* rig = camera->AddComponent<CameraRig>();
+  rig->SetTarget(car);
+  Frames(30);
+  for (float kmh : {0.0f, 60.0f, 120.0f, 160.0f}) {
+    for (int i = 0; i < 120; ++i) {
+      car->transform.Translate({kmh / 3.6f / 60, 0, 0}, true);
+      Frames(1);
+    }
+    const Vector3 framed = car->transform.position() + Vector3(0, rig->lookHeight, 0);
+    const Vector2 at = OnPicture(*camera, framed);
+    EXPECT_NEAR(at.x, 0.5f, 0.02f) << kmh << " km/h";
+    EXPECT_NEAR(at.y, rig->framing, 0.02f) << kmh << " km/h: low in the picture";
+    const float behind = car->transform.position().x - camera->transform.position().x;
+    EXPECT_GT(behind, rig->distance - 0.1f) << kmh << " km/h";
+    EXPECT_LT(behind, rig->distance + 2.5f) << kmh << " km/h: not left behind";
+  }
+}
+
+TEST_F(Cameras, AWallBetweenCarAndRigPullsTheRigInFrontOfItAndItEasesBackOutWhenClear) {
+  auto* rig = GameObject::Create("RCC Camera")->AddComponent<CameraRig>();
+  rig->SetTarget(car);
+  // The car's own body does not count.
+  auto* body = GameObject::Create("Body", car)->AddComponent<BoxCollider>();
+  body->size = {2, 1.5f, 4};
+  Frames(30);
+  const float open = rig->sightDistance();
+  EXPECT_GT(open, rig->distance);
+
+  // A wall 3 m behind the car (which faces +x), across the line to the camera.
+  auto* wall = GameObject::Create("Wall");
+  wall->transform.SetPosition(car->transform.position() + Vector3(-3, 1.5f, 0));
+  wall->AddComponent<BoxCollider>()->size = {0.3f, 6, 10};
+  Frames(1);  // rays see colliders where the last physics step left them
+  float previous = Distance(rig->transform().position(), car->transform.position());
+  float largestStep = 0;
+  for (int i = 0; i < 30; ++i) {
+    Frames(1);
+    const float now = Distance(rig->transform().position(), car->transform.position());
+    largestStep = std::max(largestStep, std::abs(now - previous));
+    previous = now;
+  }
+  EXPECT_GT(rig->transform().position().x, wall->transform.position().x + 0.15f) << "in front of the wall";
+  EXPECT_LT(largestStep, 1.5f) << "it glides in";
+
+  wall->transform.SetPosition({0, -100, 0});
+  Frames(1);
+  largestStep = 0;
+  for (int i = 0; i < 180; ++i) {
+    Frames(1);
+    const float now = Distance(rig->transform().position(), car->transform.position());
+    largestStep = std::max(largestStep, std::abs(now - previous));
+    previous = now;
+  }
+  EXPECT_NEAR(rig->sightDistance(), open, 0.05f) << "back out once the view is clear";
+  EXPECT_LT(largestStep, 0.3f) << "without popping";
+}
+
+TEST_F(Cameras, FollowCameraKeepsTheHorizonInViewAndTheTargetLowAtEveryPitch) {
+  GameObject* camera = GameObject::Create("MCamera");
+  camera->AddComponent<Camera>();
+  auto* follow = camera->AddComponent<FollowCamera>();
+  follow->offset = {0, 5, -18};
+  follow->lookOffset = {0, 2, 0};
+  follow->lookAhead = 25;
+  follow->SetTarget(car);
+  car->transform.SetPosition({0, 300, 0});
+  for (float pitch : {-60.0f, -20.0f, 0.0f, 20.0f, 45.0f, 70.0f, 89.0f}) {
+    car->transform.SetEulerAngles({-pitch, 90, 0});
+    Frames(120);
+    const Vector3 nose = camera->transform.forward();
+    const float viewPitch = glm::degrees(std::asin(nose.y));
+    EXPECT_LE(std::abs(viewPitch), follow->maxViewPitch + 0.1f) << pitch << "°: the horizon is in the picture";
+    const Vector2 at = OnPicture(*camera, car->transform.position());
+    EXPECT_GT(at.y, 0.5f) << pitch << "°: the target in the lower half";
+    EXPECT_LT(at.y, 0.95f) << pitch << "°";
+    EXPECT_NEAR(at.x, 0.5f, 0.05f) << pitch << "°";
+  }
 }
 
 }  // namespace

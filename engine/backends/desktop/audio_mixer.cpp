@@ -22,6 +22,7 @@
 #include "engine/media/audio_clips.hpp"
 #include "engine/media/audio_listener.hpp"
 #include "engine/media/audio_source.hpp"
+#include "engine/media/stereo_placement.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
 
@@ -34,7 +35,7 @@ struct OneShot {
   Buffer samples;
   double position = 0;  // in samples; advances by `rate` per output sample
   float rate = 1;
-  float gain = 1;
+  StereoGain gain;  // where it was started, relative to the listener
 };
 
 // A looping source: made live (engine, tyres, rotor) or played from a buffer (music, a ticking
@@ -46,9 +47,9 @@ struct LoopVoice {
   double position = 0;  // in samples of the buffer, or the live sound's phase
   float rate = 1;       // buffer samples per output sample
   float frequency = 55;
-  float gain = 0;
+  StereoGain gain{0, 0};
   float targetFrequency = 55;
-  float targetGain = 0;
+  StereoGain targetGain{0, 0};
   bool wanted = true;
   NoiseSource noise;
 
@@ -73,9 +74,6 @@ struct LoopVoice {
 
 bool Live(SoundKind kind) { return kind == SoundKind::Engine || kind == SoundKind::Skid || kind == SoundKind::Rotor; }
 
-// A sound that reaches the listener from `distance` units away is this much quieter.
-float Attenuation(float distance) { return 1.0f / (1.0f + std::max(0.0f, distance - 5.0f) / 15.0f); }
-
 // Idle at a standstill, higher as the body goes faster (m/s of the nearest rigid body): aircraft.
 float SpeedFactor(const GameObject& object) {
   const Rigidbody* body = object.GetComponentInParent<Rigidbody>();
@@ -86,7 +84,8 @@ float SpeedFactor(const GameObject& object) {
 
 struct LoopTarget {
   SoundKind kind;
-  float gain, frequency;
+  StereoGain gain;
+  float frequency;
   Buffer samples;
   double period;
   float rate;
@@ -123,67 +122,73 @@ struct AudioMixer::State {
     return t.wait_for(std::chrono::seconds(0)) == std::future_status::ready ? t.get() : nullptr;
   }
 
+  // Interleaved stereo: left, right.
   void Fill(float* out, int frames) {
-    const float step = 1.0f / (0.02f * static_cast<float>(rate));  // 20 ms fades
+    const float step = 1.0f / (0.02f * static_cast<float>(rate));  // 20 ms fades (and pans)
     for (int i = 0; i < frames; ++i) {
-      float sum = 0;
+      float left = 0, right = 0;
       for (OneShot& s : oneShots) {
         const auto at = static_cast<std::size_t>(s.position);
         if (at >= s.samples->size()) continue;
-        sum += (*s.samples)[at] * s.gain;
+        const float sample = (*s.samples)[at];
+        left += sample * s.gain.left;
+        right += sample * s.gain.right;
         s.position += s.rate;
       }
       for (auto& [source, v] : loops) {
-        v.gain += std::clamp(v.targetGain - v.gain, -step, step);
+        v.gain.left += std::clamp(v.targetGain.left - v.gain.left, -step, step);
+        v.gain.right += std::clamp(v.targetGain.right - v.gain.right, -step, step);
         v.frequency += (v.targetFrequency - v.frequency) * 0.0005f;
         const float sample = v.Next(rate);
-        sum += sample * v.gain;
+        left += sample * v.gain.left;
+        right += sample * v.gain.right;
       }
-      out[i] = std::clamp(sum * master, -1.0f, 1.0f);
+      out[2 * i] = std::clamp(left * master, -1.0f, 1.0f);
+      out[2 * i + 1] = std::clamp(right * master, -1.0f, 1.0f);
     }
     std::erase_if(oneShots, [](const OneShot& s) { return static_cast<std::size_t>(s.position) >= s.samples->size(); });
-    std::erase_if(loops, [](const auto& e) { return !e.second.wanted && e.second.gain <= 0; });
+    std::erase_if(
+        loops, [](const auto& e) { return !e.second.wanted && e.second.gain.left <= 0 && e.second.gain.right <= 0; });
   }
 
   static void Callback(void* user, Uint8* stream, int bytes) {
-    static_cast<State*>(user)->Fill(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
+    static_cast<State*>(user)->Fill(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
   }
 
   // What a playing looping source should sound like now; false while it has nothing to play yet.
-  bool Target(const AudioSource& src, float distanceGain, LoopTarget& t) {
-    t = {SoundForClip(src.clip),
-         src.volume * distanceGain * AudioListener::effectsVolume,
-         std::fabs(src.pitch),
-         nullptr,
-         0,
-         1};
+  bool Target(const AudioSource& src, StereoGain placed, LoopTarget& t) {
+    const float volume = src.volume * AudioListener::effectsVolume;
+    t = {SoundForClip(src.clip), {placed.left * volume, placed.right * volume}, std::fabs(src.pitch), nullptr, 0, 1};
     const bool paused = Time::timeScale <= 0;  // the game's own noises stop with its clock
     const auto* car = src.gameObject().GetComponentInParent<VehicleController>();
     switch (t.kind) {
       case SoundKind::Engine:
-        if (paused || (car && !car->engineRunning)) t.gain = 0;
+        if (paused || (car && !car->engineRunning)) t.gain = {0, 0};
         t.frequency = EngineFrequency(
             t.frequency * (car ? EngineRevs(car->speed(), car->throttleInput) : SpeedFactor(src.gameObject())));
         return true;
       case SoundKind::Skid:
-        if (paused || !car)
-          t.gain = 0;
-        else
-          t.gain *= SkidLevel(car->sideSlip(), car->speed(), car->anyWheelGrounded());
+        if (paused || !car) {
+          t.gain = {0, 0};
+        } else {
+          const float level = SkidLevel(car->sideSlip(), car->speed(), car->anyWheelGrounded());
+          t.gain = {t.gain.left * level, t.gain.right * level};
+        }
         return true;
       case SoundKind::Rotor:
-        if (paused) t.gain = 0;
+        if (paused) t.gain = {0, 0};
         return true;
       case SoundKind::Music: {
         const std::string& c = src.clip;
         const bool menu = c.find("menu") != std::string::npos || c.find("Menu") != std::string::npos;
         t.samples = Tune(menu);
-        t.gain = src.volume * AudioListener::musicVolume;
+        // The tune is not in the scene: the same in both ears.
+        t.gain = {src.volume * AudioListener::musicVolume, src.volume * AudioListener::musicVolume};
         t.period = t.samples ? static_cast<double>(t.samples->size()) : 0;
         break;
       }
       default:
-        if (paused) t.gain = 0;
+        if (paused) t.gain = {0, 0};
         t.samples = Sound(t.kind);
         // A short sound on a longer clip repeats once per clip length (a clock ticks each second).
         t.period = std::max<double>(t.samples->size(), AudioClips::Length(src.clip) * kSampleRate);
@@ -198,7 +203,7 @@ AudioMixer::AudioMixer() : state_(std::make_unique<State>()) {
   SDL_AudioSpec want{}, have{};
   want.freq = kSampleRate;
   want.format = AUDIO_F32SYS;
-  want.channels = 1;
+  want.channels = 2;
   want.samples = 1024;
   want.callback = &State::Callback;
   want.userdata = state_.get();
@@ -241,9 +246,8 @@ void AudioMixer::Update(Engine& engine) {
     s.engine = &engine;
     s.playsSeen = plays.size();  // a new run: what an earlier run played is not replayed
   }
-  const AudioListener* listener = FindObjectOfType<AudioListener>();
-  const Vector3 ears = listener ? listener->transform().position() : Vector3{0, 0, 0};
-  auto gainAt = [&](const GameObject* o) { return o ? Attenuation(Distance(o->transform.position(), ears)) : 1.0f; };
+  const Ears ears = Ears::OfListener();
+  auto gainAt = [&](const GameObject* o) { return o ? HeardAt(ears, o->transform.position()) : StereoGain{}; };
 
   std::vector<OneShot> started;
   for (; s.playsSeen < plays.size(); ++s.playsSeen) {
@@ -252,8 +256,9 @@ void AudioMixer::Update(Engine& engine) {
     if (p.muted || p.loop || Live(kind) || kind == SoundKind::Music) continue;  // loops are followed below
     const float rate =
         static_cast<float>(kSampleRate) / static_cast<float>(s.rate) * std::clamp(std::fabs(p.pitch), 0.25f, 4.0f);
-    started.push_back(
-        {s.Sound(kind), 0, rate, p.volume * AudioListener::effectsVolume * gainAt(GameObject::Find(p.object))});
+    const float volume = p.volume * AudioListener::effectsVolume;
+    const StereoGain placed = gainAt(GameObject::Find(p.object));
+    started.push_back({s.Sound(kind), 0, rate, {placed.left * volume, placed.right * volume}});
   }
   std::map<const AudioSource*, LoopTarget> targets;
   for (AudioSource* src : FindObjectsOfType<AudioSource>()) {
@@ -271,7 +276,7 @@ void AudioMixer::Update(Engine& engine) {
     // Gone, or now another sound (a source given a new clip): fades out, then the audio thread
     // drops it and the new sound starts afresh.
     voice.wanted = it != targets.end() && it->second.kind == voice.kind;
-    if (!voice.wanted) voice.targetGain = 0;
+    if (!voice.wanted) voice.targetGain = {0, 0};
   }
   for (auto& [src, target] : targets) {
     auto [it, inserted] = s.loops.try_emplace(src);

@@ -1,7 +1,8 @@
 #pragma once
-// The game's audio on the desktop's sound device. Every frame it picks up the sounds the game
-// started (AudioClips' record) and the looping sources that are playing, and mixes synthesised
-// clips for them (audio_synth.hpp). An engine note follows the revs of the car it rides on (or the
+// The game's audio on the desktop's sound device, in stereo. Every frame it picks up the sounds the
+// game started (AudioClips' record) and the looping sources that are playing, and mixes
+// synthesised clips for them (audio_synth.hpp), each panned and faded by where its object is
+// relative to the listener (stereo_placement.hpp). An engine note follows the revs of the car it rides on (or the
 // speed of its rigid body), tyres squeal as hard as their car slides (live_sounds.hpp), and the
 // music loops (music_synth.hpp) at AudioListener::musicVolume; every other sound is at
 // AudioListener::effectsVolume. While the time scale is 0 the game's own loops fall silent; the

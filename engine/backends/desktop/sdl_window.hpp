@@ -45,9 +45,7 @@ class SdlWindow {
   bool audio_ = false;
   bool ttf_ = false;
   bool vsync_ = false;
-  bool covering_ = false;
-  int windowManager_ = -1;  // whether one answers full-screen requests: -1 not known yet  // full screen by covering
-                            // the display (no window manager)
+  bool covering_ = false;           // full screen by covering the display (no window manager)
   int windowed_[4] = {0, 0, 0, 0};  // x, y, w, h to go back to from covering
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/core/debug.hpp"
 #include "engine/services/shipped_files.hpp"
@@ -22,11 +23,19 @@ TextCache::~TextCache() {
 
 namespace {
 
-// The shipped copy of a face, else the system's.
-std::string FontFile(const char* systemFile) {
-  const std::filesystem::path shipped =
-      files::ShippedFile(std::filesystem::path("fonts") / std::filesystem::path(systemFile).filename());
-  return shipped.empty() ? std::string(systemFile) : shipped.string();
+// The system's face (where Debian, Fedora and Arch put DejaVu), else the copy shipped beside the
+// game for a system without it (cmake -DMD_BUNDLE_FONTS=ON).
+std::string FontFile(const char* face) {
+  static constexpr const char* kSystemFolders[] = {"/usr/share/fonts/truetype/dejavu",
+                                                   "/usr/share/fonts/dejavu-sans-fonts", "/usr/share/fonts/TTF",
+                                                   "/usr/share/fonts/dejavu"};
+  std::error_code ec;
+  for (const char* folder : kSystemFolders) {
+    const std::filesystem::path file = std::filesystem::path(folder) / face;
+    if (std::filesystem::is_regular_file(file, ec)) return file.string();
+  }
+  const std::filesystem::path shipped = files::ShippedFile(std::filesystem::path("fonts") / face);
+  return shipped.empty() ? std::string(face) : shipped.string();
 }
 
 }  // namespace

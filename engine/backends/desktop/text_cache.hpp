@@ -22,9 +22,9 @@ struct TextTexture {
 
 class TextCache {
  public:
-  // The shipped copies (fonts/ of the shipped files) are used first; these are the system's.
-  static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  // The faces, found where the systems keep them, else in fonts/ of the shipped files.
+  static constexpr const char* kRegularFont = "DejaVuSans.ttf";
+  static constexpr const char* kBoldFont = "DejaVuSans-Bold.ttf";
   static constexpr std::uint64_t kKeepFrames = 300;
 
   TextCache();  // needs SDL_ttf initialised and a current GL context

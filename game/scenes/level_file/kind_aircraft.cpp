@@ -130,6 +130,7 @@ void BuildPlane(const PlanePlan& plan, const Vector3& start, float yawDegrees, L
     auto* follow = camera.AddComponent<engine::FollowCamera>();
     follow->offset = {0, 5, -18};
     follow->lookOffset = {0, 2, 0};
+    follow->lookAhead = 25;  // the plane low in the picture, the horizon and the ground ahead above it
     follow->moveSpeed = 4;
     follow->turnSpeed = 4;
     follow->SetTarget(plane);

@@ -11,8 +11,10 @@ class Engine;
 }
 
 namespace game {
-
 class UIController;
+}
+
+namespace app {
 
 class OutcomeNotes : public engine::EngineSystem {
  public:
@@ -23,8 +25,8 @@ class OutcomeNotes : public engine::EngineSystem {
   void Quit() override;
 
  private:
-  engine::Handle<UIController> ui_;  // the loaded level's; none outside a level
+  engine::Handle<game::UIController> ui_;  // the loaded level's; none outside a level
   bool completeUp_ = false, failedUp_ = false;
 };
 
-}  // namespace game
+}  // namespace app

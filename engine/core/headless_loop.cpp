@@ -1,4 +1,4 @@
-#include "engine/backends/headless/headless_loop.hpp"
+#include "engine/core/headless_loop.hpp"
 
 #include <algorithm>
 #include <cmath>

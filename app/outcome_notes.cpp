@@ -1,4 +1,4 @@
-#include "game/level/outcome_notes.hpp"
+#include "app/outcome_notes.hpp"
 
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "game/state/progress.hpp"
 #include "game/state/store_keys.hpp"
 
-namespace game {
+namespace app {
 namespace {
 
 using engine::script::SessionRecorder;
@@ -20,8 +20,8 @@ using engine::script::SessionRecording;
 
 // What the store holds, not what the game reads from it: a fresh store has no balance yet.
 void ExpectCoins(SessionRecorder& recorder, const std::string& comment) {
-  const std::string key = keys::GetCoins.name;
-  const std::string value = engine::SettingsStore::HasKey(key) ? std::to_string(progress::Coins()) : "missing";
+  const std::string key = game::keys::GetCoins.name;
+  const std::string value = engine::SettingsStore::HasKey(key) ? std::to_string(game::progress::Coins()) : "missing";
   recorder.Expect("store " + key + " " + value, comment);
 }
 
@@ -33,7 +33,7 @@ OutcomeNotes& OutcomeNotes::Install(engine::Engine& engine) { return *engine.Add
 
 void OutcomeNotes::SceneLoaded(engine::Scene&) {
   engine::GameObject* ui = engine::GameObject::Find("UIController");
-  ui_ = engine::Handle<UIController>(ui ? ui->GetComponent<UIController>() : nullptr);
+  ui_ = engine::Handle<game::UIController>(ui ? ui->GetComponent<game::UIController>() : nullptr);
   completeUp_ = failedUp_ = false;
 }
 
@@ -60,4 +60,4 @@ void OutcomeNotes::Quit() {
   if (SessionRecorder* recorder = SessionRecorder::Get()) ExpectCoins(*recorder, "the balance at the end");
 }
 
-}  // namespace game
+}  // namespace app

@@ -1,0 +1,28 @@
+# The desktop metadata agrees with the program: every option of `missiondrive --help` is in the
+# manual page, and the metainfo's release is the version `--version` prints.
+# Run by CTest: cmake -DGAME=... -DMANPAGE=... -DMETAINFO=... -P metadata_test.cmake
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${GAME} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "missiondrive --help failed (${status})")
+endif()
+file(READ ${MANPAGE} manpage)
+string(REPLACE "\\-" "-" manpage "${manpage}")
+string(REGEX MATCHALL "--[a-z][a-z-]*" options "${help}")
+list(REMOVE_DUPLICATES options)
+foreach(option IN LISTS options)
+  string(FIND "${manpage}" "${option}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the manual page does not describe ${option}")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${GAME} --version OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX REPLACE "^missiondrive " "" version "${version}")
+file(READ ${METAINFO} metainfo)
+string(FIND "${metainfo}" "<release version=\"${version}\"" release)
+if(release EQUAL -1)
+  message(FATAL_ERROR "the metainfo has no release ${version} (the version --version prints)")
+endif()
+list(LENGTH options count)
+message("the manual page describes all ${count} options; the metainfo's release is ${version}")
