@@ -24,6 +24,8 @@ bool Input::GetKey(KeyCode key) { return Sys().keys_[static_cast<std::size_t>(ke
 bool Input::GetKeyUp(KeyCode key) { return Sys().keys_[static_cast<std::size_t>(key)].up; }
 bool Input::GetButtonDown(GamepadButton button) { return Sys().buttonsDown_[static_cast<std::size_t>(button)]; }
 int Input::touchCount() { return Sys().touchCount_; }
+InputKind Input::lastPressKind() { return Sys().lastPressKind_; }
+bool Input::hasTouchScreen() { return Sys().touchScreen_; }
 ControlLayout Input::controlLayout() { return Sys().layout_; }
 void Input::SetControlLayout(ControlLayout layout) { Sys().layout_ = layout; }
 bool Input::GetDriveControl(DriveControl control) { return Sys().controls_[static_cast<std::size_t>(control)]; }
@@ -60,5 +62,7 @@ void Input::SetDriveAmount(DriveControl control, float amount) {
 void Input::QueueButtonPress(GamepadButton button) { Sys().pendingButtons_[static_cast<std::size_t>(button)] = true; }
 void Input::QueueSwipe(SwipeDirection direction) { Sys().pendingSwipes_.push_back(direction); }
 void Input::SetTouchCount(int count) { Sys().pendingTouchCount_ = std::max(0, count); }
+void Input::NoteFingerDown() { Sys().pendingFinger_ = true; }
+void Input::SetTouchScreen(bool present) { Sys().touchScreen_ = present; }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ namespace engine {
 class Component;
 class Engine;
 
+enum class InputKind { None, Touch, KeysOrPad };
+
 class Input {
  public:
   // Installs the InputSystem on the run (done on first use otherwise).
@@ -26,6 +28,11 @@ class Input {
   static bool GetKey(KeyCode key);      // held this frame
   static bool GetKeyUp(KeyCode key);    // went up this frame
   static int touchCount();
+  // Which kind of press came last: a finger on the screen, or a key or gamepad button (a stick
+  // pushed counts with the buttons). None until the first press of the run.
+  static InputKind lastPressKind();
+  // Whether the machine has a touch screen (the front end says so; none headless).
+  static bool hasTouchScreen();
   // A gamepad button that went down this frame (the front end also turns buttons into keys and
   // controls; this is for a screen that asks which button the player pressed).
   static bool GetButtonDown(GamepadButton button);
@@ -54,6 +61,8 @@ class Input {
   static void QueueButtonPress(GamepadButton button);  // down in the next frame only
   static void QueueSwipe(SwipeDirection direction);
   static void SetTouchCount(int count);
+  static void NoteFingerDown();  // a finger touched the screen (the next frame's press kind)
+  static void SetTouchScreen(bool present);
 };
 
 }  // namespace engine

@@ -19,7 +19,17 @@ void InputSystem::BeforeUpdate() {
   controls_ = pendingControls_;
   amounts_ = pendingAmounts_;
   touchCount_ = pendingTouchCount_;
+  NotePressKind();
   DeliverSwipes();
+}
+
+void InputSystem::NotePressKind() {
+  const bool key = std::any_of(keys_.begin(), keys_.end(), [](const KeyState& k) { return k.down; });
+  const bool button = std::find(buttonsDown_.begin(), buttonsDown_.end(), true) != buttonsDown_.end();
+  const bool stick = std::any_of(amounts_.begin(), amounts_.end(), [](float a) { return a > 0; });
+  if (key || button || stick) lastPressKind_ = InputKind::KeysOrPad;
+  // A finger in the same frame as a key wins: the hand on the screen is the one that moved last.
+  if (std::exchange(pendingFinger_, false)) lastPressKind_ = InputKind::Touch;
 }
 
 void InputSystem::ApplyKeys() {

@@ -38,6 +38,7 @@ class InputSystem : public EngineSystem {
 
   void ApplyKeys();
   void DeliverSwipes();
+  void NotePressKind();
 
   std::array<KeyState, kKeyCount> keys_{};
   std::deque<KeyCode> pendingPresses_;
@@ -48,6 +49,9 @@ class InputSystem : public EngineSystem {
   std::array<float, kControlCount> amounts_{};  // analog amounts, 0 where none is given
   std::array<float, kControlCount> pendingAmounts_{};
   ControlLayout layout_ = ControlLayout::Driving;
+  InputKind lastPressKind_ = InputKind::None;
+  bool pendingFinger_ = false;
+  bool touchScreen_ = false;
   int touchCount_ = 0;
   int pendingTouchCount_ = 0;
   std::deque<SwipeDirection> pendingSwipes_;

@@ -1,21 +1,31 @@
 #include "engine/ui/focus_navigator.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/game_object.hpp"
 #include "engine/services/input.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/focus_first.hpp"
+#include "engine/ui/panel_tween.hpp"
 #include "engine/ui/ui_reach.hpp"
+#include "engine/ui/ui_tree.hpp"
 
 namespace engine {
 namespace {
 
-std::vector<Button*> Reachable() {
-  std::vector<Button*> out;
-  for (Button* b : FindObjectsOfType<Button>())
-    if (PointerReaches(*b)) out.push_back(b);
-  return out;
+// The nearest panel toggle at or above the object that is open or opening.
+const GameObject* OpenPanelOf(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent())
+    if (const auto* tween = p->GetComponent<PanelTween>(); tween && (tween->isOpen() || tween->isOpening())) return p;
+  return nullptr;
+}
+
+bool Marked(const Button& b) {
+  const auto* mark = b.gameObject().GetComponent<FocusFirst>();
+  return mark && mark->enabled();
 }
 
 // Window fractions stretched to a 16:9 screen, so that distances compare as they look.
@@ -38,17 +48,47 @@ bool FocusNavigator::ScreensHaveKeys() {
   return false;
 }
 
+std::vector<Button*> FocusNavigator::Candidates() {
+  std::vector<Button*> out;
+  for (Button* b : FindObjectsOfType<Button>())
+    if (PointerReaches(*b)) out.push_back(b);
+  // An open panel over the screen keeps the focus to itself: the last one drawn.
+  std::vector<const GameObject*> panels;
+  for (Button* b : out)
+    if (const GameObject* p = OpenPanelOf(b->gameObject())) panels.push_back(p);
+  if (panels.empty()) return out;
+  const GameObject* top = nullptr;
+  for (Canvas* canvas : CanvasesInDrawOrder())
+    ForEachInDrawOrder(*canvas, [&](GameObject& o) {
+      if (std::find(panels.begin(), panels.end(), &o) != panels.end()) top = &o;
+    });
+  std::erase_if(out, [&](Button* b) { return OpenPanelOf(b->gameObject()) != top; });
+  return out;
+}
+
+Button* FocusNavigator::Start(const std::vector<Button*>& all) {
+  if (all.empty()) return nullptr;
+  for (Button* b : all)
+    if (Marked(*b)) return b;
+  Button* first = all.front();
+  for (Button* b : all) {
+    const Vector2 p = Where(*b), q = Where(*first);
+    if (p.y > q.y + 0.3f || (std::abs(p.y - q.y) <= 0.3f && p.x < q.x)) first = b;
+  }
+  return first;
+}
+
+void FocusNavigator::Focus(Button* button) {
+  focused_ = button;
+  keyed_ = true;
+}
+
 void FocusNavigator::Move(Vector2 direction) {
-  const std::vector<Button*> all = Reachable();
+  keyed_ = true;
+  const std::vector<Button*> all = Candidates();
   if (all.empty()) return;
-  if (!focused_ || !PointerReaches(*focused_)) {
-    // The first step lands on the top-left control.
-    Button* first = all.front();
-    for (Button* b : all) {
-      const Vector2 p = Where(*b), q = Where(*first);
-      if (p.y > q.y + 0.3f || (std::abs(p.y - q.y) <= 0.3f && p.x < q.x)) first = b;
-    }
-    focused_ = first;
+  if (!focused_ || std::find(all.begin(), all.end(), focused_.get()) == all.end()) {
+    focused_ = Start(all);  // the first step lands where the screen starts
     return;
   }
   const Vector2 from = Where(*focused_);
@@ -74,15 +114,31 @@ void FocusNavigator::Awake() { DontDestroyOnLoad(&gameObject()); }
 void FocusNavigator::Update() {
   if (enabledWhen && !enabledWhen()) {
     focused_ = Handle<Button>();
+    keyed_ = false;
     return;
   }
-  if (focused_ && !PointerReaches(*focused_)) focused_ = Handle<Button>();
+  if (focused_ || keyed_) {
+    // Out of reach, or under a panel opened over it: the focus goes to where the screen starts.
+    const std::vector<Button*> all = Candidates();
+    if (!focused_ || std::find(all.begin(), all.end(), focused_.get()) == all.end()) focused_ = Start(all);
+  }
+  const bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
+  if (press && !focused_) {
+    // Before any focus: the main action, or the one control of a one-button panel, at once.
+    const std::vector<Button*> all = Candidates();
+    Button* only = all.size() == 1 ? all.front() : nullptr;
+    for (Button* b : all)
+      if (Marked(*b)) only = b;
+    keyed_ = true;
+    if (only) only->Click();
+    return;
+  }
   if (Input::GetKeyDown(KeyCode::UpArrow)) Move({0, 1});
   if (Input::GetKeyDown(KeyCode::DownArrow)) Move({0, -1});
   const bool sideways = !sidewaysTaken || !sidewaysTaken();
   if (sideways && Input::GetKeyDown(KeyCode::LeftArrow)) Move({-1, 0});
   if (sideways && Input::GetKeyDown(KeyCode::RightArrow)) Move({1, 0});
-  if (focused_ && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space))) focused_->Click();
+  if (focused_ && press) focused_->Click();
 }
 
 }  // namespace engine

@@ -1,12 +1,17 @@
 #pragma once
 // Working the screens without a mouse: the arrow keys move a visible focus between the controls
 // that a pointer could press now (ui_reach.hpp), to the nearest one in that direction; Return or
-// Space presses the focused control. The focus starts at the top-left control with the first
-// arrow, and is dropped when its control goes out of reach.
+// Space presses the focused control, once per press. While a panel with an open toggle lies over
+// the screen (the settings), only its controls take the focus. The focus starts on the screen's
+// main action (FocusFirst), else its top-left control: with the first arrow, or at once when a
+// screen comes up after keys were used. Return before any focus presses the main action, or the
+// only control of a one-button panel. A focus whose control goes out of reach moves on to the
+// next screen's start.
 //
 // `enabledWhen` says when the keys work the screens (the game keeps the arrows and Space for
 // driving while a level runs); without it they always do.
 #include <functional>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
@@ -26,6 +31,11 @@ class FocusNavigator : public Component {
   Button* focused() const { return focused_.get(); }
   // Moves the focus one step in `direction` (screen axes: x right, y up).
   void Move(Vector2 direction);
+  // Puts the focus on `button` (a screen that steps its own controls by keys).
+  void Focus(Button* button);
+  // The controls the focus can take now, and where it starts among them.
+  static std::vector<Button*> Candidates();
+  static Button* Start(const std::vector<Button*>& candidates);
   // The focused control of the run's navigator, for the front end's looks; null without one.
   static Button* Current();
   // Whether the arrows and the gamepad's menu buttons work the screens now (a run's navigator
@@ -37,6 +47,7 @@ class FocusNavigator : public Component {
 
  private:
   Handle<Button> focused_;
+  bool keyed_ = false;  // the screens have been worked by keys since the last drive
 };
 
 }  // namespace engine

@@ -10,5 +10,6 @@ inline constexpr const char* kLock = "lock";      // a padlock with a keyhole
 inline constexpr const char* kPause = "pause";    // two upright bars
 inline constexpr const char* kReset = "reset";    // a round arrow
 inline constexpr const char* kMirror = "mirror";  // a rear-view mirror on its stalk
+inline constexpr const char* kArrow = "arrow";    // an arrow head pointing up, notched at its back
 
 }  // namespace engine::sprites

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/text.hpp"
 #include "game/level/game_manager_script.hpp"
+#include "game/level/health_script.hpp"
 #include "game/level/level_route.hpp"
 
 namespace game {
@@ -54,10 +55,12 @@ bool GoalMarker::NextAim(const Vector3& at, const Vector3& forward, Vector3& aim
   float best = std::numeric_limits<float>::infinity();
   for (const auto& target : route_->targets) {
     if (!target || !target->activeInHierarchy()) continue;
+    if (auto* health = target->GetComponent<HealthScript>(); health && health->currentHealth <= 0) continue;
     const float d = Flat(target->transform.position() - at);
     if (d < best) {
       best = d;
       aim = target->transform.position();
+      enemy_ = target->CompareTag("Enemy");
     }
   }
   goal = true;
@@ -73,8 +76,10 @@ void GoalMarker::Update() {
     bool goal = false;
     if (NextAim(car.position(), car.forward(), aim, goal)) {
       const Vector3 to = aim - car.position();
-      line = std::string(goal ? "GOAL " : "NEXT ") + Arrow(Bearing(car.forward(), to)) + " " +
-             std::to_string(static_cast<int>(std::lround(Flat(to)))) + " m";
+      line = std::string(!goal    ? "NEXT "
+                         : enemy_ ? "ENEMY "
+                                  : "GOAL ") +
+             Arrow(Bearing(car.forward(), to)) + " " + std::to_string(static_cast<int>(std::lround(Flat(to)))) + " m";
     }
   }
   if (text->text != line) text->text = line;

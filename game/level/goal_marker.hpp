@@ -3,8 +3,9 @@
 // route (the object "LevelRoute"): its points in order, each passed once the player comes within
 // `reachRadius` of it (or drives on past it close by; a point nearer than the next one skips
 // those before it), then the nearest target still standing.
-// Reads "NEXT ↗ 85 m" while points remain, "GOAL ↑ 120 m" for a target; the arrow is the way
-// relative to the vehicle's nose, in eighths of a turn. Without a route or a target it is blank.
+// Reads "NEXT ↗ 85 m" while points remain, "GOAL ↑ 120 m" for a target, "ENEMY ← 40 m" for the
+// nearest enemy still alive (tag "Enemy"); the arrow is the way relative to the vehicle's nose, in
+// eighths of a turn. Without a route or a target it is blank.
 #include <cstddef>
 #include <string>
 
@@ -38,6 +39,7 @@ class GoalMarker : public engine::Component {
 
   engine::Handle<LevelRoute> route_;
   std::size_t next_ = 0;
+  bool enemy_ = false;  // the target aimed at is an enemy
 };
 
 }  // namespace game

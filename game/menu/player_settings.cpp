@@ -70,7 +70,14 @@ void PlayerSettings::ToggleVsync() {
   Refresh();
 }
 
+void PlayerSettings::CycleOnScreenButtons() {
+  progress::Write(keys::OnScreenButtons, (std::clamp(progress::Read(keys::OnScreenButtons), 0, 2) + 1) % 3);
+  Refresh();
+}
+
 void PlayerSettings::Refresh() {
+  static const char* const kOnScreen[] = {"AUTO", "ALWAYS", "NEVER"};
+  Show(onScreenText, kOnScreen[std::clamp(progress::Read(keys::OnScreenButtons), 0, 2)]);
   Show(masterText, Percent(Volume::Master));
   Show(musicText, Percent(Volume::Music));
   Show(effectsText, Percent(Volume::Effects));

@@ -26,13 +26,15 @@ class PlayerSettings : public engine::Component {
   void Quieter(Volume which);
   void ToggleFullscreen();
   void ToggleVsync();
+  // The level's on-screen buttons: AUTO, ALWAYS, NEVER, round again.
+  void CycleOnScreenButtons();
   // Captions from the current state (the window may have refused vsync, F11 may have switched).
   void Refresh();
 
   void Start() override { Refresh(); }
   void Update() override;  // follows changes made outside the panel (F11)
 
-  engine::Handle<engine::Text> masterText, musicText, effectsText, fullscreenText, vsyncText;
+  engine::Handle<engine::Text> masterText, musicText, effectsText, fullscreenText, vsyncText, onScreenText;
 
  private:
   void Step(Volume which, int by);

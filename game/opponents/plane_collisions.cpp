@@ -38,6 +38,8 @@ void PlaneCollisions::OnTriggerEnter(engine::Collider& other) {
   Show(RunwayRadarObject, true);
   engine::Time::timeScale = 0;  // until the briefing's OK
   briefshow = true;
+  // Flown through, the point is done: the way to go and the radar move on to the runway.
+  other.gameObject().SetActive(false);
 }
 
 void PlaneCollisions::OnTriggerStay(engine::Collider& other) {

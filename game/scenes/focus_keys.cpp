@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/focus_navigator.hpp"
+#include "game/menu/level_select_keys.hpp"
 #include "game/menu/swipejhaz.hpp"
 
 namespace game::prefabs {
@@ -20,7 +21,8 @@ void AddFocusNavigator() {
   };
   navigator->sidewaysTaken = [] {
     auto* garage = engine::FindObjectOfType<swipejhaz>();
-    return garage && garage->ArrowsSlide();
+    auto* missions = engine::FindObjectOfType<LevelSelectKeys>();
+    return (garage && garage->ArrowsSlide()) || (missions && missions->isActiveAndEnabled());
   };
 }
 

@@ -8,6 +8,7 @@
 #include "engine/media/camera.hpp"
 #include "engine/media/light.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/focus_first.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -135,6 +136,9 @@ void AddControls(swipejhaz& garage, MMController& menu, GameObject* panel) {
   garage.StartLevel_button = &start->gameObject();
   auto* buy = prefabs::Button("coins_Button", panel, {{1, 0}, {-30, 30}, {300, 96}}, "",
                               Call(&garage, [](swipejhaz& g) { g.BuyCars(); }), menu_style::coin, 40);
+  // The keys start on START, or on the price where the vehicle is still to buy.
+  start->gameObject().AddComponent<engine::FocusFirst>();
+  buy->gameObject().AddComponent<engine::FocusFirst>();
   // Dark figures: white ones do not read on the coin yellow.
   if (auto* caption = buy->gameObject().GetComponentInChildren<engine::Text>(true)) {
     caption->color = {0.1f, 0.08f, 0.02f, 1};

@@ -4,11 +4,13 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/focus_first.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scrollbar.hpp"
 #include "engine/ui/ui_sprites.hpp"
 #include "game/level/purchase_coins.hpp"
+#include "game/menu/level_select_keys.hpp"
 #include "game/menu/lock_badge.hpp"
 #include "game/menu/mm_controller.hpp"
 #include "game/menu/slider_menu.hpp"
@@ -40,6 +42,7 @@ void AddLevelButtons(MMController& menu, SliderMenu& slider, GameObject* content
       prefabs::Label("ComingSoon", &button->gameObject(), {{0.5f, 0}, {0, 28}, {200, 36}}, "COMING SOON", 20);
     // Centred on the position the slider gives it.
     button->gameObject().GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
+    button->gameObject().AddComponent<engine::FocusFirst>()->SetEnabled(level == 1);
     menu.allLevels.emplace_back(&button->gameObject());
     slider.LevelThumbnails.emplace_back(&button->gameObject());
   }
@@ -84,6 +87,9 @@ void AddLevelSelection(MMController& menu, PurchaseCoins& store) {
   menu.TransportMissionPanel = panel;
   prefabs::Label("LevelSelectTitle", panel, {{0.5f, 1}, {0, -50}, {800, 80}}, "SELECT A MISSION", 56);
   AddSlider(menu, panel);
+  auto* keys = panel->AddComponent<LevelSelectKeys>();
+  keys->slider = panel->GetComponent<SliderMenu>();
+  keys->levelButtons = menu.allLevels;
   prefabs::Button("BackFromLevelToCarSelection", panel, {{0, 1}, {30, -30}, {180, 64}}, "BACK",
                   Call(&menu, [](MMController& m) { m.BackFromLevelToCarSelection(); }), prefabs::colors::buttonDark);
   menu.WatchVideoShowPopup = prefabs::Button(

@@ -6,6 +6,7 @@
 #include "engine/media/audio_source.hpp"
 #include "engine/media/camera.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/focus_first.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/panel_tween.hpp"
 #include "engine/ui/text.hpp"
@@ -52,7 +53,9 @@ void AddMainMenuPanel(MMController& menu, GameObject* root) {
   menu.MMItems.push_back(tagline);
 
   prefabs::Button("PlayButton", panel, {{0.5f, 0.5f}, {0, 10}, {380, 120}}, "PLAY",
-                  Call(&menu, [](MMController& m) { m.PlayButton(); }), prefabs::colors::button, 48);
+                  Call(&menu, [](MMController& m) { m.PlayButton(); }), prefabs::colors::button, 48)
+      ->gameObject()
+      .AddComponent<engine::FocusFirst>();
   prefabs::Button("OpenLevelTypePanel", panel, {{0.5f, 0.5f}, {0, -110}, {300, 72}}, "MODES",
                   Call(&menu, [](MMController& m) { m.OpenLevelTypePanel(); }), prefabs::colors::buttonDark);
 
@@ -156,7 +159,7 @@ void AddControlsPage(ControlsPanel& controls, GameObject* box, const std::string
 
 // Over the settings: the keys of the car and the plane and the gamepad's buttons, chosen by
 // pressing them.
-ControlsPanel* AddControlsPanel(GameObject* root) {
+ControlsPanel* AddControlsPanel(GameObject* root, PlayerSettings& settings) {
   using engine::KeyAction;
   using engine::PadAction;
   GameObject* cover = prefabs::FullPanel("ControlsPanel", root, {0, 0, 0, 0.6f});
@@ -194,9 +197,18 @@ ControlsPanel* AddControlsPanel(GameObject* root) {
                   {{"PadPause", "PAUSE", PadAction::Pause}, {"PadReset", "RESET", PadAction::Reset}},
                   "Press a control's button, then the new button (Back keeps the old one). The triggers and "
                   "the stick drive too; the d-pad, A and B work the menus.");
-  prefabs::Button("ControlsReset", box, {{0.5f, 0}, {-130, 30}, {240, 64}}, "DEFAULTS",
+  // When a level shows its touch buttons (GAS, BRAKE, the arrows): a setting of the player's, kept
+  // with the others in the store.
+  prefabs::Label("OnScreenButtonsLabel", box, {{0, 0}, {40, 36}, {250, 52}}, "ON-SCREEN BUTTONS", 24,
+                 engine::TextAnchor::MiddleLeft);
+  settings.onScreenText =
+      prefabs::Button("OnScreenButtonsToggle", box, {{0, 0}, {300, 30}, {200, 64}}, "",
+                      Call(&settings, &PlayerSettings::CycleOnScreenButtons), prefabs::colors::buttonDark, 26)
+          ->gameObject()
+          .GetComponentInChildren<engine::Text>();
+  prefabs::Button("ControlsReset", box, {{0.5f, 0}, {170, 30}, {240, 64}}, "DEFAULTS",
                   Call(controls, &ControlsPanel::ResetToDefaults), prefabs::colors::buttonDark);
-  prefabs::Button("ControlsClose", box, {{0.5f, 0}, {130, 30}, {200, 64}}, "BACK",
+  prefabs::Button("ControlsClose", box, {{0.5f, 0}, {420, 30}, {200, 64}}, "BACK",
                   Call(controls, &ControlsPanel::Close), prefabs::colors::buttonDark);
   cover->SetActive(false);
   return controls;
@@ -231,7 +243,7 @@ void AddSettingsPanel(MMController& menu, GameObject* root) {
       ToggleRow(*choices, settings, "FullScreen", -404, "FULL SCREEN", &PlayerSettings::ToggleFullscreen);
   choices->vsyncText = ToggleRow(*choices, settings, "VSync", -468, "VERTICAL SYNC", &PlayerSettings::ToggleVsync);
 
-  ControlsPanel* controls = AddControlsPanel(root);
+  ControlsPanel* controls = AddControlsPanel(root, *choices);
   prefabs::Button("ControlsOpen", settings, {{0.5f, 0}, {-120, 30}, {220, 64}}, "CONTROLS",
                   Call(controls, &ControlsPanel::Open), prefabs::colors::buttonDark);
   prefabs::Button("SettingsClose", settings, {{0.5f, 0}, {120, 30}, {200, 64}}, "CLOSE",

@@ -3,6 +3,7 @@
 // the menu's store component with its notices.
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/focus_first.hpp"
 #include "engine/ui/panel_tween.hpp"
 #include "game/effects/disable_me.hpp"
 #include "game/level/purchase_coins.hpp"
@@ -110,7 +111,9 @@ void AddExitDialog() {
   prefabs::Button("Quit", panel, {{0.5f, 0}, {-130, 40}, {240, 72}}, "QUIT", Call(dialog, [](exit& e) { e.Quit(); }),
                   prefabs::colors::bad);
   prefabs::Button("exitclose", panel, {{0.5f, 0}, {130, 40}, {240, 72}}, "KEEP PLAYING",
-                  Call(dialog, [](exit& e) { e.exitclose(); }), prefabs::colors::good, 22);
+                  Call(dialog, [](exit& e) { e.exitclose(); }), prefabs::colors::good, 22)
+      ->gameObject()
+      .AddComponent<engine::FocusFirst>();
   dialog->ExitPanel = panel;
 }
 

@@ -9,28 +9,29 @@ namespace game::prefabs {
 using engine::DriveControl;
 
 const char* const kFlightKeysHelp =
-    "W / S: throttle up / down    Up / Down: nose down / up    Left Right: roll\n"
-    "A D: yaw    Space: air brakes    Esc: back    F11: full screen";
+    "W / S: throttle up / down    Space: air brakes\n"
+    "Up / Down: nose down / up    Left Right: roll\n"
+    "A D: yaw    Esc: back    F11: full screen";
 
-FlightUi FlightControls(engine::GameObject* hud) {
+FlightUi FlightControls(engine::GameObject* hud, engine::GameObject* touch) {
   // Roll and pitch on the left like a stick, throttle and yaw on the right.
-  HoldControl("PitchDownControl", hud, {{0, 0}, {100, 180}, {110, 90}}, "NOSE DOWN", DriveControl::PitchDown,
+  HoldControl("PitchDownControl", touch, {{0, 0}, {100, 180}, {110, 90}}, "NOSE DOWN", DriveControl::PitchDown,
               colors::buttonDark, 18);
-  HoldControl("PitchUpControl", hud, {{0, 0}, {100, 20}, {110, 90}}, "NOSE UP", DriveControl::PitchUp,
+  HoldControl("PitchUpControl", touch, {{0, 0}, {100, 20}, {110, 90}}, "NOSE UP", DriveControl::PitchUp,
               colors::buttonDark, 18);
-  HoldControl("RollLeftControl", hud, {{0, 0}, {20, 100}, {80, 100}}, "<", DriveControl::RollLeft, colors::buttonDark,
+  HoldControl("RollLeftControl", touch, {{0, 0}, {20, 100}, {80, 100}}, "<", DriveControl::RollLeft, colors::buttonDark,
               44);
-  HoldControl("RollRightControl", hud, {{0, 0}, {210, 100}, {80, 100}}, ">", DriveControl::RollRight,
+  HoldControl("RollRightControl", touch, {{0, 0}, {210, 100}, {80, 100}}, ">", DriveControl::RollRight,
               colors::buttonDark, 44);
-  HoldControl("ThrottleUpControl", hud, {{1, 0}, {-20, 120}, {120, 100}}, "POWER +", DriveControl::Throttle,
+  HoldControl("ThrottleUpControl", touch, {{1, 0}, {-20, 120}, {120, 100}}, "POWER +", DriveControl::Throttle,
               colors::good, 22);
-  HoldControl("ThrottleDownControl", hud, {{1, 0}, {-20, 20}, {120, 90}}, "POWER -", DriveControl::Brake, colors::bad,
+  HoldControl("ThrottleDownControl", touch, {{1, 0}, {-20, 20}, {120, 90}}, "POWER -", DriveControl::Brake, colors::bad,
               22);
-  HoldControl("YawLeftControl", hud, {{1, 0}, {-260, 20}, {100, 80}}, "YAW <", DriveControl::YawLeft,
+  HoldControl("YawLeftControl", touch, {{1, 0}, {-260, 20}, {100, 80}}, "YAW <", DriveControl::YawLeft,
               colors::buttonDark, 20);
-  HoldControl("YawRightControl", hud, {{1, 0}, {-150, 20}, {100, 80}}, "YAW >", DriveControl::YawRight,
+  HoldControl("YawRightControl", touch, {{1, 0}, {-150, 20}, {100, 80}}, "YAW >", DriveControl::YawRight,
               colors::buttonDark, 20);
-  HoldControl("AirBrakeControl", hud, {{1, 0}, {-150, 110}, {120, 70}}, "AIR BRAKE", DriveControl::Handbrake,
+  HoldControl("AirBrakeControl", touch, {{1, 0}, {-150, 110}, {120, 70}}, "AIR BRAKE", DriveControl::Handbrake,
               colors::buttonDark, 18);
 
   FlightUi out;

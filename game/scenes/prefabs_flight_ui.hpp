@@ -14,7 +14,8 @@ struct FlightUi {
   engine::GameObject* wrongRunway = nullptr;  // "LFailWrong", hidden at the start
 };
 
-FlightUi FlightControls(engine::GameObject* hud);
+// The plane's on-screen stick and lever go on `touch`, its gauges on `hud`.
+FlightUi FlightControls(engine::GameObject* hud, engine::GameObject* touch);
 
 // The key list of the pause panel in a flown level.
 extern const char* const kFlightKeysHelp;

@@ -7,8 +7,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/media/audio_source.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/focus_first.hpp"
 #include "engine/ui/hold_button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_sprites.hpp"
 #include "game/level/fail_reason.hpp"
@@ -19,7 +21,10 @@
 #include "game/level/level_keys.hpp"
 #include "game/level/purchase_coins.hpp"
 #include "game/level/speedometer.hpp"
+#include "game/level/touch_controls.hpp"
 #include "game/level/ui_controller.hpp"
+#include "game/opponents/radar_screen.hpp"
+#include "game/scenes/caption_of.hpp"
 #include "game/scenes/notice_timeout.hpp"
 #include "game/scenes/prefabs_flight_ui.hpp"
 #include "game/scenes/prefabs_icons.hpp"
@@ -34,9 +39,10 @@ using engine::TextAnchor;
 using engine::Vector2;
 
 const char* const kKeysHelp =
-    "W / Up: throttle    S / Down: brake    A D / Left Right: steer\n"
-    "Space: handbrake    Q / E: tilt in the air    R: reset\n"
-    "P: pause    Esc: back    F11: full screen";
+    "W / Up: throttle    S / Down: brake, reverse\n"
+    "A D / Left Right: steer    Space: handbrake\n"
+    "Q / E: tilt in the air    R: reset    P: pause\n"
+    "Esc: back    F11: full screen";
 
 namespace {
 
@@ -97,12 +103,30 @@ void BuildReadouts(GameObject* hud, const Built& b, const std::string& objective
   auto* meter = speed->gameObject().AddComponent<Speedometer>();
   meter->text = speed;
   meter->gm = b.gm;
-  OverTheView(Label("ObjectiveLine", hud, {{0.5f, 1}, {0, -114 + below}, {900, 32}}, objective, 22));
-  auto* way = OverTheView(Label("GoalMarker", hud, {{0.5f, 1}, {0, -150 + below}, {320, 40}}, "", 28,
+  // Clear of the radar on the right: a long objective takes two lines.
+  OverTheView(Label("ObjectiveLine", hud, {{0.5f, 1}, {0, -116 + below}, {640, 56}}, objective, 22));
+  auto* way = OverTheView(Label("GoalMarker", hud, {{0.5f, 1}, {0, -172 + below}, {320, 40}}, "", 28,
                                 TextAnchor::MiddleCenter, {0.55f, 0.85f, 1, 1}));
   auto* marker = way->gameObject().AddComponent<GoalMarker>();
   marker->text = way;
   marker->gm = b.gm;
+}
+
+// The radar under the coins: a light ring, the dark face turned with the player, the player's
+// arrow pointing up in its middle and the north mark on its rim (RadarScreen).
+void BuildRadar(GameObject* hud, const Built& b) {
+  auto* frame = Icon("RadarFrame", hud, {{1, 1}, {-124, -96}, {190, 190}}, "circle", {0.82f, 0.86f, 0.9f, 0.95f});
+  auto* face = Icon("RadarScreen", &frame->gameObject(), {{0.5f, 0.5f}, {0, 0}, {178, 178}}, "circle",
+                    {0.06f, 0.14f, 0.1f, 0.92f});
+  auto* screen = face->gameObject().AddComponent<RadarScreen>();
+  screen->gm = b.gm;
+  screen->RadarFrame = &frame->gameObject();
+  screen->rimRadius = 80;
+  auto* north = Label("RadarNorth", &face->gameObject(), {{0.5f, 0.5f}, {0, 80}, {22, 22}}, "N", 16,
+                      TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
+  north->bold = true;
+  screen->RadarNorth = north->gameObject().GetComponent<engine::RectTransform>();
+  Icon("RadarPlayer", &face->gameObject(), {{0.5f, 0.5f}, {0, 0}, {20, 24}}, engine::sprites::kArrow);
 }
 
 void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, const LevelUiOptions& options,
@@ -115,8 +139,12 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
   auto* clock = Panel("ClockBack", hud, {{0.5f, 1}, {0, -12}, {190, 60}}, colors::panel);
   out.timerText = Label("timerText", clock, {{0.5f, 0.5f}, {0, 0}, {180, 56}}, "00:00", 40);
   out.timerText->bold = true;
+  // The drift score, named beside it while there is one.
   c.DriftText = OverTheView(
-      Label("DriftText", hud, {{0.5f, 1}, {0, -78}, {220, 36}}, "", 26, TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1}));
+      Label("DriftText", hud, {{0.5f, 1}, {56, -78}, {110, 36}}, "", 26, TextAnchor::MiddleLeft, {1, 0.85f, 0.3f, 1}));
+  auto* driftCaption = OverTheView(Label("DriftCaption", hud, {{0.5f, 1}, {-56, -78}, {110, 36}}, "DRIFT", 20,
+                                         TextAnchor::MiddleRight, {1, 0.85f, 0.3f, 1}));
+  driftCaption->gameObject().AddComponent<CaptionOf>()->value = c.DriftText;
 
   OverTheView(Label("HealthCaption", hud, {{0, 1}, {20, -14}, {260, 24}}, "HEALTH", 18, TextAnchor::MiddleLeft));
   out.healthBar = FillBar("fuelbar", hud, {{0, 1}, {20, -42}, {260, 26}}, colors::good);
@@ -143,24 +171,29 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
   auto* mirror =
       Button("OnBackCamera", hud, {{1, 1}, {-20, -208}, {84, 84}}, "MIRROR", backCamera, colors::buttonDark, 16);
   IconFace(*mirror, engine::sprites::kMirror, 14);
+  BuildRadar(hud, b);
   Button("WatchVideoShowPopup", hud, {{0, 1}, {20, -84}, {200, 48}}, "FREE COINS",
          Call(b.ui, [](UIController& ui) { ui.WatchVideo("showpopup"); }), colors::buttonDark, 20);
 
+  // The touch buttons show for a touch screen only (TouchControls).
+  auto* touch = FullGroup("TouchControls", hud);
+  touch->AddComponent<TouchControls>();
   if (flight) {
-    const FlightUi controls = FlightControls(hud);
+    const FlightUi controls = FlightControls(hud, touch);
     out.parkingGauge = controls.parkingGauge;
     out.wrongRunway = controls.wrongRunway;
     out.resetButton->SetActive(false);  // putting a plane back on its wheels in mid-air would drop it
   } else {
-    CarControls(hud, b);
+    CarControls(touch, b);
   }
 
-  auto* check = Notice("CheckPointUi", hud, "CHECKPOINT REACHED", {0, 200});
+  // Under the objective and the way to go, not over them.
+  auto* check = Notice("CheckPointUi", hud, "CHECKPOINT REACHED", {0, -60});
   check->AddComponent<NoticeTimeout>()->seconds = 2;
   check->SetActive(false);
   c.CheckPointUi = check;
 
-  auto* gift = Panel("showCoins", hud, {{0.5f, 0.5f}, {0, 120}, {300, 70}}, colors::notice);
+  auto* gift = Panel("showCoins", hud, {{0.5f, 0.5f}, {0, 40}, {300, 70}}, colors::notice);
   auto* amount = gift->AddComponent<engine::Text>();
   amount->fontSize = 34;
   amount->alignment = TextAnchor::MiddleRight;
@@ -186,6 +219,7 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
   auto* box = Dialog("levelStartPanel", canvas, {620, 380}, options.title, &start);
   Label("levelStartObjective", box, {{0.5f, 0.5f}, {0, 30}, {560, 120}}, options.objective, 26);
   out.startButton = Button("StartLevel", box, Row(0), "START", Call(b.ui, &UIController::StartLevel));
+  out.startButton->gameObject().AddComponent<engine::FocusFirst>();
   c.levelStartPanel = start;
 
   if (options.briefing) {
@@ -197,23 +231,26 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
     Label("briefObjective", briefBox, {{0.5f, 1}, {0, -78}, {580, 60}}, options.objective, 22, TextAnchor::MiddleCenter,
           {1, 0.85f, 0.3f, 1});
     Label("briefText", briefBox, {{0.5f, 0.5f}, {0, 0}, {580, 150}}, *options.briefing, 22);
-    Button("HintOk", briefBox, Row(0), "OK", Call(b.ui, &UIController::HintOk));
+    Button("HintOk", briefBox, Row(0), "OK", Call(b.ui, &UIController::HintOk))
+        ->gameObject()
+        .AddComponent<engine::FocusFirst>();
     c.briefPanel = brief;
   }
 
   if (options.tutorial) {
-    auto* tutorial = FullGroup("TutorialPanel", canvas);
-    Label("TutorialTitle", tutorial, {{0.5f, 1}, {0, -150}, {700, 50}}, "HOW TO DRIVE", 36);
+    // Part of the HUD, so that pausing hides it with the rest; below the way to go.
+    auto* tutorial = FullGroup("TutorialPanel", c.InGameUI.get());
+    Label("TutorialTitle", tutorial, {{0.5f, 1}, {0, -232}, {700, 50}}, "HOW TO DRIVE", 36);
     auto hint = [&](const std::string& name, UiBox where, const std::string& text) {
       auto* h = Panel(name, tutorial, where, colors::notice);
       Label(name + "Text", h, {{0.5f, 0.5f}, {0, 0}, {where.size.x - 20, where.size.y - 10}}, text, 24);
       h->SetActive(false);
       return h;
     };
-    c.throttle = hint("throttle", {{1, 0}, {-20, 210}, {420, 90}}, "GAS (or W) drives forward");
+    c.throttle = hint("throttle", {{1, 0}, {-20, 210}, {420, 90}}, "W (or GAS) drives forward");
     c.airbrakes =
-        hint("airbrakes", {{1, 0}, {-170, 170}, {420, 90}}, "BRAKE (S) slows and reverses, HAND (Space) drifts");
-    c.tilt = hint("tilt", {{0, 0}, {20, 260}, {420, 90}}, "In the air, TILT (Q / E) turns the nose");
+        hint("airbrakes", {{1, 0}, {-170, 170}, {420, 90}}, "S (BRAKE) slows and reverses, Space (HAND) drifts");
+    c.tilt = hint("tilt", {{0, 0}, {20, 260}, {420, 90}}, "In the air, Q / E (TILT) turns the nose");
     tutorial->SetActive(false);
     c.TutorialPanel = tutorial;
   }
@@ -223,7 +260,8 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
 engine::Button* BuildOutcomePanels(UIController& c, GameObject* canvas, const Built& b, bool flight) {
   GameObject* pause = nullptr;
   auto* pauseBox = Dialog("PausePanel", canvas, {560, 520}, "PAUSED", &pause);
-  Label("KeysHelp", pauseBox, {{0.5f, 1}, {0, -84}, {520, 80}}, flight ? kFlightKeysHelp : kKeysHelp, 16);
+  // One line of the list per line of the text: none is wrapped in the middle.
+  Label("KeysHelp", pauseBox, {{0.5f, 1}, {0, -80}, {540, 100}}, flight ? kFlightKeysHelp : kKeysHelp, 16);
   auto* resume = Button("ResumeGame", pauseBox, Row(2), "RESUME", Call(b.ui, &UIController::ResumeGame));
   Button("Restart", pauseBox, Row(1), "RESTART", Call(b.ui, &UIController::Restart), colors::buttonDark);
   Button("BackToMM", pauseBox, Row(0), "MAIN MENU", Call(b.ui, &UIController::BackToMM), colors::buttonDark);
@@ -260,7 +298,9 @@ engine::Button* BuildOutcomePanels(UIController& c, GameObject* canvas, const Bu
   GameObject* mid = nullptr;
   auto* midBox = Dialog("MideBriefPanel", canvas, {640, 360}, "NEW ORDERS", &mid);
   Label("MideBriefText", midBox, {{0.5f, 0.5f}, {0, 20}, {580, 140}}, "", 24);
-  Button("BriefEndOk", midBox, Row(0), "OK", Call(b.ui, &UIController::BriefEndOk));
+  Button("BriefEndOk", midBox, Row(0), "OK", Call(b.ui, &UIController::BriefEndOk))
+      ->gameObject()
+      .AddComponent<engine::FocusFirst>();
   mid->SetActive(false);
   c.MideBriefPanel = mid;
   return resume;

@@ -31,9 +31,6 @@ using engine::Vector3;
 
 namespace {
 
-// Close above the player, so that the blips stand well inside the renderer's fog-free range.
-constexpr float kRadarCameraHeight = 60;
-
 void Flames(GameObject& parent, float size) { FlameEffect(parent, size); }
 
 // A trigger tagged "Explosive" of `size` standing on its object's origin.
@@ -60,38 +57,11 @@ GameObject* Truck(const std::string& name, const Vector3& groundPoint, float yaw
   return truck;
 }
 
-GameObject* RadarCamera(float reach) {
-  if (GameObject* existing = GameObject::Find("RadarCamera")) {
-    auto* camera = existing->GetComponent<engine::Camera>();
-    camera->orthographicSize = std::max(camera->orthographicSize, reach * 1.1f);
-    return existing;
-  }
+// The radar's blips are for the HUD's radar (RadarScreen) alone: the driving camera never shows
+// their layers.
+void HideRadarLayers() {
   DefineRadarLayers();
-  auto* view = GameObject::Create("RadarCamera");
-  view->AddComponent<StickToPlayer>()->offset = {0, kRadarCameraHeight, 0};
-  view->transform.SetEulerAngles({90, 0, 0});  // straight down, north up
-  auto* camera = view->AddComponent<engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = reach * 1.1f;
-  camera->nearClipPlane = 1;
-  camera->farClipPlane = kRadarCameraHeight * 2.5f;
-  camera->backgroundColor = {0.05f, 0.12f, 0.08f, 1};
-  camera->cullingMask = 1u << kRadarLayer;
-  camera->clearFlags = engine::Camera::ClearFlags::DepthOnly;  // only the disc and the blips show
-  camera->depth = 10;
-  camera->rect = {0.755f, 0.59f, 0.146f, 0.26f};  // a square at 16:9, right, under the coins
-  // The radar's face, under the blips, and the player's mark in its middle.
-  auto* face = Block("RadarFace", view, {0, 0, kRadarCameraHeight + 20}, {reach * 2.2f, 0.1f, reach * 2.2f},
-                     PrimitiveMesh::Cylinder, {0.1f, 0.22f, 0.14f, 0.75f});
-  face->transform.SetLocalEulerAngles({-90, 0, 0});
-  face->layer = kRadarLayer;
-  auto* mark = Block("RadarPlayerMark", view, {0, 0, kRadarCameraHeight - 10}, {reach * 0.08f, 0.1f, reach * 0.08f},
-                     PrimitiveMesh::Cylinder, {1, 1, 1, 1});
-  mark->transform.SetLocalEulerAngles({-90, 0, 0});
-  mark->layer = kRadarLayer;
-  // The driving camera never shows the radar's layers.
   if (auto* main = engine::Camera::main()) main->cullingMask &= ~((1u << kRadarLayer) | (1u << kInvisibleLayer));
-  return view;
 }
 
 }  // namespace
@@ -180,7 +150,7 @@ flash* Spawner(const std::string& name, const Vector3& position, SpawnKind kind)
 }
 
 RadarBlips* RadarOnPlayer(const std::string& name, bool enemyRadar, float reach, const Color& blipColor) {
-  RadarCamera(reach);
+  HideRadarLayers();
   auto* centre = GameObject::Create(name);
   centre->AddComponent<StickToPlayer>()->offset = {0, 0, 0};
   RadarBlips* radar = enemyRadar ? static_cast<RadarBlips*>(centre->AddComponent<EnemyRadar>())

@@ -6,6 +6,7 @@
 #include "engine/services/input.hpp"
 #include "engine/ui/panel_tween.hpp"
 #include "game/menu/controls_panel.hpp"
+#include "game/menu/mm_controller.hpp"
 #include "game/startup/consent_script.hpp"
 #include "game/state/run_long.hpp"
 
@@ -30,6 +31,21 @@ bool ChoosingAKey() {
   return controls && controls->waiting();
 }
 
+// Esc in a panel the desktop adds over the menu goes back one step: from Controls to the
+// settings, from the settings to the menu.
+bool BackOutOfAPanel() {
+  if (auto* controls = engine::FindObjectOfType<ControlsPanel>();
+      controls && controls->gameObject().activeInHierarchy()) {
+    controls->Close();
+    return true;
+  }
+  MMController* menu = MMController::MMC.get();
+  const auto* tween = menu && menu->SettingsPanel ? menu->SettingsPanel->GetComponent<engine::PanelTween>() : nullptr;
+  if (!tween || !(tween->isOpen() || tween->isOpening())) return false;
+  menu->Settings();
+  return true;
+}
+
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -38,7 +54,8 @@ void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
 
 void exit::Update() {
   if (duplicate_) return;
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !exitcall && !ConsentQuestionOpen() && !ChoosingAKey())
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !exitcall && !ConsentQuestionOpen() && !ChoosingAKey() &&
+      !BackOutOfAPanel())
     Exit();
 }
 

@@ -36,6 +36,9 @@ inline constexpr StoreKey MusicVolume{"MusicVolume", 10};
 inline constexpr StoreKey EffectsVolume{"EffectsVolume", 10};
 inline constexpr StoreKey FullScreen{"FullScreen", 0};
 inline constexpr StoreKey VSync{"VSync", 1};
+// When a level draws its on-screen driving buttons: 0 auto (while the last press was a touch),
+// 1 always, 2 never.
+inline constexpr StoreKey OnScreenButtons{"OnScreenButtons", 0};
 
 // "Cars" + garage index in decimal: 1 once that vehicle was bought; missing means not bought.
 // Vehicle 0 is always owned and has no key.
@@ -57,7 +60,8 @@ inline constexpr std::array All{GetCoins,
                                 MusicVolume,
                                 EffectsVolume,
                                 FullScreen,
-                                VSync};
+                                VSync,
+                                OnScreenButtons};
 
 }  // namespace keys
 

@@ -67,7 +67,15 @@ TEST_F(GamepadControls, AChosenButtonHoldsAfterARestartAndWorksInALevel) {
   EXPECT_EQ(Caption("PadHandbrakeButton"), "START") << "the handbrake takes the button pause gave up";
   EXPECT_TRUE(Active("ControlsPanel"));
   EXPECT_EQ(Time::timeScale, 1) << "no exit question";
-  // With nothing being chosen, B goes back as Esc does: the exit question.
+  // With nothing being chosen, B goes back one step as Esc does: to the settings, to the menu, and
+  // only there to the exit question.
+  Tap(GamepadButton::B);
+  EXPECT_FALSE(Active("ControlsPanel"));
+  EXPECT_EQ(Time::timeScale, 1);
+  Tap(GamepadButton::B);
+  Wait(0.6);
+  EXPECT_FALSE(Active("SettingsPanel"));
+  EXPECT_EQ(Time::timeScale, 1);
   Tap(GamepadButton::B);
   EXPECT_EQ(Time::timeScale, 0);
   EXPECT_TRUE(Active("ExitPanel"));

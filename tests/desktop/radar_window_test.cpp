@@ -1,11 +1,13 @@
-// The radar in the window: a round picture in the HUD's corner, the player's mark in its middle,
-// the enemies' blips on it, and the scene left showing in the corners of its square.
+// The radar in the window: a round face in a light ring in the HUD's corner, the player's arrow in
+// its middle, the enemies' blips on it, and the scene left showing in the corners of its square.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/core/game_object.hpp"
-#include "engine/media/camera.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "tests/desktop/ui_fixture.hpp"
 #include "tests/desktop/window_fixture.hpp"
 
 using namespace engine;
@@ -20,21 +22,26 @@ int Difference(const desktop::Picture::Pixel& a, const desktop::Picture::Pixel& 
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-TEST_F(RadarWindow, IsARoundPictureInTheCornerWithThePlayerAndTheEnemies) {
+TEST_F(RadarWindow, IsARingedRoundFaceWithThePlayersArrowAndTheEnemies) {
   StartGame();
   if (!engine().HasScene("6")) GTEST_SKIP() << "the game has no scene \"6\"";
   ASSERT_TRUE(engine().LoadSceneNow("6"));
+  Frame(2);
+  GameObject* start = GameObject::Find("StartLevel");
+  ASSERT_NE(start, nullptr);
+  start->GetComponent<Button>()->Click();  // the HUD comes after the start panel
   Frame(30);
-  auto* camera = GameObject::Find("RadarCamera")->GetComponent<Camera>();
+  const UiRect r = CanvasRect(*GameObject::Find("RadarFrame"));
   const desktop::Picture p = Shot();
   SavePicture(p, "radar_level_6.png");
-  const ViewportRect r = camera->rect;
   const auto at = [&](float u, float v) {  // fractions of the radar's square, from its lower left
-    return p.At(static_cast<int>((r.x + u * r.width) * static_cast<float>(p.width)),
-                static_cast<int>((1 - (r.y + v * r.height)) * static_cast<float>(p.height)));
+    const Vector2 px = PixelOf({r.x + u * r.width, r.y + v * r.height});
+    return p.At(static_cast<int>(px.x), static_cast<int>(px.y));
   };
-  const auto centre = at(0.5f, 0.5f), face = at(0.5f, 0.3f);
-  EXPECT_GT(Brightness(centre), Brightness(face) + 150) << "the player's white mark on the dark face";
+  const auto arrow = at(0.5f, 0.52f), face = at(0.5f, 0.3f), ring = at(0.5f, 0.015f);
+  EXPECT_GT(Brightness(arrow), Brightness(face) + 300) << "the player's white arrow on the dark face";
+  EXPECT_GT(Brightness(ring), Brightness(face) + 300) << "the light ring around the face";
+  EXPECT_LT(Brightness(at(0.5f, 0.44f)), Brightness(face) + 60) << "the arrow is a head, not a block";
   // Just inside the square's corner the scene shows as it does just outside it: the picture is round.
   EXPECT_LT(Difference(at(0.03f, 0.97f), at(-0.03f, 0.97f)), 40);
   EXPECT_GT(Difference(face, at(-0.03f, 0.3f)), 40) << "the face is not the scene";

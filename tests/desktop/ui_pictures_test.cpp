@@ -33,20 +33,21 @@ TEST_F(UiPictures, EachIsDrawnAsItsShapeInTheImagesColour) {
       {sprites::kPause, {0.34f, 0}, {0, 0}},             // a bar; between the bars
       {sprites::kReset, {-0.6f, 0}, {0, 0}},             // the ring; its middle
       {sprites::kMirror, {0.9f, -0.14f}, {0.8f, 0.8f}},  // the frame's side; beside the stalk
+      {sprites::kArrow, {0, 0.3f}, {0, -0.7f}},          // the head; the notch at its back
   };
   constexpr Color kBright{0.9f, 0.9f, 0.9f, 1};
-  constexpr float kSide = 160;
+  constexpr float kSide = 140;
   GameObject* canvas = MakeCanvas("Canvas");
   for (std::size_t i = 0; i < cases.size(); ++i) {
     // Wider than tall: a picture keeps its proportions in the middle square.
-    const Vector2 centre{120 + 200 * static_cast<float>(i), 360};
-    MakePanel(cases[i].sprite, canvas, centre, {kSide + 40, kSide}, kBright)->sprite = cases[i].sprite;
+    const Vector2 centre{100 + 180 * static_cast<float>(i), 360};
+    MakePanel(cases[i].sprite, canvas, centre, {kSide + 30, kSide}, kBright)->sprite = cases[i].sprite;
   }
   Frame(2);
   const desktop::Picture p = Shot();
   SavePicture(p, "ui_pictures.png");
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    const Vector2 centre{120 + 200 * static_cast<float>(i), 360};
+    const Vector2 centre{100 + 180 * static_cast<float>(i), 360};
     const auto at = [&](Vector2 u) {
       const Vector2 px = PixelOf(centre + u * (kSide / 2));
       return p.At(static_cast<int>(px.x), static_cast<int>(px.y));

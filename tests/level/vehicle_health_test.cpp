@@ -331,10 +331,13 @@ TEST_F(VehicleHealth, SlidingSidewaysAtSpeedEarnsDriftPoints) {
   auto* body = Manager().Vehicle->GetComponent<engine::Rigidbody>();
   Wait(0.5);
   EXPECT_EQ(TextOf("DriftText"), "") << "no points standing still";
+  auto* caption = Named("DriftCaption")->GetComponent<engine::Text>();
+  EXPECT_FALSE(caption->enabled()) << "no DRIFT caption without a score";
   body->SetVelocity({9, 0, 3});  // facing +z, moving mostly sideways at about 34 km/h
   Frames(6);
   EXPECT_GT(Interface().driftCount(), 0);
   EXPECT_EQ(TextOf("DriftText"), std::string("+").append(std::to_string(Interface().driftCount())));
+  EXPECT_TRUE(caption->enabled()) << "the score is named DRIFT";
 }
 
 TEST_F(VehicleHealth, TiltTurnsTheVehicleOnlyInTheAirWhileItsControlIsHeld) {

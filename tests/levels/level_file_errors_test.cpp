@@ -188,6 +188,15 @@ TEST(LevelFile, EachFaultGetsItsOneLineMessage) {
        "1.json: world.props[0].rotateFactorZ: must be a whole number from -10000 to 10000"},
       {"a landing mission without a runway", [](json& f) { f["mission"] = "landing"; },
        "1.json: objects: a landing mission needs an object of kind \"runway\""},
+      {"a destroy mission without a radar",
+       [](json& f) {
+         f["mission"] = "destroy";
+         f["settings"]["Total_Enemies"] = 1;
+         f["objects"] = json::parse(R"([{"kind": "enemy", "name": "E", "at": [0, 60], "route": [[0, 60], [0, 80]]}])");
+         f["route"]["points"] = json::array();
+         f["route"]["targets"] = {"E"};
+       },
+       "1.json: objects: a destroy mission needs a radar (an object of kind \"radar\" or \"enemyRadar\")"},
       {"a plane on a transport mission", [](json& f) { f["plane"] = json::object(); },
        "1.json: plane: only a landing mission has a plane"},
       {"a plane's marker that is not there",

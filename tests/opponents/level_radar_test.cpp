@@ -1,19 +1,32 @@
 // The radar of a shipped level: it rides with the player, points to the far goal from its rim,
-// and only its own camera sees its layers.
+// its blips are the HUD's (the driving camera never sees their layers), and the HUD's radar
+// turns with the player and agrees with the way the goal marker points.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/media/camera.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/vehicles/ai_driver.hpp"
+#include "game/level/health_script.hpp"
+#include "game/level/level_route.hpp"
 #include "game/opponents/enemy_pursuit.hpp"
 #include "game/opponents/radar.hpp"
 #include "game/opponents/radar_layers.hpp"
+#include "game/opponents/radar_screen.hpp"
 #include "tests/level/level_run.hpp"
 
 namespace {
 
 using LevelRadar = level_test::LevelRun;
 
-TEST_F(LevelRadar, TheConvoyRadarPointsAtTheFarGoalFromItsRimAndOnlyItsCameraSeesIt) {
+engine::Vector2 PlaceOf(const engine::GameObject* o) {
+  return o->GetComponent<engine::RectTransform>()->anchoredPosition;
+}
+
+TEST_F(LevelRadar, TheConvoyRadarPointsAtTheFarGoalFromItsRimAndOnlyTheHudShowsIt) {
   Open("5");
   StartPlay();
   Frames(3);
@@ -28,9 +41,13 @@ TEST_F(LevelRadar, TheConvoyRadarPointsAtTheFarGoalFromItsRimAndOnlyItsCameraSee
   EXPECT_NEAR(engine::Distance(rim.transform.position(), centre), 120, 0.5f);
   EXPECT_GT(rim.transform.position().z, centre.z + 100) << "the goal lies north";
 
-  auto* radarCamera = Named("RadarCamera")->GetComponent<engine::Camera>();
-  EXPECT_EQ(radarCamera->cullingMask, 1u << game::kRadarLayer);
-  EXPECT_TRUE(radarCamera->orthographic);
+  // On the HUD: on the rim, ahead (the car starts facing north).
+  auto* screen = engine::FindObjectOfType<game::RadarScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(Named("goalBlips0")->activeInHierarchy());
+  EXPECT_NEAR(glm::length(PlaceOf(Named("goalBlips0"))), screen->rimRadius, 0.5f);
+  EXPECT_GT(PlaceOf(Named("goalBlips0")).y, screen->rimRadius * 0.8f);
+  EXPECT_EQ(Named("RadarCamera"), nullptr) << "the HUD draws the radar; no camera of its own";
   auto* main = engine::Camera::main();
   ASSERT_NE(main, nullptr);
   EXPECT_FALSE(main->ShowsLayer(game::kRadarLayer));
@@ -50,6 +67,65 @@ TEST_F(LevelRadar, TheDemolitionEnemiesPursueAndTheirRadarTracksThemAll) {
   auto* radar = engine::FindObjectOfType<game::RadarBlips>();
   ASSERT_NE(radar, nullptr);
   EXPECT_EQ(radar->ridingBlips().size(), 3u);
+  // A wrecked enemy leaves the HUD's radar at once, as it leaves the way marker.
+  Frames(2);
+  ASSERT_TRUE(Named("enemyBlips0")->activeSelf());
+  Named("Enemy1")->GetComponent<game::HealthScript>()->Damage(100000);
+  Frames(2);
+  EXPECT_FALSE(Named("enemyBlips0")->activeSelf());
+  EXPECT_TRUE(Named("enemyBlips1")->activeSelf());
+}
+
+// The player turned to face straight away from what the goal marker aims at: the marker says
+// behind ("↓"), the radar's blip of it lies at the bottom of the face, and north on the rim has
+// turned with the player. In a destroy level the marker names the nearest enemy and its distance.
+TEST_F(LevelRadar, FacingAwayFromTheGoalTheRadarAndTheMarkerBothSayBehind) {
+  struct Case {
+    const char* level;
+    const char* word;  // the marker's first word
+    const char* blips;
+  };
+  for (const Case& c :
+       {Case{"2", "ENEMY", "enemyBlips"}, Case{"3", "GOAL", "goalBlips"}, Case{"4", "GOAL", "goalBlips"},
+        Case{"6", "ENEMY", "enemyBlips"}, Case{"9", "ENEMY", "enemyBlips"}}) {
+    SCOPED_TRACE(std::string("level ") + c.level);
+    Open(c.level);
+    StartPlay();
+    Frames(2);
+    engine::GameObject& player = *Manager().Vehicle;
+    const engine::Vector3 at = player.transform.position();
+    // The nearest target still standing, as a player reads it off the marker.
+    engine::Vector3 goal{0, 0, 0};
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& target : engine::FindObjectOfType<game::LevelRoute>()->targets) {
+      if (!target || !target->activeInHierarchy()) continue;
+      engine::Vector3 to = target->transform.position() - at;
+      to.y = 0;
+      if (glm::length(to) < best) {
+        best = glm::length(to);
+        goal = to;
+      }
+    }
+    const float away = glm::degrees(std::atan2(-goal.x, -goal.z));
+    player.transform.SetPositionAndRotation(at, engine::EulerToQuaternion({0, away, 0}));
+    if (auto* body = player.GetComponent<engine::Rigidbody>()) body->SetVelocity({0, 0, 0});
+    Frames(2);
+    const std::string marker = TextOf("GoalMarker");
+    EXPECT_EQ(marker.rfind(std::string(c.word) + " ↓ ", 0), 0u) << marker;
+    const int distance = std::stoi(marker.substr(marker.rfind("↓ ") + std::string("↓ ").size()));
+    EXPECT_NEAR(distance, best, 3) << "the distance to the nearest";
+    // The blip of that target: the one at the bottom of the face, straight below the arrow.
+    int below = 0;
+    for (int k = 0; Named(c.blips + std::to_string(k)); ++k) {
+      engine::GameObject* blip = Named(c.blips + std::to_string(k));
+      const engine::Vector2 p = PlaceOf(blip);
+      if (blip->activeInHierarchy() && p.y < 0 && std::abs(p.x) < 0.2f * -p.y) ++below;
+    }
+    EXPECT_GE(below, 1) << "a blip straight behind the player";
+    const engine::Vector2 north = PlaceOf(Named("RadarNorth"));
+    const float northAngle = glm::degrees(std::atan2(north.x, north.y));  // clockwise from up
+    EXPECT_NEAR(std::remainder(northAngle + away, 360.0f), 0, 1) << "north on the rim turned with the player";
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/backends/desktop/ui_renderer.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/services/display_settings.hpp"
+#include "engine/services/input.hpp"
 #include "engine/services/quality_settings.hpp"
 #include "engine/ui/focus_navigator.hpp"
 #include "engine/ui/ui_screen.hpp"
@@ -58,6 +59,11 @@ int DesktopFrontend::meshesDrawn() const { return scene_->meshesDrawn(); }
 int DesktopFrontend::customMeshesOnGpu() const { return static_cast<int>(scene_->customMeshesOnGpu()); }
 int DesktopFrontend::sceneSamples() const { return target_->samples(); }
 int DesktopFrontend::uiElementsDrawn() const { return ui_->elementsDrawn(); }
+std::vector<std::pair<const Text*, UiRect>> DesktopFrontend::textsDrawn() const {
+  std::vector<std::pair<const Text*, UiRect>> out;
+  for (const auto& drawn : ui_->textsDrawn()) out.emplace_back(drawn.text, drawn.rect);
+  return out;
+}
 bool DesktopFrontend::soundOpen() const { return audio_ && audio_->open(); }
 int DesktopFrontend::soundVoices() const { return audio_ ? audio_->voiceCount() : 0; }
 bool DesktopFrontend::soundAudible() const { return audio_ && audio_->audible(); }
@@ -79,6 +85,7 @@ bool DesktopFrontend::PumpEvents(Engine& engine, bool playerInput) {
   bool open = true;
   input_.SetWindowSize(window_->size());
   UiScreen::SetPixels(window_->size());
+  Input::SetTouchScreen(SDL_GetNumTouchDevices() > 0);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {

@@ -10,15 +10,18 @@
 //   frontend->Present();
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backends/desktop/desktop_input.hpp"
 #include "engine/backends/desktop/desktop_options.hpp"
 #include "engine/backends/desktop/png_io.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace engine {
 class Engine;
-}
+class Text;
+}  // namespace engine
 
 namespace engine::desktop {
 
@@ -69,6 +72,8 @@ class DesktopFrontend {
   int meshesDrawn() const;
   int customMeshesOnGpu() const;  // meshes made in code that are uploaded (see custom_meshes.hpp)
   int uiElementsDrawn() const;
+  // Where the last frame's texts were drawn (UiRenderer::textsDrawn).
+  std::vector<std::pair<const Text*, UiRect>> textsDrawn() const;
   int sceneSamples() const;  // samples per pixel of the last frame's 3D scene (1: no multisampling)
   bool soundOpen() const;
   int soundVoices() const;

@@ -150,24 +150,33 @@ bool SceneRenderer::DrawShadows(const Camera& camera, const QualityProfile& prof
   return true;
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const QualityProfile& profile) {
+// What one camera's pass needs to know of its view, worked out once.
+struct SceneRenderer::CameraPass {
+  const Camera& camera;
+  int pixelsHigh = 0;
+  float farClip = 0;
+  glm::mat4 viewProjection{1};
+  Vector3 eye{0};
+  bool sky = false;
+  Vector3 fogColor{0};
+  float pixelsPerUnit = 0;
+  ViewFrustum frustum{glm::mat4(1)};
+  bool shadowed = false;
+};
+
+namespace {
+
+// The camera's rectangle in pixels, fitted to the screen's shape; false when nothing of it shows.
+bool CameraViewport(const Camera& camera, int width, int height, int& x0, int& y0, int& x1, int& y1) {
   const ViewportRect r = FitToScreen(camera.rect, static_cast<float>(width) / static_cast<float>(std::max(1, height)));
-  const int x0 = std::clamp(static_cast<int>(std::lround(r.x * width)), 0, width);
-  const int y0 = std::clamp(static_cast<int>(std::lround(r.y * height)), 0, height);
-  const int x1 = std::clamp(static_cast<int>(std::lround((r.x + r.width) * width)), 0, width);
-  const int y1 = std::clamp(static_cast<int>(std::lround((r.y + r.height) * height)), 0, height);
-  if (x1 <= x0 || y1 <= y0) return;
-  glViewport(x0, y0, x1 - x0, y1 - y0);
-  glScissor(x0, y0, x1 - x0, y1 - y0);
+  x0 = std::clamp(static_cast<int>(std::lround(r.x * width)), 0, width);
+  y0 = std::clamp(static_cast<int>(std::lround(r.y * height)), 0, height);
+  x1 = std::clamp(static_cast<int>(std::lround((r.x + r.width) * width)), 0, width);
+  y1 = std::clamp(static_cast<int>(std::lround((r.y + r.height) * height)), 0, height);
+  return x1 > x0 && y1 > y0;
+}
 
-  const float farClip = std::max(camera.nearClipPlane * 2, std::min(camera.farClipPlane, profile.viewDistance));
-  const float aspect = static_cast<float>(x1 - x0) / static_cast<float>(y1 - y0);
-  const glm::mat4 viewProjection = Projection(camera, aspect, farClip) * camera.viewMatrix();
-  const Vector3 eye = camera.transform().position();
-  const bool sky = camera.clearFlags == Camera::ClearFlags::Skybox;
-  const SkyLook& look = look_;
-  const Vector3 fogColor = sky ? Rgb(look.fog) : Rgb(camera.backgroundColor);
-
+void ClearForCamera(const Camera& camera) {
   glDepthMask(GL_TRUE);
   if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
     glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1);
@@ -175,132 +184,184 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, cons
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
+}
 
-  const ViewFrustum frustum(viewProjection);
-  std::vector<std::pair<float, const MeshRenderer*>> clear;  // see-through, by distance
-  std::vector<std::pair<float, const MeshRenderer*>> solid;  // drawn one by one, in drawing order
-  const float pixelsPerUnit = camera.orthographic
-                                  ? static_cast<float>(y1 - y0) / (2 * camera.orthographicSize)
-                                  : static_cast<float>(y1 - y0) / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
-  // Round shapes this few pixels across lose nothing a player sees with half the facets around
-  // (and a quarter in all), and a third below the next.
+}  // namespace
+
+// Round shapes this few pixels across lose nothing a player sees with half the facets around
+// (and a quarter in all), and a third below the next.
+MeshDetail SceneRenderer::DetailFor(const Bounds& b, const CameraPass& pass) {
   constexpr float kFarBelowPixels = 48, kTinyBelowPixels = 16;
-  auto detail = [&](const Bounds& b) {
-    if (camera.orthographic) return MeshDetail::Near;
-    // The middle of the three sides is the width across the round (a trunk's thickness, a
-    // wheel's height, a ball's width), whichever way the shape lies.
-    const float across = std::max(std::min(b.size.x, b.size.y), std::min(std::max(b.size.x, b.size.y), b.size.z));
-    const float pixels = across * pixelsPerUnit / std::max(Distance(b.center, eye), 1e-3f);
-    return pixels < kTinyBelowPixels ? MeshDetail::Tiny : pixels < kFarBelowPixels ? MeshDetail::Far : MeshDetail::Near;
-  };
+  if (pass.camera.orthographic) return MeshDetail::Near;
+  // The middle of the three sides is the width across the round (a trunk's thickness, a wheel's
+  // height, a ball's width), whichever way the shape lies.
+  const float across = std::max(std::min(b.size.x, b.size.y), std::min(std::max(b.size.x, b.size.y), b.size.z));
+  const float pixels = across * pass.pixelsPerUnit / std::max(Distance(b.center, pass.eye), 1e-3f);
+  return pixels < kTinyBelowPixels ? MeshDetail::Tiny : pixels < kFarBelowPixels ? MeshDetail::Far : MeshDetail::Near;
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, const QualityProfile& profile) {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (!CameraViewport(camera, width, height, x0, y0, x1, y1)) return;
+  glViewport(x0, y0, x1 - x0, y1 - y0);
+  glScissor(x0, y0, x1 - x0, y1 - y0);
+  const CameraPass pass = PassFor(camera, x1 - x0, y1 - y0, profile);
+  ClearForCamera(camera);
+  SortMeshes(pass);
+  SetSceneUniforms(pass, profile);
+  DrawSolidMeshes(pass);
+  if (pass.sky) DrawSky(pass);
+  DrawSeeThrough(pass);
+  points_.clear();
+  for (const ParticleSystem* p : effects_)
+    if (camera.ShowsLayer(p->gameObject().layer)) AppendParticlePoints(*p, points_);
+  DrawParticles(pass.viewProjection, pass.pixelsPerUnit, !camera.orthographic);
+  glDepthMask(GL_TRUE);
+}
+
+SceneRenderer::CameraPass SceneRenderer::PassFor(const Camera& camera, int pixelsWide, int pixelsHigh,
+                                                 const QualityProfile& profile) const {
+  CameraPass pass{camera};
+  pass.pixelsHigh = pixelsHigh;
+  pass.farClip = std::max(camera.nearClipPlane * 2, std::min(camera.farClipPlane, profile.viewDistance));
+  const float aspect = static_cast<float>(pixelsWide) / static_cast<float>(pixelsHigh);
+  pass.viewProjection = Projection(camera, aspect, pass.farClip) * camera.viewMatrix();
+  pass.eye = camera.transform().position();
+  pass.sky = camera.clearFlags == Camera::ClearFlags::Skybox;
+  pass.fogColor = pass.sky ? Rgb(look_.fog) : Rgb(camera.backgroundColor);
+  pass.pixelsPerUnit = camera.orthographic
+                           ? static_cast<float>(pixelsHigh) / (2 * camera.orthographicSize)
+                           : static_cast<float>(pixelsHigh) / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
+  pass.frustum = ViewFrustum(pass.viewProjection);
+  pass.shadowed = &camera == shadowed_;
+  return pass;
+}
+
+// The meshes in view: built-in solid ones into the batches, other solid ones in drawing order,
+// see-through ones far to near.
+void SceneRenderer::SortMeshes(const CameraPass& pass) {
+  clear_.clear();
+  solid_.clear();
   batches_.Clear();
-  int batched = 0;
+  batched_ = 0;
   for (const MeshRenderer* m : renderers_) {
     const GameObject& o = m->gameObject();
-    if (!o.activeInHierarchy() || !camera.ShowsLayer(o.layer)) continue;
+    if (!o.activeInHierarchy() || !pass.camera.ShowsLayer(o.layer)) continue;
     const Bounds b = m->worldBounds();
-    if (!frustum.MayShow(b)) continue;
+    if (!pass.frustum.MayShow(b)) continue;
     if (m->color.a < 1) {
-      clear.emplace_back(Distance(b.center, eye), m);
+      clear_.emplace_back(Distance(b.center, pass.eye), m);
     } else if (!m->customMesh && m->mainTexture.empty()) {
-      batches_.Add(m->mesh, detail(b), m->transform().localToWorldMatrix(), m->color);
-      ++batched;
+      batches_.Add(m->mesh, DetailFor(b, pass), m->transform().localToWorldMatrix(), m->color);
+      ++batched_;
     } else {
-      solid.emplace_back(DrawingOrder(b, eye), m);
+      solid_.emplace_back(DrawingOrder(b, pass.eye), m);
     }
   }
-  std::sort(clear.begin(), clear.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::sort(solid.begin(), solid.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(clear_.begin(), clear_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::sort(solid_.begin(), solid_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
 
+namespace {
+constexpr int kShadowUnit = 1;  // unit 0 is the material's picture
+}  // namespace
+
+// See-through meshes (zones, gates) take no shadows: on them a shadow hardly shows, and one the
+// car drives through covers the whole view.
+ShaderProgram& SceneRenderer::FlatProgram(const CameraPass& pass, bool seeThrough) const {
+  return *mesh_[pass.shadowed && !seeThrough ? 1 : 0];
+}
+ShaderProgram& SceneRenderer::PicturedProgram(const CameraPass& pass, bool seeThrough) const {
+  return textured_->program(pass.shadowed && !seeThrough);
+}
+
+void SceneRenderer::SetSceneUniforms(const CameraPass& pass, const QualityProfile& profile) {
   const Light* light = Light::main();
   const Vector3 lightDirection = SunDirection(light);
   const Vector3 lightColor = light ? Rgb(light->color) * light->intensity : Vector3{1, 0.97f, 0.9f};
   const Vector3 ambient = light ? Rgb(light->ambient) : Vector3{0.38f, 0.4f, 0.45f};
-  const FogRange fog = FogFor(profile, farClip, sky ? look.fogDistance : 0);
+  const FogRange fog = FogFor(profile, pass.farClip, pass.sky ? look_.fogDistance : 0);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);        // thin meshes (the plane) are seen from both sides
-  constexpr int kShadowUnit = 1;  // unit 0 is the material's picture
+  glDisable(GL_CULL_FACE);  // thin meshes (the plane) are seen from both sides
   shadows_->Bind(kShadowUnit);
-  const bool shadowed = &camera == shadowed_;
-  ShaderProgram& flat = *mesh_[shadowed ? 1 : 0];
-  ShaderProgram& instanced = *instanced_[shadowed ? 1 : 0];
-  ShaderProgram& pictured = textured_->program(shadowed);
-  // See-through meshes (zones, gates) take no shadows: on them a shadow hardly shows, and one the
-  // car drives through covers the whole view.
-  ShaderProgram& clearFlat = *mesh_[0];
-  ShaderProgram& clearPictured = textured_->program(false);
-  for (const ShaderProgram* program : {&clearPictured, &clearFlat, &instanced, &pictured, &flat}) {
+  ShaderProgram& clearFlat = FlatProgram(pass, true);
+  ShaderProgram& clearPictured = PicturedProgram(pass, true);
+  for (ShaderProgram* program : {&clearPictured, &clearFlat, instanced_[pass.shadowed ? 1 : 0].get(),
+                                 &PicturedProgram(pass, false), &FlatProgram(pass, false)}) {
     program->Use();
-    SetMatrix(program->Uniform("uViewProjection"), viewProjection);
+    SetMatrix(program->Uniform("uViewProjection"), pass.viewProjection);
     SetVector(program->Uniform("uLightDirection"), lightDirection);
     SetVector(program->Uniform("uLightColor"), lightColor);
     SetVector(program->Uniform("uAmbient"), ambient);
-    SetVector(program->Uniform("uEye"), eye);
-    SetVector(program->Uniform("uFogColor"), fogColor);
+    SetVector(program->Uniform("uEye"), pass.eye);
+    SetVector(program->Uniform("uFogColor"), pass.fogColor);
     glUniform2f(program->Uniform("uFog"), fog.start, fog.end);
-    if (!shadowed || program == &clearFlat || program == &clearPictured) continue;
+    if (!pass.shadowed || program == &clearFlat || program == &clearPictured) continue;
     glUniform1i(program->Uniform("uShadowMap"), kShadowUnit);
     SetMatrix(program->Uniform("uShadowMatrix"), shadows_->lookup());
     glUniform1f(program->Uniform("uShadowTexel"), shadowTexel_);
   }
-  auto draw = [&](const MeshRenderer& m, const ShaderProgram& plain, const ShaderProgram& withTexture) {
-    const bool textured = !m.mainTexture.empty();
-    const ShaderProgram& program = textured ? withTexture : plain;
-    if (textured) {
-      program.Use();
-      textured_->Prepare(program, m);
-    }
-    const glm::mat4 matrix = m.transform().localToWorldMatrix();
-    SetMatrix(program.Uniform("uModel"), matrix);
-    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(NormalMatrix(matrix)));
-    glUniform4f(program.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-    // Meshes without their own colours read white at the colour attribute.
-    if (!m.customMesh || m.customMesh->colors.empty()) glVertexAttrib4f(2, 1, 1, 1, 1);
-    if (m.customMesh)
-      customMeshes_.Draw(m.customMesh, matrix, frustum, eye, kFarGround);
-    else
-      meshes_.Draw(m.mesh, detail(m.worldBounds()));
-    if (textured) plain.Use();
-    ++meshesDrawn_;
-  };
+}
+
+void SceneRenderer::DrawMesh(const MeshRenderer& m, const CameraPass& pass, bool seeThrough) {
+  const ShaderProgram& plain = FlatProgram(pass, seeThrough);
+  const bool textured = !m.mainTexture.empty();
+  const ShaderProgram& program = textured ? PicturedProgram(pass, seeThrough) : plain;
+  if (textured) {
+    program.Use();
+    textured_->Prepare(program, m);
+  }
+  const glm::mat4 matrix = m.transform().localToWorldMatrix();
+  SetMatrix(program.Uniform("uModel"), matrix);
+  glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(NormalMatrix(matrix)));
+  glUniform4f(program.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+  // Meshes without their own colours read white at the colour attribute.
+  if (!m.customMesh || m.customMesh->colors.empty()) glVertexAttrib4f(2, 1, 1, 1, 1);
+  if (m.customMesh)
+    customMeshes_.Draw(m.customMesh, matrix, pass.frustum, pass.eye, kFarGround);
+  else
+    meshes_.Draw(m.mesh, DetailFor(m.worldBounds(), pass));
+  if (textured) plain.Use();
+  ++meshesDrawn_;
+}
+
+// Near things first: what they hide is then not shaded. The batches (the scenery standing on the
+// ground) come before the large meshes (ground, roads), which contain the eye or reach it.
+void SceneRenderer::DrawSolidMeshes(const CameraPass& pass) {
   glDisable(GL_BLEND);
-  // Near things first: what they hide is then not shaded. The batches (the scenery standing on
-  // the ground) come before the large meshes (ground, roads), which contain the eye or reach it.
-  auto ground = std::find_if(solid.begin(), solid.end(), [](const auto& s) { return s.first >= kLargeFirst; });
-  for (auto it = solid.begin(); it != ground; ++it) draw(*it->second, flat, pictured);
+  FlatProgram(pass, false).Use();
+  auto ground = std::find_if(solid_.begin(), solid_.end(), [](const auto& s) { return s.first >= kLargeFirst; });
+  for (auto it = solid_.begin(); it != ground; ++it) DrawMesh(*it->second, pass, false);
+  ShaderProgram& instanced = *instanced_[pass.shadowed ? 1 : 0];
   instanced.Use();
   glUniform4f(instanced.Uniform("uColor"), 1, 1, 1, 1);
   glVertexAttrib4f(2, 1, 1, 1, 1);
   batches_.Draw(meshes_, true);
-  meshesDrawn_ += batched;
-  flat.Use();
-  for (auto it = ground; it != solid.end(); ++it) draw(*it->second, flat, pictured);
+  meshesDrawn_ += batched_;
+  FlatProgram(pass, false).Use();
+  for (auto it = ground; it != solid_.end(); ++it) DrawMesh(*it->second, pass, false);
+}
 
-  // The sky where nothing solid was drawn, at the far end of the depth range.
-  if (sky) {
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    sky_->Use();
-    SetMatrix(sky_->Uniform("uInverseViewProjection"), glm::inverse(viewProjection));
-    SetVector(sky_->Uniform("uZenith"), Rgb(look.zenith));
-    SetVector(sky_->Uniform("uHorizon"), Rgb(look.horizon));
-    SetVector(sky_->Uniform("uGround"), Rgb(look.groundHaze));
-    meshes_.DrawFullScreenTriangle();
-  }
+// The sky where nothing solid was drawn, at the far end of the depth range.
+void SceneRenderer::DrawSky(const CameraPass& pass) {
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  sky_->Use();
+  SetMatrix(sky_->Uniform("uInverseViewProjection"), glm::inverse(pass.viewProjection));
+  SetVector(sky_->Uniform("uZenith"), Rgb(look_.zenith));
+  SetVector(sky_->Uniform("uHorizon"), Rgb(look_.horizon));
+  SetVector(sky_->Uniform("uGround"), Rgb(look_.groundHaze));
+  meshes_.DrawFullScreenTriangle();
+}
 
+void SceneRenderer::DrawSeeThrough(const CameraPass& pass) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  clearFlat.Use();
-  for (const auto& [distance, m] : clear) draw(*m, clearFlat, clearPictured);
-
-  points_.clear();
-  for (const ParticleSystem* p : effects_)
-    if (camera.ShowsLayer(p->gameObject().layer)) AppendParticlePoints(*p, points_);
-  DrawParticles(viewProjection, pixelsPerUnit, !camera.orthographic);
-  glDepthMask(GL_TRUE);
+  FlatProgram(pass, true).Use();
+  for (const auto& [distance, m] : clear_) DrawMesh(*m, pass, true);
 }
 
 void SceneRenderer::DrawParticles(const glm::mat4& viewProjection, float pixelsPerUnit, bool perspective) {

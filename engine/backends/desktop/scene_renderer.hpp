@@ -43,8 +43,21 @@ class SceneRenderer {
   std::size_t customMeshesOnGpu() const { return customMeshes_.count(); }
 
  private:
+  struct CameraPass;
   explicit SceneRenderer(const GpuMeshes& meshes);
+  // One camera's pass, in its viewport: clear, sort what it sees, light, draw the solid meshes,
+  // the sky, the see-through meshes, the particles.
   void DrawCamera(const Camera& camera, int width, int height, const QualityProfile& profile);
+  CameraPass PassFor(const Camera& camera, int pixelsWide, int pixelsHigh, const QualityProfile& profile) const;
+  static MeshDetail DetailFor(const Bounds& bounds, const CameraPass& pass);
+  void SortMeshes(const CameraPass& pass);
+  void SetSceneUniforms(const CameraPass& pass, const QualityProfile& profile);
+  ShaderProgram& FlatProgram(const CameraPass& pass, bool seeThrough) const;
+  ShaderProgram& PicturedProgram(const CameraPass& pass, bool seeThrough) const;
+  void DrawMesh(const MeshRenderer& mesh, const CameraPass& pass, bool seeThrough);
+  void DrawSolidMeshes(const CameraPass& pass);
+  void DrawSky(const CameraPass& pass);
+  void DrawSeeThrough(const CameraPass& pass);
   // The sun's depth over the ground around `camera`; false when there is nothing to shadow.
   bool DrawShadows(const Camera& camera, const QualityProfile& profile);
   void DrawParticles(const glm::mat4& viewProjection, float pixelsPerUnit, bool perspective);
@@ -53,6 +66,9 @@ class SceneRenderer {
   CustomMeshes customMeshes_;
   std::array<std::unique_ptr<ShaderProgram>, 2> mesh_, instanced_;  // without, with shadows
   MeshBatches batches_;                                             // this pass's objects of the built-in meshes
+  int batched_ = 0;                                                 // how many
+  std::vector<std::pair<float, const MeshRenderer*>> solid_;        // this pass's other solid meshes, in drawing order
+  std::vector<std::pair<float, const MeshRenderer*>> clear_;        // this pass's see-through meshes, far to near
   std::unique_ptr<ShaderProgram> sky_, particles_;
   std::unique_ptr<TexturedPass> textured_;  // materials with a main texture
   std::unique_ptr<ShadowMap> shadows_;

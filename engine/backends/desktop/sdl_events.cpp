@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/services/input.hpp"
+
 namespace engine::desktop {
 namespace {
 
@@ -143,7 +145,10 @@ bool ForwardInputEvent(const SDL_Event& e, DesktopInput& input, Vector2 windowSi
                                     : input.PointerUp(DesktopInput::kMouse, at);
       return true;
     }
-    case SDL_FINGERDOWN: input.PointerDown(FingerPointer(e.tfinger), FingerPixel(e.tfinger, windowSize)); return true;
+    case SDL_FINGERDOWN:
+      Input::NoteFingerDown();
+      input.PointerDown(FingerPointer(e.tfinger), FingerPixel(e.tfinger, windowSize));
+      return true;
     case SDL_FINGERMOTION: input.PointerMove(FingerPointer(e.tfinger), FingerPixel(e.tfinger, windowSize)); return true;
     case SDL_FINGERUP: input.PointerUp(FingerPointer(e.tfinger), FingerPixel(e.tfinger, windowSize)); return true;
     case SDL_CONTROLLERAXISMOTION:

@@ -11,6 +11,7 @@ UiShape ShapeOfSprite(const std::string& sprite) {
   static const std::pair<const char*, UiShape> kPictures[] = {
       {sprites::kCoin, UiShape::Coin},   {sprites::kStar, UiShape::Star},   {sprites::kLock, UiShape::Lock},
       {sprites::kPause, UiShape::Pause}, {sprites::kReset, UiShape::Reset}, {sprites::kMirror, UiShape::Mirror},
+      {sprites::kArrow, UiShape::Arrow},
   };
   for (const auto& [name, shape] : kPictures)
     if (sprite == name) return shape;

@@ -5,7 +5,17 @@
 namespace engine::desktop {
 
 // The values match the UI fragment shader's uShape.
-enum class UiShape : int { Rectangle = 0, Ellipse = 1, Coin = 2, Star = 3, Lock = 4, Pause = 5, Reset = 6, Mirror = 7 };
+enum class UiShape : int {
+  Rectangle = 0,
+  Ellipse = 1,
+  Coin = 2,
+  Star = 3,
+  Lock = 4,
+  Pause = 5,
+  Reset = 6,
+  Mirror = 7,
+  Arrow = 8
+};
 
 UiShape ShapeOfSprite(const std::string& sprite);
 // Pictures keep their proportions (drawn in a square); rectangles and ellipses fill their rectangle.

@@ -129,6 +129,7 @@ void UiRenderer::Draw(int width, int height, const Button* hovered, const Button
   width_ = std::max(1, width);
   height_ = std::max(1, height);
   drawn_ = 0;
+  textsDrawn_.clear();
   Begin();
   for (Canvas* canvas : CanvasesInDrawOrder()) {
     const Vector2 res = canvas->size();
@@ -277,6 +278,7 @@ void UiRenderer::DrawText(const Text& text, const Target& t) {
                 t.rect.center() + by);
   }
   TextureQuad({x, y, w, h}, *texture, WithAlpha(text.color, t.alpha), t.angle, t.rect.center());
+  if (text.color.a * t.alpha > 0) textsDrawn_.push_back({&text, {x, y, w, h}});
 }
 
 void UiRenderer::Quad(const UiRect& rect, const Color& color, float angle, Vector2 pivot, int shape,

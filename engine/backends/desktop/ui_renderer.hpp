@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backends/desktop/shader_program.hpp"
 #include "engine/backends/desktop/text_cache.hpp"
@@ -37,6 +38,13 @@ class UiRenderer {
   void DrawAdScreen(const AdScreen& screen, int width, int height);
   void EndFrame() { texts_.EndFrame(); }
   int elementsDrawn() const { return drawn_; }
+  // The texts of the last frame as drawn: where each one's letters lie (window pixels, bottom-left
+  // origin), in drawing order.
+  struct DrawnText {
+    const Text* text;
+    UiRect rect;
+  };
+  const std::vector<DrawnText>& textsDrawn() const { return textsDrawn_; }
 
  private:
   UiRenderer() = default;
@@ -78,6 +86,7 @@ class UiRenderer {
   UiBatch batch_;
   TextCache texts_;
   int width_ = 1, height_ = 1;
+  std::vector<DrawnText> textsDrawn_;
   int drawn_ = 0;
 };
 

@@ -128,6 +128,11 @@ vec4 Picture(int shape, vec2 p, float px, vec3 c) {
     float solid = Cover(min(min(frame, stalk), glint), px);
     return vec4(c, max(solid, 0.3 * Cover(glass, px)));
   }
+  if (shape == 8) {  // arrow head pointing up, notched at its back, with a darker rim
+    float head = max(Triangle(p, vec2(0.0, 0.95), vec2(-0.75, -0.8), vec2(0.75, -0.8)),
+                     -Triangle(p, vec2(0.0, -0.35), vec2(-0.9, -0.95), vec2(0.9, -0.95)));
+    return vec4(mix(dark, c, Cover(head + 0.12, px)), Cover(head, px));
+  }
   return vec4(c, 1.0);
 }
 

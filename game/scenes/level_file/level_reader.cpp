@@ -89,6 +89,11 @@ void CheckMission(const LevelPlan& plan) {
                            "a drop mission needs exactly one object of kind \"helicopter\" (it carries "
                            "the player's vehicle)");
   }
+  // A runway, a drop zone or a hunt lie far from the start: the player finds them by the radar.
+  const bool far = plan.mission == "landing" || plan.mission == "drop" || plan.mission == "destroy";
+  if (far && count["radar"] + count["enemyRadar"] == 0)
+    throw LevelFileError(
+        "objects", "a " + plan.mission + " mission needs a radar (an object of kind \"radar\" or \"enemyRadar\")");
   if (!Inside(plan.world.area, plan.start.x, plan.start.z))
     throw LevelFileError("start.at", "lies outside the playable area (world.area)");
 }
