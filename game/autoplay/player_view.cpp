@@ -9,11 +9,12 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/level/road_surface.hpp"
 #include "game/opponents/enemy_radar.hpp"
 #include "game/opponents/radar_blips.hpp"
-#include "game/opponents/radar_layers.hpp"
+#include "game/opponents/radar_screen.hpp"
 
 namespace game::autoplay {
 
@@ -38,11 +39,6 @@ Vector3 FlatUnit(Vector3 v) {
   v.y = 0;
   const float length = std::sqrt(v.x * v.x + v.z * v.z);
   return length > 1e-4f ? v / length : Vector3{0, 0, 1};
-}
-
-// Where the radar's camera draws a world direction: x right, y up on its face.
-Vector2 OnRadarFace(const engine::Transform& radarCamera, const Vector3& d) {
-  return {glm::dot(d, radarCamera.right()), glm::dot(d, radarCamera.up())};
 }
 
 }  // namespace
@@ -75,8 +71,11 @@ void HudReader::Find() {
   clock_ = FindOn<engine::Text>("timerText");
   objective_ = FindOn<engine::Text>("ObjectiveLine");
   health_ = FindOn<engine::Image>("fuelbar");
-  radars_.clear();
-  for (auto* radar : engine::FindObjectsOfType<RadarBlips>(true)) radars_.emplace_back(radar);
+  screen_ = engine::Handle<RadarScreen>(engine::FindObjectOfType<RadarScreen>(true));
+  // The radars' reach: a player learns how far the rim stands.
+  goalReach_ = enemyReach_ = 100;
+  for (auto* radar : engine::FindObjectsOfType<RadarBlips>(true))
+    (dynamic_cast<EnemyRadar*>(radar) ? enemyReach_ : goalReach_) = radar->switchDistance;
 }
 
 PlayerView HudReader::Read() const {
@@ -86,34 +85,23 @@ PlayerView HudReader::Read() const {
   if (speed_) view.speed = std::strtof(speed_->text.c_str(), nullptr);
   if (clock_) view.clock = ReadClockText(clock_->text);
   if (health_) view.health = health_->fillAmount;
-  GameObject* radarCamera = GameObject::Find("RadarCamera");
-  auto* main = engine::Camera::main();
-  if (!radarCamera) return view;
-  const engine::Transform& face = radarCamera->transform;
-  if (main) {
-    const Vector2 nose = OnRadarFace(face, FlatUnit(main->transform().forward()));
-    const float length = glm::length(nose);
-    if (length > 1e-4f) view.noseOnRadar = nose / length;
-  }
+  // The radar turns with the car: ahead is up. A blip's place on the face, in the radar's own
+  // scale (its rim is the radar's reach), is where its object lies from the car.
+  if (!screen_ || !screen_->gameObject().activeInHierarchy()) return view;
   int id = 0;
-  for (const auto& radar : radars_) {
-    if (!radar || !radar->isActiveAndEnabled()) continue;
-    const bool enemy = dynamic_cast<const EnemyRadar*>(radar.get()) != nullptr;
-    const Vector3 centre = radar->transform().position();
-    const auto& riding = radar->ridingBlips();
-    for (std::size_t k = 0; k < riding.size(); ++k, ++id) {
-      // The blip drawn: the riding one, or the rim one in its place.
-      const GameObject* shown = riding[k].get();
-      const GameObject* rim = k < radar->borderObjects.size() ? radar->borderObjects[k].get() : nullptr;
-      if (!shown || !shown->activeInHierarchy()) continue;
-      const bool onRim = shown->layer != kRadarLayer;
-      if (onRim) shown = rim;
-      if (!shown || shown->layer != kRadarLayer) continue;
-      Vector3 d = shown->transform.position() - centre;
-      d.y = 0;
-      view.blips.push_back({id, OnRadarFace(face, d), onRim, enemy});
+  auto read = [&](const std::vector<engine::Handle<GameObject>>& blips, float reach, bool enemy) {
+    for (const auto& blip : blips) {
+      const int blipId = id++;
+      if (!blip || !blip->activeInHierarchy()) continue;
+      const auto* rect = blip->GetComponent<engine::RectTransform>();
+      if (!rect) continue;
+      const Vector2 at = rect->anchoredPosition;
+      const bool rim = glm::length(at) >= screen_->rimRadius * 0.99f;
+      view.blips.push_back({blipId, at * (reach / screen_->rimRadius), rim, enemy});
     }
-  }
+  };
+  read(screen_->goalBlips, goalReach_, false);
+  read(screen_->enemyBlips, enemyReach_, true);
   return view;
 }
 

@@ -17,7 +17,7 @@ class Text;
 }  // namespace engine
 
 namespace game {
-class RadarBlips;
+class RadarScreen;
 class RoadSurface;
 }  // namespace game
 
@@ -40,8 +40,8 @@ struct PlayerView {
   float health = 1;        // the health bar's fill, 0..1
   float clock = 0;         // seconds on the clock, as shown (whole seconds)
   std::vector<Blip> blips;
-  // The way the player looks, as a direction on the radar's face (x right, y up): straight up
-  // on a radar that turns with the car; on one with north up, the heading the view shows.
+  // The way the car points, as a direction on the radar's face (x right, y up): the radar turns
+  // with the car, so straight up.
   engine::Vector2 noseOnRadar{0, 1};
 };
 
@@ -54,7 +54,8 @@ class HudReader {
  private:
   engine::Handle<engine::Text> goal_, speed_, clock_, objective_;
   engine::Handle<engine::Image> health_;
-  std::vector<engine::Handle<RadarBlips>> radars_;
+  engine::Handle<RadarScreen> screen_;
+  float goalReach_ = 100, enemyReach_ = 100;  // metres from the radar's centre to its rim
 };
 
 // Parts of the HUD's texts, as a player reads them.

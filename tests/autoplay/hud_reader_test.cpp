@@ -1,5 +1,5 @@
 // What the person bot reads off a level's HUD is what the HUD shows: the radar's blips where the
-// radar draws them (north up: east to the right), the clock and the goal line as written.
+// radar draws them (heading up: ahead is up), the clock and the goal line as written.
 #include "game/autoplay/player_view.hpp"
 
 #include <gtest/gtest.h>
@@ -27,6 +27,10 @@ TEST_F(HudReader, ReadsTheBlipsWhereTheRadarDrawsThemAndTheTextsAsWritten) {
   const game::autoplay::PlayerView view = reader.Read();
   const auto* gm = engine::FindObjectOfType<game::GameManagerScript>();
   const engine::Vector3 car = gm->Vehicle->transform.position();
+  engine::Vector3 ahead = gm->Vehicle->transform.forward();
+  ahead.y = 0;
+  ahead = glm::normalize(ahead);
+  const engine::Vector3 right{ahead.z, 0, -ahead.x};
 
   int enemies = 0;
   for (const auto& blip : view.blips) {
@@ -38,7 +42,7 @@ TEST_F(HudReader, ReadsTheBlipsWhereTheRadarDrawsThemAndTheTextsAsWritten) {
     for (const char* name : {"Enemy1", "Enemy2", "Enemy3", "Enemy4"}) {
       const GameObject* enemy = Named(name);
       const engine::Vector3 d = enemy->transform.position() - car;
-      const engine::Vector2 flat{d.x, d.z};
+      const engine::Vector2 flat{glm::dot(d, right), glm::dot(d, ahead)};
       const engine::Vector2 drawn = blip.rim ? glm::normalize(flat) * glm::length(blip.offset) : flat;
       const float miss = glm::length(drawn - blip.offset);
       if (miss < best) {
