@@ -127,6 +127,7 @@ void AutoplayBot::Update() {
       return eyes_.Hazard(f * std::cos(way) + r * std::sin(way), range);
     };
     eyes.road = [this](float ahead, float across) { return eyes_.RoadAt(ahead, across); };
+    eyes.ramp = [this](float range) { return eyes_.Ramp(range); };
     person_.emplace(std::move(eyes), random_);
     repairing_ = false;
     pilot_.reset();

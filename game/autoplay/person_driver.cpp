@@ -20,6 +20,8 @@ constexpr float kRoadFan = 60, kRoadFanStep = 10;  // degrees either side of the
 constexpr float kFullSteerWay = 30;                // degrees off the way that hold the key all the time
 constexpr float kLeaveRoad = 45;                   // metres from the goal where the road no longer matters
 constexpr float kSlowPerDegree = 1.2f;             // km/h slower per degree the way ahead bends
+constexpr float kRampLook = 25;                    // metres ahead a ramp is seen coming
+constexpr float kOverRamp = 2;                     // seconds held straight once one is seen
 constexpr float kFastSteer = 70;                   // km/h over which the steering key is only tapped
 constexpr float kHazardLook = 12;                  // metres ahead at least that fires are looked for
 constexpr float kDodge = 25;                       // degrees of a swerve round one
@@ -82,7 +84,7 @@ Intent PersonDriver::Decide(const PlayerView& view, float dt) {
   Intent intent;
   if (Unstick(view, dt, intent)) return intent;
   const bool hunting = view.goalWord == "ENEMY" || Says(view.objective, "ram ") || Says(view.objective, "wreck");
-  intent = hunting ? Hunt(view, dt) : FollowArrow(view);
+  intent = hunting ? Hunt(view, dt) : FollowArrow(view, dt);
   return intent;
 }
 
@@ -127,7 +129,7 @@ std::optional<float> PersonDriver::Dodge(float speed) const {
   return std::nullopt;
 }
 
-Intent PersonDriver::FollowArrow(const PlayerView& view) {
+Intent PersonDriver::FollowArrow(const PlayerView& view, float dt) {
   Intent intent;
   if (!view.goalShown) {
     intent.brake = view.speed > 1;
@@ -140,9 +142,12 @@ Intent PersonDriver::FollowArrow(const PlayerView& view) {
   const auto road = off <= 45 && !arriving ? RoadWay(bearing) : std::nullopt;
   const auto dodge = Dodge(view.speed);
   const float way = dodge ? *dodge : road ? *road : bearing;
+  // A ramp ahead is taken straight: a turn on it, or in the air, rolls the car.
+  straightFor_ = std::max(0.0f, straightFor_ - dt);
+  if (off <= 45 && eyes_.ramp && eyes_.ramp(kRampLook) < kRampLook) straightFor_ = kOverRamp;
   // Fast, a held key would throw the car over: half the taps.
   const float most = view.speed > kFastSteer && !dodge ? 0.5f : 1.0f;
-  intent.steer = Coarse(std::clamp(way / kFullSteerWay, -most, most));
+  intent.steer = straightFor_ > 0 && !dodge ? 0.0f : Coarse(std::clamp(way / kFullSteerWay, -most, most));
   float want = off <= 45 ? kCruise - std::abs(way) * kSlowPerDegree : kTurn;
   if (!road && off > 1 && off <= 45) want = std::min(want, kBend);
   if (dodge) want = std::min(want, kBend);

@@ -26,6 +26,7 @@ struct Intent {
 struct Eyes {
   std::function<float(float degrees, float range)> clear;
   std::function<float(float degrees, float range)> hazard;  // metres to a fire or explosive
+  std::function<float(float range)> ramp;                   // metres to a ramp straight ahead
   std::function<bool(float ahead, float across)> road;
 };
 
@@ -42,7 +43,7 @@ class PersonDriver {
 
  private:
   Intent Decide(const PlayerView& view, float dt);
-  Intent FollowArrow(const PlayerView& view);
+  Intent FollowArrow(const PlayerView& view, float dt);
   // Degrees right of the view to the road ahead nearest `bearing`; none in sight: nullopt.
   std::optional<float> RoadWay(float bearing) const;
   // A fire or explosive close ahead: the way round it (degrees off the view); none: nullopt.
@@ -64,6 +65,7 @@ class PersonDriver {
   float now_ = 0, lastDue_ = 0;
   float steerCredit_ = 0;
   float stoppedFor_ = 0, reverseFor_ = 0, reverseSteer_ = 0;
+  float straightFor_ = 0;  // seconds left of holding straight over a ramp
   // Hunting: turning towards an enemy, charging it, or running off past it for room.
   enum class HuntPhase { Turn, Charge, RunOff };
   HuntPhase huntPhase_ = HuntPhase::Turn;

@@ -130,6 +130,19 @@ float CameraEyes::Clear(const Vector3& direction, float range) const {
   return range;
 }
 
+float CameraEyes::Ramp(float range) const {
+  auto* camera = engine::Camera::main();
+  if (!camera) return range;
+  for (const auto& hit :
+       engine::Physics::RaycastAll(camera->transform().position(), Facing(), range,
+                                   engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore)) {
+    if (hit.rigidbody && !hit.rigidbody->isKinematic) continue;
+    if (hit.gameObject().CompareTag("Terrain") || hit.gameObject().CompareTag("Player")) continue;
+    return hit.normal.y > kDrivableSlope ? hit.distance : range;
+  }
+  return range;
+}
+
 float CameraEyes::Hazard(const Vector3& direction, float range) const {
   auto* camera = engine::Camera::main();
   if (!camera) return range;

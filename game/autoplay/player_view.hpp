@@ -70,6 +70,9 @@ class CameraEyes {
   // fixed scenery counts, loose and moving things do not, nor the ground. A direction outside the
   // camera's view is not seen: `range`.
   float Clear(const engine::Vector3& direction, float range) const;
+  // Metres to a ramp's face straight ahead of the camera (the first fixed thing met there), as
+  // far as `range`.
+  float Ramp(float range) const;
   // Metres to the first fire or explosive along `direction` (flattened) from under the camera, as
   // far as `range`: what burns or is marked red in the view.
   float Hazard(const engine::Vector3& direction, float range) const;

@@ -28,8 +28,12 @@ PlayerView Arrow(float bearing, float distance = 150, float speed = 50) {
 
 // Open ground all round, no road in sight.
 Eyes OpenField() {
-  return {[](float, float range) { return range; }, [](float, float range) { return range; },
-          [](float, float) { return false; }};
+  Eyes eyes;
+  eyes.clear = [](float, float range) { return range; };
+  eyes.hazard = [](float, float range) { return range; };
+  eyes.ramp = [](float range) { return range; };
+  eyes.road = [](float, float) { return false; };
+  return eyes;
 }
 
 TEST(PersonDriver, TurnsOnlyAReactionTimeAfterTheArrowTurnsAndOnlyWithTheKeys) {
