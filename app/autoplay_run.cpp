@@ -1,6 +1,10 @@
 #include "app/autoplay_run.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -37,30 +41,150 @@ std::vector<std::string> AutoplayLevels(const engine::Engine& engine, const std:
   return levels;
 }
 
-void AddAutoplayBot(engine::Engine&, const std::vector<std::string>& levels, std::ostream& out) {
+bool ParseSeedRange(const std::string& text, std::pair<std::uint64_t, std::uint64_t>& seeds) {
+  const auto dash = text.find('-');
+  auto number = [](const std::string& part, std::uint64_t& value) {
+    const char* end = part.data() + part.size();
+    const auto [ptr, ec] = std::from_chars(part.data(), end, value);
+    return !part.empty() && ec == std::errc() && ptr == end;
+  };
+  if (dash == std::string::npos) {
+    if (!number(text, seeds.first)) return false;
+    seeds.second = seeds.first;
+    return true;
+  }
+  return number(text.substr(0, dash), seeds.first) && number(text.substr(dash + 1), seeds.second) &&
+         seeds.first <= seeds.second;
+}
+
+void AddAutoplayBot(engine::Engine&, const std::vector<std::string>& levels, const AutoplayOptions& options,
+                    std::uint64_t seed, std::ostream& out) {
   auto* bot = engine::GameObject::Create("AutoplayBot")->AddComponent<game::AutoplayBot>();
   bot->levels = levels;
+  bot->asPerson = options.asPerson;
+  bot->Seed(seed);
   bot->onResult = [&out](const game::autoplay::LevelResult& result) { out << result.Line() << std::endl; };
 }
 
-int RunAutoplayHeadless(const std::string& which, const RunConfig& config, std::ostream& out, std::ostream& err) {
+namespace {
+
+// One run of the bot over the levels `which` stands for (none: `levels` stays empty); its results.
+std::vector<game::autoplay::LevelResult> PlayOnce(const RunConfig& config, const std::string& which,
+                                                  std::vector<std::string>& levels, const AutoplayOptions& options,
+                                                  std::ostream& out) {
   auto engine = StartRun(config);
-  const auto levels = AutoplayLevels(*engine, which);
+  levels = AutoplayLevels(*engine, which);
   if (levels.empty()) {
-    err << "missiondrive: no level \"" << which << "\" to play (a level's name, or all)" << std::endl;
-    return 2;
+    engine->Shutdown();
+    return {};
   }
   engine->LoadSceneNow(engine->SceneNameAt(0));
-  AddAutoplayBot(*engine, levels, out);
+  AddAutoplayBot(*engine, levels, options, config.seed, out);
   auto* bot = engine::FindObjectOfType<game::AutoplayBot>();
   engine::HeadlessLoop loop(*engine, config.fps);
   // A level lasts at most its clock and the bot's own limit; this bound only stops a bot that hangs.
   const std::int64_t limit = static_cast<std::int64_t>(levels.size()) * 3600 * config.fps;
   while (!bot->done() && loop.framesRun() < limit) loop.Frame();
-  if (which == "all") PrintTable(bot->results(), out);
-  bool allComplete = bot->results().size() == levels.size();
-  for (const auto& result : bot->results()) allComplete = allComplete && result.complete;
+  auto results = bot->results();
   engine->Shutdown();
+  return results;
+}
+
+// A folder of the seeds' data directories, made afresh under the system's temporary folder
+// (mkdtemp: no other program's folder is ever taken for it) and removed with everything in it at
+// the end; empty when none could be made.
+class SeedFolders {
+ public:
+  SeedFolders() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "missiondrive-seeds-XXXXXX").string();
+    if (!ec && ::mkdtemp(pattern.data())) root_ = pattern;
+  }
+  ~SeedFolders() {
+    std::error_code ignored;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+  }
+  SeedFolders(const SeedFolders&) = delete;
+  SeedFolders& operator=(const SeedFolders&) = delete;
+  const std::filesystem::path& root() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+// Per level over the seeds: the clock, the least, the middle and the most left, and the seeds lost.
+void PrintSeedTable(const std::vector<std::string>& levels,
+                    const std::vector<std::vector<game::autoplay::LevelResult>>& runs,
+                    std::pair<std::uint64_t, std::uint64_t> seeds, std::ostream& out) {
+  out << "level    clock   min      median   max      median %  lost\n";
+  for (const auto& level : levels) {
+    std::vector<float> left;
+    std::string lost;
+    float clock = 0;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+      const auto* result = [&]() -> const game::autoplay::LevelResult* {
+        for (const auto& r : runs[run])
+          if (r.scene == level) return &r;
+        return nullptr;
+      }();
+      const bool complete = result && result->complete;
+      if (result) clock = result->clock;
+      left.push_back(complete ? result->left : 0.0f);
+      if (complete) continue;
+      if (!lost.empty()) lost += ' ';
+      lost += std::to_string(seeds.first + run);
+      lost += result ? " (" + result->reason + ")" : std::string(" (not played)");
+    }
+    std::sort(left.begin(), left.end());
+    const std::size_t n = left.size();
+    const float median = n % 2 ? left[n / 2] : (left[n / 2 - 1] + left[n / 2]) / 2;
+    char row[160];
+    std::snprintf(row, sizeof row, "%-8s %4.0f s  %5.1f s  %5.1f s  %5.1f s  %6.0f %%   ", level.c_str(), clock,
+                  left.front(), median, left.back(), clock > 0 ? 100 * median / clock : 0.0f);
+    out << row << (lost.empty() ? "-" : lost) << "\n";
+  }
+}
+
+}  // namespace
+
+int RunAutoplayHeadless(const std::string& which, const RunConfig& config, const AutoplayOptions& options,
+                        std::ostream& out, std::ostream& err) {
+  std::vector<std::string> levels;
+  const auto noLevel = [&] {
+    err << "missiondrive: no level \"" << which << "\" to play (a level's name, or all)" << std::endl;
+    return 2;
+  };
+  bool allComplete = true;
+  auto tally = [&](const std::vector<game::autoplay::LevelResult>& results) {
+    allComplete = allComplete && results.size() == levels.size();
+    for (const auto& result : results) allComplete = allComplete && result.complete;
+  };
+  if (options.seeds.first == 0 && options.seeds.second == 0) {
+    const auto results = PlayOnce(config, which, levels, options, out);
+    if (levels.empty()) return noLevel();
+    if (which == "all") PrintTable(results, out);
+    tally(results);
+    return allComplete ? 0 : 1;
+  }
+  // Each seed plays on fresh data of its own, in a folder made for this run alone (never in the
+  // data directory, whose --fresh-data removes only files the game writes) and removed after it.
+  const SeedFolders folders;
+  if (folders.root().empty()) {
+    err << "missiondrive: no temporary folder for the seeds' runs" << std::endl;
+    return 2;
+  }
+  std::vector<std::vector<game::autoplay::LevelResult>> runs;
+  for (std::uint64_t seed = options.seeds.first;; ++seed) {
+    RunConfig one = config;
+    one.seed = seed;
+    one.dataDir = folders.root() / ("seed-" + std::to_string(seed));
+    out << "seed " << seed << std::endl;
+    runs.push_back(PlayOnce(one, which, levels, options, out));
+    if (levels.empty()) return noLevel();
+    tally(runs.back());
+    if (seed == options.seeds.second) break;
+  }
+  PrintSeedTable(levels, runs, options.seeds, out);
   return allComplete ? 0 : 1;
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <vector>
 
+#include "app/autoplay_run.hpp"
 #include "app/help_text.hpp"
 #include "app/window_size.hpp"
 #include "engine/core/printable.hpp"
@@ -66,6 +67,20 @@ void AddOptions(CLI::App& app, Options& o, bool window) {
                  "Let the game play LEVEL (or all: 1 to 10 and the stunt park) by\n"
                  "itself and say how it went; exit 0 when every level was completed")
       ->type_name("LEVEL");
+  app.add_flag("--as-person", o.asPerson,
+               "With --autoplay: play as a person would, from the HUD alone, by\n"
+               "the keys alone, a reaction time after what it sees");
+  app.add_option("--seeds", o.seeds,
+                 "With --autoplay (headless): one run per seed A to B, each on\n"
+                 "fresh data, and a table of the least, middle and most time left")
+      ->check(Quiet(CLI::Validator(
+          [](std::string& text) {
+            std::pair<std::uint64_t, std::uint64_t> seeds;
+            return ParseSeedRange(text, seeds) ? std::string()
+                                               : "Value " + engine::EscapeControls(text) + " is not a range of seeds A-B";
+          },
+          "")))
+      ->type_name("A-B");
   app.add_flag("--fresh-data", o.freshData, "Empty the data directory before the run");
   app.add_option("--record", o.record,
                  "Write the session as a scenario script that replays it\n"

@@ -23,6 +23,8 @@ struct Options {
   bool checkLevels = false;
   std::string checkLevelsDir;
   std::string autoplay;
+  bool asPerson = false;
+  std::string seeds;
   bool freshData = false;
   bool fullscreen = false;
   std::string window;

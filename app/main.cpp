@@ -29,7 +29,12 @@ using app::kUsageError;
 using app::Options;
 
 int RunHeadless(const Options& o, const app::RunConfig& config, engine::script::SessionRecording* recording) {
-  if (!o.autoplay.empty()) return app::RunAutoplayHeadless(o.autoplay, config, std::cout, std::cerr);
+  if (!o.autoplay.empty()) {
+    app::AutoplayOptions options;
+    options.asPerson = o.asPerson;
+    if (!o.seeds.empty()) app::ParseSeedRange(o.seeds, options.seeds);
+    return app::RunAutoplayHeadless(o.autoplay, config, options, std::cout, std::cerr);
+  }
   if (o.script.empty()) {
     std::cerr << "missiondrive: a headless run needs a scenario: --script FILE (see --help)" << std::endl;
     return kUsageError;
@@ -71,10 +76,12 @@ int RunWindowed(const Options& o, const app::RunConfig& config, engine::script::
     // The attract mode: the bot plays in the window for a person to watch.
     return engine::desktop::RunWindow(
         window,
-        [config, which = o.autoplay](const std::filesystem::path&) {
+        [config, which = o.autoplay, asPerson = o.asPerson](const std::filesystem::path&) {
           auto engine = app::StartRun(config);
           const auto levels = app::AutoplayLevels(*engine, which);
-          if (!levels.empty()) app::AddAutoplayBot(*engine, levels, std::cout);
+          app::AutoplayOptions options;
+          options.asPerson = asPerson;
+          if (!levels.empty()) app::AddAutoplayBot(*engine, levels, options, config.seed, std::cout);
           return engine;
         },
         std::cout, std::cerr);

@@ -1,22 +1,22 @@
 #include "game/autoplay/autoplay_bot.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/physics/physics.hpp"
-#include "engine/physics/rigidbody.hpp"
 #include "engine/services/input.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/ui_reach.hpp"
 #include "engine/vehicles/aeroplane_controller.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
+#include "game/autoplay/exact_sight.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
 #include "game/level/level_route.hpp"
+#include "game/level/ui_controller.hpp"
 #include "game/state/progress.hpp"
 
 namespace game {
@@ -41,16 +41,7 @@ std::string LevelResult::Line() const {
 
 namespace {
 
-bool ClickIfReady(const std::string& name) {
-  GameObject* object = GameObject::Find(name);
-  auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-  return button && button->CanClick() && button->Click();
-}
-
-bool Shown(const std::string& name) {
-  GameObject* object = GameObject::Find(name);
-  return object && object->activeInHierarchy();
-}
+bool Shown(const engine::Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
 
 engine::VehicleController* PlayerCar() {
   for (auto* car : engine::FindObjectsOfType<engine::VehicleController>())
@@ -65,53 +56,33 @@ engine::AeroplaneController* PlayerPlane() {
   return nullptr;
 }
 
-// The active object of `objects` nearest `from`.
-GameObject* Nearest(const std::vector<GameObject*>& objects, const engine::Vector3& from) {
-  GameObject* nearest = nullptr;
-  float best = -1;
-  for (auto* object : objects) {
-    if (!object->activeInHierarchy()) continue;
-    const float distance = glm::length(object->transform.position() - from);
-    if (best < 0 || distance < best) {
-      best = distance;
-      nearest = object;
-    }
-  }
-  return nearest;
-}
-
-// The next target still standing: the nearest one.
-GameObject* Goal(const LevelRoute& route, const engine::Vector3& from) {
-  GameObject* goal = nullptr;
-  float best = -1;
-  for (const auto& target : route.targets) {
-    if (!target || !target->activeInHierarchy()) continue;
-    if (auto* health = target->GetComponent<HealthScript>(); health && health->currentHealth <= 0) continue;
-    const float distance = glm::length(target->transform.position() - from);
-    if (best < 0 || distance < best) {
-      best = distance;
-      goal = target.get();
-    }
-  }
-  return goal;
-}
-
-// How far the way along `direction` is clear of walls and other fixed scenery, as a driver sees
-// it through the windscreen: moving things (cars, crates) and the ground do not count.
-float WallClearance(const engine::Vector3& from, const engine::Vector3& direction, float range) {
-  const engine::Vector3 eye = from + engine::Vector3{0, 0.8f, 0};
-  for (const auto& hit : engine::Physics::RaycastAll(eye, direction, range, engine::Physics::DefaultRaycastLayers,
-                                                     engine::QueryTriggerInteraction::Ignore)) {
-    if (hit.rigidbody && !hit.rigidbody->isKinematic) continue;
-    if (hit.gameObject().CompareTag("Terrain")) continue;
-    return hit.distance;
-  }
-  return range;
+// Every control of that name (several panels may have one).
+std::vector<engine::Handle<engine::Button>> ButtonsNamed(const std::string& name) {
+  std::vector<engine::Handle<engine::Button>> found;
+  for (auto* button : engine::FindObjectsOfType<engine::Button>(true))
+    if (button->gameObject().name == name) found.emplace_back(button);
+  return found;
 }
 
 }  // namespace
 
 void AutoplayBot::Awake() { engine::DontDestroyOnLoad(&gameObject()); }
+
+void AutoplayBot::FindPanels() {
+  panels_ = {};
+  if (auto* ui = engine::FindObjectOfType<UIController>()) {
+    panels_.complete = ui->LevelCompleteP;
+    panels_.failed = ui->LevelFailedP;
+    panels_.hud = ui->InGameUI;
+  }
+  for (const char* control : {"HintOk", "BriefEndOk", "StartLevel"})
+    for (const auto& button : ButtonsNamed(control)) panels_.answers.push_back(button);
+  panels_.reset = ButtonsNamed("ResetB").empty() ? engine::Handle<engine::Button>() : ButtonsNamed("ResetB").front();
+  panels_.gm = engine::Handle<GameManagerScript>(engine::FindObjectOfType<GameManagerScript>());
+  panels_.route = engine::Handle<LevelRoute>(engine::FindObjectOfType<LevelRoute>());
+  hud_.Find();
+  eyes_.Find();
+}
 
 void AutoplayBot::Update() {
   if (done_) return;
@@ -124,28 +95,46 @@ void AutoplayBot::Update() {
   const std::string& scene = levels[current_];
   auto* active = engine::Engine::Current().activeScene();
   if (!active || active->name() != scene) {
-    if (!loading_) StartLevel();
-    return;
+    inLevel_ = false;
+    return WalkMenus();
   }
-  loading_ = false;
-  auto* gm = engine::FindObjectOfType<GameManagerScript>();
+  if (!inLevel_) {
+    inLevel_ = true;
+    playing_ = false;
+    FindPanels();
+  }
+  auto* gm = panels_.gm.get();
   if (!gm) return;
   if (!playing_) {
     playing_ = true;
     clock_ = gm->Level_clockTime;
     playedFor_ = 0;
-    setOff_ = engine::Random::Range(0.0f, kSetOffMax);
+    setOff_ = random_.Range(0.0f, kSetOffMax);
     shownFor_ = 0;
     coinsBefore_ = progress::Coins();
-    auto* route = engine::FindObjectOfType<LevelRoute>();
+    auto* route = panels_.route.get();
     driver_.emplace(route ? route->points : std::vector<engine::Vector3>{});
-    hunter_.emplace(WallClearance);
+    hunter_.emplace(autoplay::exact::WallClearance);
+    autoplay::Eyes eyes;
+    eyes.clear = [this](float degrees, float range) {
+      const float way = glm::radians(degrees);
+      const engine::Vector3 f = eyes_.Facing(), r{f.z, 0, -f.x};
+      return eyes_.Clear(f * std::cos(way) + r * std::sin(way), range);
+    };
+    eyes.hazard = [this](float degrees, float range) {
+      const float way = glm::radians(degrees);
+      const engine::Vector3 f = eyes_.Facing(), r{f.z, 0, -f.x};
+      return eyes_.Hazard(f * std::cos(way) + r * std::sin(way), range);
+    };
+    eyes.road = [this](float ahead, float across) { return eyes_.RoadAt(ahead, across); };
+    eyes.ramp = [this](float range) { return eyes_.Ramp(range); };
+    person_.emplace(std::move(eyes), random_);
     repairing_ = false;
     pilot_.reset();
   }
   if (!gm->hasEnded()) clockLeft_ = gm->Level_clockTime;
-  const bool complete = Shown("LevelCompleteP");
-  if (complete || Shown("LevelFailedP")) {
+  const bool complete = Shown(panels_.complete);
+  if (complete || Shown(panels_.failed)) {
     // The panel pays its coins as it opens: read them once it has settled.
     ReleaseControls();
     shownFor_ += engine::Time::unscaledDeltaTime;
@@ -156,70 +145,88 @@ void AutoplayBot::Update() {
   Drive(*gm);
 }
 
-void AutoplayBot::StartLevel() {
-  loading_ = true;
-  playing_ = false;
+void AutoplayBot::WalkMenus() {
   ReleaseControls();
-  engine::Engine::Current().RequestSceneLoad(levels[current_]);
+  if (unlockedFor_ != current_) {
+    // As on a fresh install where the level is unlocked.
+    unlockedFor_ = current_;
+    const std::string& level = levels[current_];
+    if (!level.empty() && std::isdigit(static_cast<unsigned char>(level[0])))
+      progress::SetLevelsUnlocked(std::max(progress::LevelsUnlockedForMenu(), std::stoi(level)));
+  }
+  engine::Button* next = menus_.Next(levels[current_]);
+  if (!next) return;
+  // A moment to read the screen before each press.
+  if (readFor_ < 0) readFor_ = random_.Range(kReadMin, kReadMax);
+  readFor_ -= engine::Time::unscaledDeltaTime;
+  if (readFor_ <= 0 && engine::PressIfReachable(next)) readFor_ = -1;
 }
 
 void AutoplayBot::AnswerPanels() {
-  // A player reads a panel before pressing on: a moment drawn from the run's seed, so that runs
-  // with other seeds meet the level at other moments.
-  for (const char* control : {"HintOk", "BriefEndOk", "StartLevel"}) {
-    GameObject* object = GameObject::Find(control);
-    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button || !button->CanClick()) continue;
-    if (readFor_ < 0) readFor_ = engine::Random::Range(kReadMin, kReadMax);
+  // A player reads a panel before pressing on: a moment drawn from the bot's own numbers, so that
+  // runs with other seeds meet the level at other moments. The press goes where a pointer could.
+  for (const auto& button : panels_.answers) {
+    if (!button || !engine::PointerReaches(*button)) continue;
+    if (readFor_ < 0) readFor_ = random_.Range(kReadMin, kReadMax);
     readFor_ -= engine::Time::unscaledDeltaTime;
-    if (readFor_ <= 0 && button->Click()) readFor_ = -1;
+    if (readFor_ <= 0 && engine::PressIfReachable(button.get())) readFor_ = -1;
     return;
   }
 }
 
 void AutoplayBot::Drive(GameManagerScript& gm) {
   auto* car = PlayerCar();
-  auto* route = engine::FindObjectOfType<LevelRoute>();
-  if (!route || !Shown("InGameUI")) return ReleaseControls();
+  if (!panels_.route || !Shown(panels_.hud)) return ReleaseControls();
   playedFor_ += engine::Time::deltaTime;
   if (playedFor_ > clock_ + 60) return Finish(gm, false);  // the clock should long have ended it
-  // A player takes a moment to get going once the level runs: drawn from the run's seed, so that
-  // runs with other seeds meet the level's moving parts at other moments.
+  // A player takes a moment to get going once the level runs: drawn from the bot's own numbers,
+  // so that runs with other seeds meet the level's moving parts at other moments.
   if (playedFor_ < setOff_) return ReleaseControls();
   if (!car) {
     if (!Fly()) ReleaseControls();
     return;
   }
-  autoplay::CarView view{car->transform().position(), car->transform().forward(), car->speed(),
-                         car->forwardSpeed() * 3.6f};
   const float dt = engine::Time::deltaTime;
-  autoplay::Controls controls;
-  GameObject* repair = driver_->pointsPassed() ? Repair(*car) : nullptr;
-  if (repair) {
-    // Hurt, a player drives for a repair before the next blow, where the level has one.
-    const engine::Vector3 at = repair->transform.position();
-    controls = driver_->Drive(view, &at, dt);
-    repairing_ = true;
-  } else if (gm.Total_Enemies > 0 && driver_->pointsPassed()) {
-    if (repairing_) hunter_->Regroup();
-    repairing_ = false;
-    // Wedged (on top of a wreck, in a pile against a wall) where backing out does nothing: the
-    // reset button the player has for this.
-    if (Jammed(view.position, dt) && ClickIfReady("ResetB")) hunter_->Regroup();
-    const auto enemies = Enemies(*route);
-    controls = hunter_->Hunt(view, enemies, dt);
-  } else {
-    repairing_ = false;
-    GameObject* goal = Goal(*route, view.position);
-    const engine::Vector3 at = goal ? goal->transform.position() : engine::Vector3{0, 0, 0};
-    controls = driver_->Drive(view, goal ? &at : nullptr, dt);
+  if (asPerson) {
+    // Keys only, through the car's steering ramp as the desktop's keys go.
+    const autoplay::Controls keys = person_->Drive(hud_.Read(), dt);
+    Input::SetDriveControl(DriveControl::Throttle, keys.throttle);
+    Input::SetDriveControl(DriveControl::Brake, keys.brake);
+    Input::SetDriveControl(DriveControl::Left, keys.left);
+    Input::SetDriveControl(DriveControl::Right, keys.right);
+    return;
   }
+  const autoplay::Controls controls = DriveExactly(gm, *car, dt);
   Input::SetDriveControl(DriveControl::Throttle, controls.throttle);
   Input::SetDriveControl(DriveControl::Brake, controls.brake);
   Input::SetDriveControl(DriveControl::Left, controls.left);
   Input::SetDriveControl(DriveControl::Right, controls.right);
   Input::SetDriveAmount(DriveControl::Left, controls.stick ? std::max(-controls.steer, 0.0f) : 0.0f);
   Input::SetDriveAmount(DriveControl::Right, controls.stick ? std::max(controls.steer, 0.0f) : 0.0f);
+}
+
+autoplay::Controls AutoplayBot::DriveExactly(GameManagerScript& gm, const engine::VehicleController& car, float dt) {
+  const autoplay::CarView view = autoplay::exact::Car(car);
+  const LevelRoute& route = *panels_.route;
+  GameObject* repair = driver_->pointsPassed() ? autoplay::exact::Repair(car, kRepairAt) : nullptr;
+  if (repair) {
+    // Hurt, a player drives for a repair before the next blow, where the level has one.
+    const engine::Vector3 at = repair->transform.position();
+    repairing_ = true;
+    return driver_->Drive(view, &at, dt);
+  }
+  if (gm.Total_Enemies > 0 && driver_->pointsPassed()) {
+    if (repairing_) hunter_->Regroup();
+    repairing_ = false;
+    // Wedged (on top of a wreck, in a pile against a wall) where backing out does nothing: the
+    // reset button the player has for this.
+    if (Jammed(view.position, dt) && engine::PressIfReachable(panels_.reset.get())) hunter_->Regroup();
+    return hunter_->Hunt(view, autoplay::exact::Enemies(route), dt);
+  }
+  repairing_ = false;
+  GameObject* goal = autoplay::exact::Goal(route, view.position);
+  const engine::Vector3 at = goal ? goal->transform.position() : engine::Vector3{0, 0, 0};
+  return driver_->Drive(view, goal ? &at : nullptr, dt);
 }
 
 bool AutoplayBot::Jammed(const engine::Vector3& at, float dt) {
@@ -234,65 +241,17 @@ bool AutoplayBot::Jammed(const engine::Vector3& at, float dt) {
   return true;
 }
 
-GameObject* AutoplayBot::Repair(const engine::VehicleController& car) const {
-  auto* health = car.GetComponent<HealthScript>();
-  if (!health || health->currentHealth > kRepairAt * health->startingHealth) return nullptr;
-  return Nearest(GameObject::FindGameObjectsWithTag("Health"), car.transform().position());
-}
-
-std::vector<autoplay::EnemyView> AutoplayBot::Enemies(const LevelRoute& route) const {
-  // The enemies as the player sees them: on screen and on the radar, each with its health bar.
-  std::vector<autoplay::EnemyView> enemies;
-  int id = 0;
-  for (const auto& target : route.targets) {
-    ++id;
-    if (!target || !target->activeInHierarchy() || !target->CompareTag("Enemy")) continue;
-    auto* health = target->GetComponent<HealthScript>();
-    if (health && health->currentHealth <= 0) continue;
-    autoplay::EnemyView enemy;
-    enemy.id = id;
-    enemy.position = target->transform.position();
-    enemy.forward = target->transform.forward();
-    if (auto* body = target->GetComponent<engine::Rigidbody>()) enemy.velocity = body->velocity();
-    if (health) enemy.health = health->currentHealth;
-    enemies.push_back(enemy);
-  }
-  return enemies;
-}
-
 bool AutoplayBot::Fly() {
+  // Both bots fly from the exact pilot's view (the person bot's pilot has no view of its own yet).
   auto* plane = PlayerPlane();
-  auto* route = engine::FindObjectOfType<LevelRoute>();
-  if (!plane || !route) return false;
+  if (!plane || !panels_.route) return false;
   if (!pilot_) {
-    // Through the way points and every target but the runway, in the route's order; then land.
-    std::vector<engine::Vector3> waypoints = route->points;
-    GameObject* runway = nullptr;
-    for (const auto& target : route->targets) {
-      if (!target) continue;
-      if (target->CompareTag("Runway")) {
-        if (!runway) runway = target.get();
-      } else {
-        waypoints.push_back(target->transform.position());
-      }
-    }
-    if (!runway) return false;
-    autoplay::RunwayView view;
-    view.centre = runway->transform.position();
-    view.along = runway->transform.forward();
-    if (auto* box = runway->GetComponent<engine::BoxCollider>()) view.length = box->size.z;
-    pilot_.emplace(std::move(waypoints), view);
+    std::vector<engine::Vector3> waypoints;
+    autoplay::RunwayView runway;
+    if (!autoplay::exact::FlightPlan(*panels_.route, waypoints, runway)) return false;
+    pilot_.emplace(std::move(waypoints), runway);
   }
-  const auto& t = plane->transform();
-  autoplay::PlaneView view;
-  view.position = t.position();
-  view.forward = t.forward();
-  view.up = t.up();
-  view.right = t.right();
-  if (auto* body = plane->rigidbody()) view.velocity = body->velocity();
-  view.lever = plane->throttleInput;
-  view.grounded = plane->isGrounded();
-  const auto c = pilot_->Fly(view, engine::Time::deltaTime);
+  const auto c = pilot_->Fly(autoplay::exact::Plane(*plane), engine::Time::deltaTime);
   Input::SetDriveControl(DriveControl::Throttle, c.throttleUp);
   Input::SetDriveControl(DriveControl::Brake, c.throttleDown);
   Input::SetDriveControl(DriveControl::PitchUp, c.pitchUp);

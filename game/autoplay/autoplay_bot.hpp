@@ -4,6 +4,7 @@
 // and briefing panels with their controls, and drives the player's vehicle along the level's
 // route with the player's controls alone (it never moves the car or calls the level's code); at
 // each level's end it reports one line and goes on to the next, then asks the game to quit.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,13 +13,18 @@
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
+#include "game/autoplay/bot_random.hpp"
 #include "game/autoplay/flight_driver.hpp"
 #include "game/autoplay/hunt_driver.hpp"
+#include "game/autoplay/menu_walk.hpp"
+#include "game/autoplay/person_driver.hpp"
+#include "game/autoplay/player_view.hpp"
 #include "game/autoplay/route_driver.hpp"
 
 namespace engine {
+class Button;
 class VehicleController;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -48,6 +54,12 @@ class AutoplayBot : public engine::Component {
   static constexpr float kJamRadius = 2, kJamTime = 5;  // metres not left in game seconds: wedged
 
   std::vector<std::string> levels;  // scene names, played in order
+  // Plays as a person at the keyboard would: from the HUD alone (player_view.hpp), with the keys
+  // alone, a reaction time after what it sees. Otherwise the exact bot, whose privileges are named
+  // in exact_sight.hpp.
+  bool asPerson = false;
+  // Seeds the bot's own random numbers (apart from the game's).
+  void Seed(std::uint64_t seed) { random_ = autoplay::BotRandom(seed); }
   std::function<void(const autoplay::LevelResult&)> onResult;
   bool quitWhenDone = true;
 
@@ -58,13 +70,23 @@ class AutoplayBot : public engine::Component {
   void Update() override;
 
  private:
-  void StartLevel();
+  // The level's panels and controls, found once when its scene has loaded.
+  struct Panels {
+    engine::Handle<engine::GameObject> complete, failed, hud;
+    std::vector<engine::Handle<engine::Button>> answers;  // the start and briefing panels' controls
+    engine::Handle<engine::Button> reset;
+    engine::Handle<GameManagerScript> gm;
+    engine::Handle<LevelRoute> route;
+  };
+
+  void FindPanels();
+  // On the way to the level through the menus, as a player goes.
+  void WalkMenus();
   void AnswerPanels();
   void Drive(GameManagerScript& gm);
   bool Fly();  // false: no plane to fly
   // The repair to drive for when the car is badly hurt, if the level has one standing.
-  engine::GameObject* Repair(const engine::VehicleController& car) const;
-  std::vector<autoplay::EnemyView> Enemies(const LevelRoute& route) const;
+  autoplay::Controls DriveExactly(GameManagerScript& gm, const engine::VehicleController& car, float dt);
   // Not the drivers' StuckWatch: this one counts height as well (a car rocking on a wreck is not
   // wedged) and whatever the controls; judged on the ground alone, seed 2 loses level 9.
   bool Jammed(const engine::Vector3& at, float dt);
@@ -72,7 +94,8 @@ class AutoplayBot : public engine::Component {
   void ReleaseControls();
 
   std::size_t current_ = 0;
-  bool loading_ = false;
+  bool inLevel_ = false;          // the level's scene is the active one and its panels are found
+  std::size_t unlockedFor_ = -1;  // the level whose unlock is set
   bool playing_ = false;
   bool done_ = false;
   float clock_ = 0;
@@ -86,6 +109,12 @@ class AutoplayBot : public engine::Component {
   std::optional<autoplay::RouteDriver> driver_;
   std::optional<autoplay::FlightDriver> pilot_;
   std::optional<autoplay::HuntDriver> hunter_;
+  std::optional<autoplay::PersonDriver> person_;
+  autoplay::HudReader hud_;
+  autoplay::MenuWalk menus_;
+  autoplay::CameraEyes eyes_;
+  autoplay::BotRandom random_;
+  Panels panels_;
   bool repairing_ = false;
   float readFor_ = -1;  // real seconds left before pressing the panel's control; -1: not drawn yet
   std::vector<autoplay::LevelResult> results_;

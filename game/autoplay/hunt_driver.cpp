@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace game::autoplay {
 
@@ -108,8 +109,30 @@ Controls HuntDriver::Hunt(const CarView& car, const std::vector<EnemyView>& enem
 
 Controls HuntDriver::Step(const CarView& car, const std::vector<EnemyView>& enemies, float dt, int depth) {
   phaseFor_ += dt;
+  const EnemyView* enemy = Track(car, enemies);
+  if (!enemy) {
+    Controls stop;
+    stop.brake = car.speed > 1;
+    return stop;
+  }
+  const Sight sight = Look(car, *enemy);
+  EndSpell(sight);
   // A change of phase looks again at once, a couple of times at most per frame.
   const bool again = depth < 2;
+  if (phase_ == Phase::RunOn) {
+    if (RoomForRunUp(sight) && again) return Step(car, enemies, 0, depth + 1);
+    return RunOn(car, sight);
+  }
+  if (phase_ == Phase::Turn) {
+    if (auto round = GoRound(car, sight, dt)) return *round;
+    ChooseFromTurn(car, sight);
+    if (phase_ == Phase::RunOn && again) return Step(car, enemies, 0, depth + 1);
+  }
+  if (phase_ == Phase::Reverse) return Back();
+  return CloseIn(car, sight, dt);
+}
+
+const EnemyView* HuntDriver::Track(const CarView& car, const std::vector<EnemyView>& enemies) {
   const EnemyView* enemy = nullptr;
   for (const auto& e : enemies)
     if (e.id == target_) enemy = &e;
@@ -117,120 +140,136 @@ Controls HuntDriver::Step(const CarView& car, const std::vector<EnemyView>& enem
     enemy = Pick(car, enemies);
     if (!enemy) {
       target_ = -1;
-      Controls stop;
-      stop.brake = car.speed > 1;
-      return stop;
+      return nullptr;
     }
     target_ = enemy->id;
     targetHealth_ = enemy->health;
     if (phase_ == Phase::Charge) Enter(Phase::Turn);
   }
-  const bool struck = enemy->health < targetHealth_ - 0.5f;
-  targetHealth_ = enemy->health;
+  return enemy;
+}
 
-  const float v = car.speed / 3.6f;
-  const float distance = FlatLength(enemy->position - car.position);
-  const Vector3 lead = Intercept(car, *enemy);
-  const float error = HeadingError(car, lead);
+HuntDriver::Sight HuntDriver::Look(const CarView& car, const EnemyView& enemy) {
+  Sight s;
+  s.enemy = &enemy;
+  s.struck = enemy.health < targetHealth_ - 0.5f;
+  targetHealth_ = enemy.health;
+  s.v = car.speed / 3.6f;
+  s.distance = FlatLength(enemy.position - car.position);
+  s.lead = Intercept(car, enemy);
+  s.error = HeadingError(car, s.lead);
   const float turnV = kTurnSpeed / 3.6f;
-  const float braking = std::max(0.0f, (v * v - turnV * turnV) / (2 * kBrake));
-  const bool wallAhead = Ahead(car, braking + kWallRoom + 2) < braking + kWallRoom;
+  s.turning = s.v <= turnV + 1.5f;
+  s.braking = std::max(0.0f, (s.v * s.v - turnV * turnV) / (2 * kBrake));
+  s.wallAhead = Ahead(car, s.braking + kWallRoom + 2) < s.braking + kWallRoom;
+  return s;
+}
 
+void HuntDriver::EndSpell(const Sight& s) {
   if (phase_ == Phase::Reverse && phaseFor_ >= kReverseTime) Enter(Phase::Turn);
-  if (phase_ == Phase::Charge) {
-    const bool missed = (distance < 10 && std::abs(error) > 70) || (distance < 30 && std::abs(error) > 100);
-    if (struck || missed) {
-      cornered_ = false;
-      EnterRunOn();
-    }
+  if (phase_ != Phase::Charge) return;
+  const bool missed = (s.distance < 10 && std::abs(s.error) > 70) || (s.distance < 30 && std::abs(s.error) > 100);
+  if (s.struck || missed) {
+    cornered_ = false;
+    EnterRunOn();
   }
-  if (phase_ == Phase::RunOn) {
-    // Room for the next run-up: into open ground away from the enemy until far enough to be at
-    // turning pace there, or until a wall is near; then turn.
-    const bool slow = v <= turnV + 1.5f;
-    if (wallAhead) cornered_ = true;
-    if (slow && (distance >= kRunUp || cornered_ || phaseFor_ > kRunOnLimit)) {
-      // The next run goes at whichever enemy is best placed now.
-      Enter(Phase::Turn);
-      target_ = -1;
-      if (again) return Step(car, enemies, 0, depth + 1);
-    }
-    if (phaseFor_ >= nextLook_) {
-      nextLook_ = phaseFor_ + kLookEvery;
-      way_ = OpenWay(car, enemy->position);
-    }
-    Controls run = keys_.StickToward(car, car.position + way_ * 30.0f, kChargeSpeed);
-    const bool slowDown = cornered_ || distance + braking >= kRunUp;
-    // Going backwards (the blow turned the car round) the throttle is the brake.
-    const bool backwards = car.forwardSpeed < -2;
-    run.throttle = slowDown ? backwards : true;
-    run.brake = slowDown && !backwards;
-    return run;
+}
+
+bool HuntDriver::RoomForRunUp(const Sight& s) {
+  // Room for the next run-up: into open ground away from the enemy until far enough to be at
+  // turning pace there, or until a wall is near; then turn.
+  if (s.wallAhead) cornered_ = true;
+  if (!s.turning || !(s.distance >= kRunUp || cornered_ || phaseFor_ > kRunOnLimit)) return false;
+  // The next run goes at whichever enemy is best placed now.
+  Enter(Phase::Turn);
+  target_ = -1;
+  return true;
+}
+
+Controls HuntDriver::RunOn(const CarView& car, const Sight& s) {
+  if (phaseFor_ >= nextLook_) {
+    nextLook_ = phaseFor_ + kLookEvery;
+    way_ = OpenWay(car, s.enemy->position);
   }
-  if (phase_ == Phase::Turn) {
-    // A charge from here: the speed it would strike with, flat out all the way.
-    const float ahead = std::max(car.forwardSpeed / 3.6f, 0.0f);
-    const float strike = std::sqrt(ahead * ahead + 2 * kPull * distance) * 3.6f;
-    // Nothing fixed (a ramp, a wall, a pillar) on the way in; else round it.
-    const Vector3 los = Flat(enemy->position - car.position);
-    const bool clear = !clearance_ || clearance_(car.position, los, distance) >= distance - 3;
-    if (!clear) {
-      if (phaseFor_ >= nextLook_ || !detouring_) {
-        nextLook_ = phaseFor_ + kLookEvery;
-        way_ = Detour(car, los);
-      }
-      detouring_ = true;
-      Controls round = keys_.StickToward(car, car.position + way_ * 30.0f, kDetourSpeed);
-      if (stuck_.Stuck(car, round.throttle, dt)) {
-        Enter(Phase::Reverse);
-        reverseSteer_ = HeadingError(car, car.position + way_) > 0 ? -1.0f : 1.0f;
-      }
-      return round;
-    }
+  Controls run = keys_.StickToward(car, car.position + way_ * 30.0f, kChargeSpeed);
+  const bool slowDown = cornered_ || s.distance + s.braking >= kRunUp;
+  // Going backwards (the blow turned the car round) the throttle is the brake.
+  const bool backwards = car.forwardSpeed < -2;
+  run.throttle = slowDown ? backwards : true;
+  run.brake = slowDown && !backwards;
+  return run;
+}
+
+std::optional<Controls> HuntDriver::GoRound(const CarView& car, const Sight& s, float dt) {
+  // Nothing fixed (a ramp, a wall, a pillar) on the way in; else round it.
+  const Vector3 los = Flat(s.enemy->position - car.position);
+  const bool clear = !clearance_ || clearance_(car.position, los, s.distance) >= s.distance - 3;
+  if (clear) {
     detouring_ = false;
-    // Cornered, a charge from afar is the best there is; from close by it only pushes.
-    const bool pressed = cornered_ && distance > kCloseRange;
-    if (std::abs(error) < kAligned && (strike >= kStrikeSpeed || pressed)) {
-      Enter(Phase::Charge);
-      // The side stays for the whole charge: passing the side the car comes from.
-      side_ = error > 0 ? -1.0f : 1.0f;
-    } else if (cornered_ && !pressed && Ahead(car, kWallRoom + 4) < kWallRoom + 2) {
-      // Nose to a wall with the enemy close: back off the wall before running on.
-      cornered_ = false;
-      Enter(Phase::Reverse);
-      reverseSteer_ = error > 0 ? -1.0f : 1.0f;
-    } else if (strike < kStrikeSpeed && !pressed && (std::abs(error) < kAligned || std::abs(error) > 45)) {
-      // Too close to strike hard, and a chasing enemy would only circle: get room first.
-      cornered_ = false;
-      EnterRunOn();
-      if (again) return Step(car, enemies, 0, depth + 1);
-    } else if (std::abs(error) > 60 && Ahead(car, kWallRoom + 4) < kWallRoom + 2) {
-      // Nose to a wall and the enemy well round: back round towards it first.
-      Enter(Phase::Reverse);
-      reverseSteer_ = error > 0 ? -1.0f : 1.0f;
-    }
+    return std::nullopt;
   }
-  if (phase_ == Phase::Reverse) {
-    Controls back;
-    back.brake = true;
-    back.stick = true;
-    back.steer = reverseSteer_;
-    return back;
+  if (phaseFor_ >= nextLook_ || !detouring_) {
+    nextLook_ = phaseFor_ + kLookEvery;
+    way_ = Detour(car, los);
   }
+  detouring_ = true;
+  Controls round = keys_.StickToward(car, car.position + way_ * 30.0f, kDetourSpeed);
+  if (stuck_.Stuck(car, round.throttle, dt)) BackOut(HeadingError(car, car.position + way_));
+  return round;
+}
+
+void HuntDriver::ChooseFromTurn(const CarView& car, const Sight& s) {
+  // A charge from here: the speed it would strike with, flat out all the way.
+  const float ahead = std::max(car.forwardSpeed / 3.6f, 0.0f);
+  const float strike = std::sqrt(ahead * ahead + 2 * kPull * s.distance) * 3.6f;
+  // Cornered, a charge from afar is the best there is; from close by it only pushes.
+  const bool pressed = cornered_ && s.distance > kCloseRange;
+  const float off = std::abs(s.error);
+  if (off < kAligned && (strike >= kStrikeSpeed || pressed)) {
+    Enter(Phase::Charge);
+    // The side stays for the whole charge: passing the side the car comes from.
+    side_ = s.error > 0 ? -1.0f : 1.0f;
+  } else if (cornered_ && !pressed && Ahead(car, kWallRoom + 4) < kWallRoom + 2) {
+    // Nose to a wall with the enemy close: back off the wall before running on.
+    cornered_ = false;
+    BackOut(s.error);
+  } else if (strike < kStrikeSpeed && !pressed && (off < kAligned || off > 45)) {
+    // Too close to strike hard, and a chasing enemy would only circle: get room first.
+    cornered_ = false;
+    EnterRunOn();
+  } else if (off > 60 && Ahead(car, kWallRoom + 4) < kWallRoom + 2) {
+    // Nose to a wall and the enemy well round: back round towards it first.
+    BackOut(s.error);
+  }
+}
+
+Controls HuntDriver::Back() const {
+  Controls back;
+  back.brake = true;
+  back.stick = true;
+  back.steer = reverseSteer_;
+  return back;
+}
+
+Controls HuntDriver::CloseIn(const CarView& car, const Sight& s, float dt) {
   Controls controls;
   if (phase_ == Phase::Charge) {
     // Flat out once it is dead ahead; turning, slow enough to turn.
-    const float want =
-        distance < kCommit ? kChargeSpeed : std::clamp(kChargeSpeed - kTurnSlow * std::abs(error), 35.0f, kChargeSpeed);
-    controls = keys_.StickToward(car, Glancing(car, *enemy, lead, side_), want);
+    const float want = s.distance < kCommit
+                           ? kChargeSpeed
+                           : std::clamp(kChargeSpeed - kTurnSlow * std::abs(s.error), 35.0f, kChargeSpeed);
+    controls = keys_.StickToward(car, Glancing(car, *s.enemy, s.lead, side_), want);
   } else {
-    controls = keys_.StickToward(car, lead, kTurnSpeed);
+    controls = keys_.StickToward(car, s.lead, kTurnSpeed);
   }
-  if (stuck_.Stuck(car, controls.throttle, dt)) {
-    Enter(Phase::Reverse);
-    reverseSteer_ = error > 0 ? -1.0f : 1.0f;  // back out with the nose swinging towards the enemy
-  }
+  // Back out with the nose swinging towards the enemy.
+  if (stuck_.Stuck(car, controls.throttle, dt)) BackOut(s.error);
   return controls;
+}
+
+void HuntDriver::BackOut(float error) {
+  Enter(Phase::Reverse);
+  reverseSteer_ = error > 0 ? -1.0f : 1.0f;
 }
 
 void HuntDriver::Enter(Phase phase) {

@@ -8,6 +8,7 @@
 // holds only the player's controls: the pedals, and the steering as a gamepad's stick gives it
 // (a held key turns a fast car too gently to follow a moving enemy).
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -44,7 +45,37 @@ class HuntDriver {
   int target() const { return target_; }  // id of the enemy hunted, -1 none
 
  private:
+  // What the hunter makes of the enemy it goes for, this frame.
+  struct Sight {
+    const EnemyView* enemy = nullptr;
+    bool struck = false;            // its health dropped since last frame: a blow landed
+    float v = 0;                    // the car's speed, m/s
+    float distance = 0;             // to the enemy, on the ground
+    engine::Vector3 lead{0, 0, 0};  // where the car would meet it
+    float error = 0;                // degrees off the way to `lead`
+    bool turning = false;           // slow enough for the tight turn
+    float braking = 0;              // metres to slow to turning pace
+    bool wallAhead = false;         // closer than that and some room
+  };
+
   Controls Step(const CarView& car, const std::vector<EnemyView>& enemies, float dt, int depth);
+  // The enemy hunted (a new pick when the last one is gone); none left: null.
+  const EnemyView* Track(const CarView& car, const std::vector<EnemyView>& enemies);
+  Sight Look(const CarView& car, const EnemyView& enemy);
+  // A back-out that has run its time, a charge that struck or missed.
+  void EndSpell(const Sight& s);
+  // Running on: whether there is room for the next run-up now (the phase turns).
+  bool RoomForRunUp(const Sight& s);
+  Controls RunOn(const CarView& car, const Sight& s);
+  // Turning: the way round whatever stands between the car and the enemy, if something does.
+  std::optional<Controls> GoRound(const CarView& car, const Sight& s, float dt);
+  // Turning with a clear way in: charge, back off a wall, get room, or go on turning.
+  void ChooseFromTurn(const CarView& car, const Sight& s);
+  Controls Back() const;
+  // Turning towards the enemy or charging it.
+  Controls CloseIn(const CarView& car, const Sight& s, float dt);
+  // Backing out, the nose swinging towards the side of `error`.
+  void BackOut(float error);
   const EnemyView* Pick(const CarView& car, const std::vector<EnemyView>& enemies) const;
   float Ahead(const CarView& car, float range) const;
   void Enter(Phase phase);

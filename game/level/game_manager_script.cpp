@@ -11,6 +11,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/vehicles/camera_rig.hpp"
+#include "engine/vehicles/vehicle_controller.hpp"
 #include "engine/vehicles/virtual_camera.hpp"
 #include "game/level/clock_text.hpp"
 #include "game/level/purchase_coins.hpp"
@@ -95,8 +96,17 @@ void GameManagerScript::CarParentNull() {
 
 // --- the clock ----------------------------------------------------------------------------------
 
+bool GameManagerScript::playerHasControl() const {
+  if (ShowCam && ShowCam->activeInHierarchy()) return false;  // the level's overview fills the screen
+  if (!Vehicle) return true;
+  const auto* body = Vehicle->GetComponent<engine::Rigidbody>();
+  if (const auto* car = Vehicle->GetComponent<engine::VehicleController>(); car && !car->canControl) return false;
+  return !Vehicle->transform.parent() && !(body && body->isKinematic);
+}
+
 void GameManagerScript::Update() {
   if (!allowTimer) return;
+  if (clockWaitsForControl && !playerHasControl()) return DrawClock();
   LevelTimer();
   if (Level_clockTime < 1.0f) {
     if (explode && !exploded) {
@@ -220,6 +230,7 @@ engine::Routine GameManagerScript::StartDelayTrevik() {
   if (rccamera) rccamera->gameObject().SetActive(false);
   Show(ShowCam, true);
   if (auto* ui = Interface()) Show(ui->InGameUI, false);
+  HoldPlayer(true);  // the player sees the overview, not the car: the car waits
   StartCoroutine(EndDelayTrevik());
 }
 
@@ -228,6 +239,11 @@ engine::Routine GameManagerScript::EndDelayTrevik() {
   if (auto* ui = Interface()) Show(ui->InGameUI, true);
   if (rccamera) rccamera->gameObject().SetActive(true);
   Show(ShowCam, false);
+  HoldPlayer(false);
+}
+
+void GameManagerScript::HoldPlayer(bool hold) {
+  if (auto* car = Vehicle ? Vehicle->GetComponent<engine::VehicleController>() : nullptr) car->canControl = !hold;
 }
 
 }  // namespace game

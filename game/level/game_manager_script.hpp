@@ -50,6 +50,10 @@ class GameManagerScript : public engine::Component {
   engine::Handle<engine::Text> timerText;
   float Level_clockTime = 0;  // seconds left; the scene value is the level's time limit
   bool allowTimer = false;    // the clock runs
+  // The clock stands while the player has no control of the vehicle: carried by a helicopter, or
+  // held while the level's overview shows at the start.
+  bool clockWaitsForControl = true;
+  bool playerHasControl() const;
   engine::Handle<engine::GameObject> ResetB;
   engine::Handle<engine::GameObject> Vehicle;  // the player vehicle, chosen when enabled
   int Pickups = 1;
@@ -103,6 +107,7 @@ class GameManagerScript : public engine::Component {
   static void RightCar(engine::GameObject& car);
   engine::Routine StartDelayTrevik();
   engine::Routine EndDelayTrevik();
+  void HoldPlayer(bool hold);  // the player vehicle out of (or back in) the player's hands
 
   bool timeLowSoundStarted = false;
   bool exploded = false;

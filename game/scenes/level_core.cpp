@@ -34,6 +34,7 @@ Level BuildLevelCore(const LevelSetup& setup) {
   gm->Level_clockTime = setup.clockTime;
   gm->allowTimer = setup.allowTimer;
   gm->explode = setup.explode;
+  gm->clockWaitsForControl = setup.clockWaitsForControl;
   gm->Total_Enemies = setup.totalEnemies;
   gm->Ltype = setup.type;
   level.gm = gm;

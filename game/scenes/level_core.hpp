@@ -14,6 +14,7 @@ struct LevelSetup {
   float clockTime = 90;
   bool allowTimer = true;
   bool explode = false;
+  bool clockWaitsForControl = true;
   int totalEnemies = 0;
   LevelType type = LevelType::Transport;
   bool driftPoints = true;  // drifting earns points (and coins)

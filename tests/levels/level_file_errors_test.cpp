@@ -81,6 +81,16 @@ TEST(LevelFile, EachFaultGetsItsOneLineMessage) {
          f["objects"][0]["at"] = {1, 2, 3, 4};
        },
        "1.json: objects[0].at: must be a point [x, z] on the ground or [x, y, z]"},
+      {"a point read as x, z, height: far under the ground",
+       [](json& f) {
+         f["objects"][0]["at"] = {-250, -300, 60};
+       },
+       "1.json: objects[0].at: lies 300 m under the ground (points are [x, height, z])"},
+      {"a point out in space",
+       [](json& f) {
+         f["objects"][2]["at"] = {0, 2500, 60};
+       },
+       "1.json: objects[2].at: lies more than 2 km over the ground (points are [x, height, z])"},
       {"two objects of one name", [](json& f) { f["objects"][1]["name"] = "Checkpoint1"; },
        "1.json: objects[1].name: \"Checkpoint1\" names a second object"},
       {"a route to nothing", [](json& f) { f["route"]["targets"] = {"Nowhere"}; },

@@ -1,19 +1,26 @@
 // The level files the game ships with, and the authoring folder that replaces or joins them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/core/debug.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/random.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/button.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
 #include "game/level/level_route.hpp"
+#include "game/level/road_surface.hpp"
 #include "game/level/ui_controller.hpp"
+#include "game/opponents/attackontruck.hpp"
 #include "game/scenes/level_file/embedded_levels.hpp"
 #include "game/scenes/level_file/level_catalog.hpp"
 #include "game/state/progress.hpp"
@@ -106,6 +113,60 @@ TEST_F(ShippedLevels, ACarOutsideTheLevelOrBelowItIsBackOnTheRoadWithin2sWithNot
     }
   }
   EXPECT_GE(levelsTried, 3);
+}
+
+// A briefing tells the player what the level holds: bombs that go off before the clock runs out,
+// at the times it names; fires on the road where it says the trucks set them. The notes name the
+// player's decision.
+TEST_F(ShippedLevels, BombsGoOffWithinTheClockAtTheTimesTheBriefingNamesAndTheNotesNameADecision) {
+  for (const auto& level : EmbeddedLevels()) {
+    SCOPED_TRACE(level.file);
+    const json file = json::parse(level.text);
+    const float clock = file["settings"]["Level_clockTime"];
+    std::multiset<int> delays;
+    for (const auto& object : file.value("objects", json::array()))
+      if (object["kind"] == "timedBomb") {
+        const float delay = object["TimeToInstantiateParticle"];
+        EXPECT_LT(delay, clock) << object["name"];
+        delays.insert(static_cast<int>(delay));
+      }
+    // Every level asks for more than following the arrow, and its notes say what.
+    EXPECT_NE(file.value("notes", "").find("The decision: "), std::string::npos);
+    const std::string briefing = file["texts"].value("briefing", "");
+    const auto said = briefing.find("go off");
+    if (said == std::string::npos) continue;
+    std::multiset<int> named;
+    std::istringstream words(briefing.substr(said, briefing.find('.', said) - said));
+    for (std::string word; words >> word;)
+      if (std::isdigit(static_cast<unsigned char>(word[0]))) named.insert(std::stoi(word));
+    EXPECT_EQ(named, delays);
+  }
+}
+
+TEST_F(ShippedLevels, TheAttackTrucksOfTheConvoyRunSetFiresOnTheRoad) {
+  ASSERT_TRUE(engine().LoadSceneNow("5"));
+  Frames(2);
+  auto* road = engine::FindObjectOfType<game::RoadSurface>();
+  ASSERT_NE(road, nullptr);
+  const auto trucks = engine::FindObjectsOfType<game::attackontruck>();
+  ASSERT_EQ(trucks.size(), 3u);
+  engine::Random::Seed(5);
+  for (auto* truck : trucks) {
+    SCOPED_TRACE(truck->gameObject().name);
+    std::set<const engine::GameObject*> before;
+    engine::Engine::Current().ForEachObject([&](engine::GameObject& o) { before.insert(&o); });
+    for (int shot = 0; shot < 60; ++shot) truck->AimAndFire();
+    int fires = 0, onRoad = 0;
+    engine::Engine::Current().ForEachObject([&](engine::GameObject& o) {
+      if (o.name != "BonFire(Clone)" || before.contains(&o)) return;
+      ++fires;
+      onRoad += road->OnRoad(o.transform.position()) ? 1 : 0;
+    });
+    EXPECT_GT(fires, 40);
+    // Aimed across the road, a swing within about 50 degrees of the aim lands on it.
+    EXPECT_GT(onRoad, fires / 4);
+    EXPECT_LT(onRoad, fires);
+  }
 }
 
 class AuthoringFolder : public testing_support::GameRun {

@@ -75,7 +75,7 @@ wait 1
 key p
 hold brake 1
 release throttle
-until active LevelFailedP within 100
+until active LevelFailedP within 150
 wait 3
 click BackToMM
 until scene MainMenu within 10

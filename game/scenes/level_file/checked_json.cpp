@@ -126,6 +126,11 @@ engine::Vector3 CheckedObject::RequiredPoint(const std::string& key, float limit
   return point;
 }
 
+std::vector<HeightedPoint>& HeightedPoints() {
+  thread_local std::vector<HeightedPoint> points;
+  return points;
+}
+
 CheckedObject::GroundPoint CheckedObject::ToGroundPoint(const json& value, const std::string& path, float limit) const {
   if (!value.is_array() || (value.size() != 2 && value.size() != 3))
     throw LevelFileError(path, "must be a point [x, z] on the ground or [x, y, z]");
@@ -137,6 +142,7 @@ CheckedObject::GroundPoint CheckedObject::ToGroundPoint(const json& value, const
   } else {
     point.y = at(1);
     point.z = at(2);
+    HeightedPoints().push_back({path, point.x, *point.y, point.z});
   }
   return point;
 }

@@ -27,6 +27,15 @@ class LevelFileError : public std::runtime_error {
   std::string path_;
 };
 
+// A point read with its own height ([x, y, z] where a ground point may stand): the file's reader
+// checks each against the ground once the whole file is read.
+struct HeightedPoint {
+  std::string path;
+  float x = 0, y = 0, z = 0;
+};
+// The ones read on this thread since it was last cleared.
+std::vector<HeightedPoint>& HeightedPoints();
+
 class CheckedObject {
  public:
   // Throws when `value` is not an object.

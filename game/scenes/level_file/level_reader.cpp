@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 
+#include "game/scenes/level_file/height_grid.hpp"
 #include "game/scenes/level_file/kind_readers.hpp"
 #include "game/scenes/level_file/level_hooks.hpp"
 #include "game/scenes/level_file/level_kinds.hpp"
@@ -14,12 +15,14 @@ namespace game::level_file {
 namespace {
 
 constexpr std::size_t kMaxObjects = 2000;
+constexpr float kMaxBelowGround = 10, kMaxAboveGround = 2000;  // metres, for a point with its own height
 
 void ReadSettings(CheckedObject& file, LevelPlan& plan) {
   auto settings = file.RequiredObject("settings");
   plan.setup.clockTime = settings.RequiredNumber("Level_clockTime", 1, 3600);
   plan.setup.allowTimer = settings.Bool("allowTimer", true);
   plan.setup.explode = settings.Bool("explode", false);
+  plan.setup.clockWaitsForControl = settings.Bool("clockWaitsForControl", true);
   plan.setup.totalEnemies = settings.Integer("Total_Enemies", 0, 0, 100);
   plan.setup.driftPoints = settings.Bool("driftPoints", plan.mission != "stunt" && plan.mission != "landing");
   settings.Finish();
@@ -95,7 +98,21 @@ void CheckMission(const LevelPlan& plan) {
     throw LevelFileError("start.at", "lies outside the playable area (world.area)");
 }
 
+// A point given its own height stands at most 10 m under the ground there (a cellar, a cutting)
+// and at most 2 km over it: further is a slip of the order, x, height, z.
+void CheckHeights(const LevelPlan& plan) {
+  for (const auto& p : HeightedPoints()) {
+    const float ground = plan.world.terrain ? HillHeight(*plan.world.terrain, p.x, p.z) : 0.0f;
+    if (p.y < ground - kMaxBelowGround)
+      throw LevelFileError(p.path, "lies " + std::to_string(static_cast<int>(ground - p.y)) +
+                                       " m under the ground (points are [x, height, z])");
+    if (p.y > ground + kMaxAboveGround)
+      throw LevelFileError(p.path, "lies more than 2 km over the ground (points are [x, height, z])");
+  }
+}
+
 LevelPlan ReadPlan(const std::string& fileName, const nlohmann::json& json) {
+  HeightedPoints().clear();
   CheckedObject file(json, "");
   ReadContext names;
   LevelPlan plan;
@@ -125,6 +142,7 @@ LevelPlan ReadPlan(const std::string& fileName, const nlohmann::json& json) {
   file.Finish();
   names.CheckReferences();
   CheckMission(plan);
+  CheckHeights(plan);
   return plan;
 }
 

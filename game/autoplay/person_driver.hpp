@@ -1,0 +1,76 @@
+#pragma once
+// How the person bot drives: from the PlayerView alone, with the keys alone, a reaction time
+// after what it saw. Each decision is an intent (which way to steer and how hard, throttle or
+// brake) taken from the goal arrow, the road in front of the camera and the radar; the hands
+// carry an intent out only once its reaction time (drawn per decision, 0.2 to 0.35 s) has passed,
+// and steer by tapping a key as often as the intent asks (the car's steering ramp does the rest).
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "game/autoplay/bot_random.hpp"
+#include "game/autoplay/drive_keys.hpp"
+#include "game/autoplay/player_view.hpp"
+
+namespace game::autoplay {
+
+struct Intent {
+  float steer = 0;  // -1..1: the share of the time a steering key is held, + right
+  bool throttle = false, brake = false;
+  bool operator==(const Intent&) const = default;
+};
+
+// The eyes the driver looks through: how far the way is clear at `degrees` right of where the
+// camera looks, how far a fire or explosive is that way, and whether the ground `ahead` and
+// `across` of the camera is road.
+struct Eyes {
+  std::function<float(float degrees, float range)> clear;
+  std::function<float(float degrees, float range)> hazard;  // metres to a fire or explosive
+  std::function<float(float range)> ramp;                   // metres to a ramp straight ahead
+  std::function<bool(float ahead, float across)> road;
+};
+
+class PersonDriver {
+ public:
+  static constexpr float kReactMin = 0.2f, kReactMax = 0.35f;  // seconds from seeing to acting
+
+  PersonDriver(Eyes eyes, BotRandom& random);
+
+  // One frame of `dt` game seconds: the keys held now.
+  Controls Drive(const PlayerView& view, float dt);
+
+  const Intent& intent() const { return intent_; }
+
+ private:
+  Intent Decide(const PlayerView& view, float dt);
+  Intent FollowArrow(const PlayerView& view, float dt);
+  // Degrees right of the view to the road ahead nearest `bearing`; none in sight: nullopt.
+  std::optional<float> RoadWay(float bearing) const;
+  // A fire or explosive close ahead: the way round it (degrees off the view); none: nullopt.
+  std::optional<float> Dodge(float speed) const;
+  Intent Hunt(const PlayerView& view, float dt);
+  // Backing out of what the car has run into, once it stopped while driving.
+  bool Unstick(const PlayerView& view, float dt, Intent& intent);
+  Controls Hands(float dt);
+
+  Eyes eyes_;
+  BotRandom& random_;
+  struct Pending {
+    float due;
+    Intent intent;
+  };
+  std::deque<Pending> pending_;
+  Intent decided_;  // the last intent decided
+  Intent intent_;   // the one the hands carry out
+  float now_ = 0, lastDue_ = 0;
+  float steerCredit_ = 0;
+  float stoppedFor_ = 0, reverseFor_ = 0, reverseSteer_ = 0;
+  float straightFor_ = 0;  // seconds left of holding straight over a ramp
+  // Hunting: turning towards an enemy, charging it, or running off past it for room.
+  enum class HuntPhase { Turn, Charge, RunOff };
+  HuntPhase huntPhase_ = HuntPhase::Turn;
+  float huntFor_ = 0;    // seconds in this phase
+  int targetBlip_ = -1;  // the enemy's blip hunted
+};
+
+}  // namespace game::autoplay

@@ -1,0 +1,182 @@
+#include "game/autoplay/player_view.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/game_object.hpp"
+#include "engine/media/camera.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/level/road_surface.hpp"
+#include "game/opponents/enemy_radar.hpp"
+#include "game/opponents/radar_blips.hpp"
+#include "game/opponents/radar_screen.hpp"
+
+namespace game::autoplay {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// The component T on the object of that name, shown or not yet.
+template <typename T>
+engine::Handle<T> FindOn(const char* name) {
+  for (auto* component : engine::FindObjectsOfType<T>(true))
+    if (component->gameObject().name == name) return engine::Handle<T>(component);
+  return {};
+}
+
+constexpr float kHalfWidth = 1.1f;       // metres either side of the middle of the view a car takes up
+constexpr float kDrivableSlope = 0.35f;  // a face whose normal points this far up is driven up, not hit
+
+Vector3 FlatUnit(Vector3 v) {
+  v.y = 0;
+  const float length = std::sqrt(v.x * v.x + v.z * v.z);
+  return length > 1e-4f ? v / length : Vector3{0, 0, 1};
+}
+
+}  // namespace
+
+bool ReadGoalLine(const std::string& line, std::string& word, float& bearing, float& distance) {
+  static const char* const kArrows[] = {"↑", "↗", "→", "↘", "↓", "↙", "←", "↖"};
+  const auto space = line.find(' ');
+  if (space == std::string::npos) return false;
+  word = line.substr(0, space);
+  const auto rest = line.substr(space + 1);
+  for (int i = 0; i < 8; ++i) {
+    const std::string arrow = kArrows[i];
+    if (rest.compare(0, arrow.size(), arrow) != 0) continue;
+    bearing = i <= 4 ? 45.0f * i : 45.0f * i - 360;
+    distance = std::strtof(rest.c_str() + arrow.size(), nullptr);
+    return true;
+  }
+  return false;
+}
+
+float ReadClockText(const std::string& text) {
+  const auto colon = text.find(':');
+  if (colon == std::string::npos) return 0;
+  return std::strtof(text.c_str(), nullptr) * 60 + std::strtof(text.c_str() + colon + 1, nullptr);
+}
+
+void HudReader::Find() {
+  goal_ = FindOn<engine::Text>("GoalMarker");
+  speed_ = FindOn<engine::Text>("Speedometer");
+  clock_ = FindOn<engine::Text>("timerText");
+  objective_ = FindOn<engine::Text>("ObjectiveLine");
+  health_ = FindOn<engine::Image>("fuelbar");
+  screen_ = engine::Handle<RadarScreen>(engine::FindObjectOfType<RadarScreen>(true));
+  // The radars' reach: a player learns how far the rim stands.
+  goalReach_ = enemyReach_ = 100;
+  for (auto* radar : engine::FindObjectsOfType<RadarBlips>(true))
+    (dynamic_cast<EnemyRadar*>(radar) ? enemyReach_ : goalReach_) = radar->switchDistance;
+}
+
+PlayerView HudReader::Read() const {
+  PlayerView view;
+  if (objective_) view.objective = objective_->text;
+  if (goal_) view.goalShown = ReadGoalLine(goal_->text, view.goalWord, view.goalBearing, view.goalDistance);
+  if (speed_) view.speed = std::strtof(speed_->text.c_str(), nullptr);
+  if (clock_) view.clock = ReadClockText(clock_->text);
+  if (health_) view.health = health_->fillAmount;
+  // The radar turns with the car: ahead is up. A blip's place on the face, in the radar's own
+  // scale (its rim is the radar's reach), is where its object lies from the car.
+  if (!screen_ || !screen_->gameObject().activeInHierarchy()) return view;
+  int id = 0;
+  auto read = [&](const std::vector<engine::Handle<GameObject>>& blips, float reach, bool enemy) {
+    for (const auto& blip : blips) {
+      const int blipId = id++;
+      if (!blip || !blip->activeInHierarchy()) continue;
+      const auto* rect = blip->GetComponent<engine::RectTransform>();
+      if (!rect) continue;
+      const Vector2 at = rect->anchoredPosition;
+      const bool rim = glm::length(at) >= screen_->rimRadius * 0.99f;
+      view.blips.push_back({blipId, at * (reach / screen_->rimRadius), rim, enemy});
+    }
+  };
+  read(screen_->goalBlips, goalReach_, false);
+  read(screen_->enemyBlips, enemyReach_, true);
+  return view;
+}
+
+void CameraEyes::Find() { road_ = engine::Handle<RoadSurface>(engine::FindObjectOfType<RoadSurface>(true)); }
+
+Vector3 CameraEyes::Facing() const {
+  auto* camera = engine::Camera::main();
+  return camera ? FlatUnit(camera->transform().forward()) : Vector3{0, 0, 1};
+}
+
+float CameraEyes::Clear(const Vector3& direction, float range) const {
+  auto* camera = engine::Camera::main();
+  if (!camera) return range;
+  const Vector3 way = FlatUnit(direction);
+  // Half the view across, at 16:9.
+  const float halfWidth = glm::radians(camera->fieldOfView * 0.5f * 16 / 9);
+  if (glm::dot(way, Facing()) < std::cos(halfWidth)) return range;
+  const Vector3 eye = camera->transform().position();
+  for (const auto& hit : engine::Physics::RaycastAll(eye, way, range, engine::Physics::DefaultRaycastLayers,
+                                                     engine::QueryTriggerInteraction::Ignore)) {
+    if (hit.rigidbody && !hit.rigidbody->isKinematic) continue;
+    if (hit.gameObject().CompareTag("Terrain") || hit.gameObject().CompareTag("Player")) continue;
+    if (hit.normal.y > kDrivableSlope) continue;  // a ramp's face, to drive up
+    return hit.distance;
+  }
+  return range;
+}
+
+float CameraEyes::Ramp(float range) const {
+  auto* camera = engine::Camera::main();
+  if (!camera) return range;
+  for (const auto& hit :
+       engine::Physics::RaycastAll(camera->transform().position(), Facing(), range,
+                                   engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore)) {
+    if (hit.rigidbody && !hit.rigidbody->isKinematic) continue;
+    if (hit.gameObject().CompareTag("Terrain") || hit.gameObject().CompareTag("Player")) continue;
+    return hit.normal.y > kDrivableSlope ? hit.distance : range;
+  }
+  return range;
+}
+
+float CameraEyes::Hazard(const Vector3& direction, float range) const {
+  auto* camera = engine::Camera::main();
+  if (!camera) return range;
+  // Fires and barrels stand low: the look goes along the ground, a metre over it, where a ray
+  // down from the camera meets the ground.
+  Vector3 eye = camera->transform().position();
+  for (const auto& ground : engine::Physics::RaycastAll(eye, {0, -1, 0}, 50, engine::Physics::DefaultRaycastLayers,
+                                                        engine::QueryTriggerInteraction::Ignore)) {
+    if (ground.gameObject().CompareTag("Player")) continue;  // the car under the camera
+    eye.y = ground.point.y + 1;
+    break;
+  }
+  // Two looks, one down each side of the car's width.
+  const Vector3 way = FlatUnit(direction), across{way.z, 0, -way.x};
+  float nearest = range;
+  for (float side : {-kHalfWidth, kHalfWidth})
+    for (const auto& hit :
+         engine::Physics::RaycastAll(eye + across * side, way, range, engine::Physics::DefaultRaycastLayers,
+                                     engine::QueryTriggerInteraction::Collide))
+      if (hit.gameObject().CompareTag("Explosive")) {
+        nearest = std::min(nearest, hit.distance);
+        break;
+      }
+  return nearest;
+}
+
+bool CameraEyes::RoadAt(float ahead, float across) const {
+  auto* camera = engine::Camera::main();
+  if (!camera || !road_) return false;
+  const Vector3 facing = Facing();
+  const Vector3 right{facing.z, 0, -facing.x};
+  // The tarmac's colour at that spot of the view: the ground there lies on a road or not.
+  const Vector3 spot = camera->transform().position() + facing * ahead + right * across;
+  return road_->OnRoad(spot);
+}
+
+}  // namespace game::autoplay

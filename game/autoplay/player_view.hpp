@@ -1,0 +1,88 @@
+#pragma once
+// What a player at the screen has to go on, read from the HUD as it is drawn: the objective, the
+// goal arrow and its distance, the speed, the health bar, the clock, the radar's blips where the
+// radar draws them, and what lies in front of the camera (a few rays from it). The person bot
+// decides from this alone; when the HUD draws something differently, `HudReader` is the one place
+// to follow it.
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+class RadarScreen;
+class RoadSurface;
+}  // namespace game
+
+namespace game::autoplay {
+
+struct Blip {
+  int id = 0;                    // the same blip from frame to frame
+  engine::Vector2 offset{0, 0};  // metres from the radar's centre as drawn: x right, y up
+  bool rim = false;              // pinned to the rim: further than the radar reaches
+  bool enemy = false;            // on the enemy radar
+};
+
+struct PlayerView {
+  std::string objective;
+  bool goalShown = false;
+  std::string goalWord;    // "NEXT" (a point on the way), "GOAL", "ENEMY"
+  float goalBearing = 0;   // degrees right of the nose, as the arrow shows it (eighths of a turn)
+  float goalDistance = 0;  // metres, as written beside the arrow
+  float speed = 0;         // km/h, as the speedometer reads
+  float health = 1;        // the health bar's fill, 0..1
+  float clock = 0;         // seconds on the clock, as shown (whole seconds)
+  std::vector<Blip> blips;
+  // The way the car points, as a direction on the radar's face (x right, y up): the radar turns
+  // with the car, so straight up.
+  engine::Vector2 noseOnRadar{0, 1};
+};
+
+// Reads a PlayerView from the HUD objects of the loaded level, found once per scene load.
+class HudReader {
+ public:
+  void Find();  // after a level's scene has loaded
+  PlayerView Read() const;
+
+ private:
+  engine::Handle<engine::Text> goal_, speed_, clock_, objective_;
+  engine::Handle<engine::Image> health_;
+  engine::Handle<RadarScreen> screen_;
+  float goalReach_ = 100, enemyReach_ = 100;  // metres from the radar's centre to its rim
+};
+
+// Parts of the HUD's texts, as a player reads them.
+bool ReadGoalLine(const std::string& line, std::string& word, float& bearing, float& distance);
+float ReadClockText(const std::string& text);  // "01:05" -> 65
+
+// The camera's eyes: rays from the camera into what it shows.
+class CameraEyes {
+ public:
+  void Find();
+  // Metres clear along `direction` (flattened to the ground) from the camera, as far as `range`;
+  // fixed scenery counts, loose and moving things do not, nor the ground. A direction outside the
+  // camera's view is not seen: `range`.
+  float Clear(const engine::Vector3& direction, float range) const;
+  // Metres to a ramp's face straight ahead of the camera (the first fixed thing met there), as
+  // far as `range`.
+  float Ramp(float range) const;
+  // Metres to the first fire or explosive along `direction` (flattened) from under the camera, as
+  // far as `range`: what burns or is marked red in the view.
+  float Hazard(const engine::Vector3& direction, float range) const;
+  // Whether the ground `ahead` metres in front of the camera and `across` to its right is road.
+  bool RoadAt(float ahead, float across) const;
+  // The camera's heading on the ground (the way the player looks).
+  engine::Vector3 Facing() const;
+
+ private:
+  engine::Handle<RoadSurface> road_;
+};
+
+}  // namespace game::autoplay
