@@ -1,7 +1,6 @@
 #include "app/autoplay_run.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,22 +38,6 @@ std::vector<std::string> AutoplayLevels(const engine::Engine& engine, const std:
     levels.push_back(which);
   }
   return levels;
-}
-
-bool ParseSeedRange(const std::string& text, std::pair<std::uint64_t, std::uint64_t>& seeds) {
-  const auto dash = text.find('-');
-  auto number = [](const std::string& part, std::uint64_t& value) {
-    const char* end = part.data() + part.size();
-    const auto [ptr, ec] = std::from_chars(part.data(), end, value);
-    return !part.empty() && ec == std::errc() && ptr == end;
-  };
-  if (dash == std::string::npos) {
-    if (!number(text, seeds.first)) return false;
-    seeds.second = seeds.first;
-    return true;
-  }
-  return number(text.substr(0, dash), seeds.first) && number(text.substr(dash + 1), seeds.second) &&
-         seeds.first <= seeds.second;
 }
 
 void AddAutoplayBot(engine::Engine&, const std::vector<std::string>& levels, const AutoplayOptions& options,

@@ -22,13 +22,10 @@ std::vector<std::string> AutoplayLevels(const engine::Engine& engine, const std:
 
 struct AutoplayOptions {
   bool asPerson = false;  // the person bot instead of the exact one
-  // Several runs, one per seed from `seeds.first` to `seeds.second`, each on fresh data in its own
-  // folder of the data directory, summed up in one table; {0, 0}: one run on the run's seed.
+  // Several runs, one per seed from `seeds.first` to `seeds.second`, each on fresh data in a
+  // temporary folder of its own, summed up in one table; {0, 0}: one run on the run's seed.
   std::pair<std::uint64_t, std::uint64_t> seeds{0, 0};
 };
-
-// "A-B" (A <= B) or "N"; false for anything else.
-bool ParseSeedRange(const std::string& text, std::pair<std::uint64_t, std::uint64_t>& seeds);
 
 // Adds the bot to a run that has just started; it reports to `out`.
 void AddAutoplayBot(engine::Engine& engine, const std::vector<std::string>& levels, const AutoplayOptions& options,

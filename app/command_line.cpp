@@ -5,7 +5,6 @@
 #include <charconv>
 #include <vector>
 
-#include "app/autoplay_run.hpp"
 #include "app/help_text.hpp"
 #include "app/window_size.hpp"
 #include "engine/core/printable.hpp"
@@ -104,6 +103,22 @@ void AddOptions(CLI::App& app, Options& o, bool window) {
 }
 
 }  // namespace
+
+bool ParseSeedRange(const std::string& text, std::pair<std::uint64_t, std::uint64_t>& seeds) {
+  const auto dash = text.find('-');
+  auto number = [](const std::string& part, std::uint64_t& value) {
+    const char* end = part.data() + part.size();
+    const auto [ptr, ec] = std::from_chars(part.data(), end, value);
+    return !part.empty() && ec == std::errc() && ptr == end;
+  };
+  if (dash == std::string::npos) {
+    if (!number(text, seeds.first)) return false;
+    seeds.second = seeds.first;
+    return true;
+  }
+  return number(text.substr(0, dash), seeds.first) && number(text.substr(dash + 1), seeds.second) &&
+         seeds.first <= seeds.second;
+}
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, bool window, Options& o, std::ostream& out,
                                     std::ostream& err) {

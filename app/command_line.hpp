@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -32,6 +33,9 @@ struct Options {
   double screenshotAfter = 0;
   std::string record;
 };
+
+// `--seeds`: "A-B" (A <= B) or "N"; false for anything else.
+bool ParseSeedRange(const std::string& text, std::pair<std::uint64_t, std::uint64_t>& seeds);
 
 // Reads the arguments into `options` (`window`: the build has the game window, whose options are
 // offered too). Returns the exit code when the run ends here: 0 after --help or --version (written

@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     fs::create_directories(dataDir);
     const double began = elapsed();
     std::ostringstream out, err;
-    const int code = app::RunAutoplayHeadless("all", config, out, err);
+    const int code = app::RunAutoplayHeadless("all", config, {}, out, err);
     const std::string outcome = out.str() + err.str() + "exit " + std::to_string(code) + "\n";
     resident = ResidentMb();
     heap = HeapInUseMb();
