@@ -75,8 +75,9 @@ void AddOptions(CLI::App& app, Options& o, bool window) {
       ->check(Quiet(CLI::Validator(
           [](std::string& text) {
             std::pair<std::uint64_t, std::uint64_t> seeds;
-            return ParseSeedRange(text, seeds) ? std::string()
-                                               : "Value " + engine::EscapeControls(text) + " is not a range of seeds A-B";
+            return ParseSeedRange(text, seeds)
+                       ? std::string()
+                       : "Value " + engine::EscapeControls(text) + " is not a range of seeds A-B";
           },
           "")))
       ->type_name("A-B");

@@ -85,8 +85,7 @@ int main(int argc, char** argv) {
   // The bot takes the wheel once the player has reached the level (by the menus, as always), and
   // leaves the outcome on the screen: a page has nothing to quit to.
   return engine::web::RunInPage(
-      window, startRun, kDataDir,
-      [which = o.autoplay, joined = false](engine::Engine& engine) mutable {
+      window, startRun, kDataDir, [which = o.autoplay, joined = false](engine::Engine& engine) mutable {
         const auto* scene = engine.activeScene();
         if (joined || !scene || scene->name() != which) return;
         joined = true;
