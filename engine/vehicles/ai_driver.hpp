@@ -43,7 +43,6 @@ class AiDriver : public Component {
   // Obstacle probe.
   float probeLength = 10.0f;
   std::uint32_t probeLayers = Physics::DefaultRaycastLayers;
-  bool obstacleAhead() const { return obstacleAhead_; }
 
   VehicleController* vehicle() const;
 

@@ -42,7 +42,6 @@ class CameraRig : public Component {
   void SetTarget(GameObject* newTarget);
   void SetCinematic(bool on);
   bool cinematic() const { return mode_ == Mode::Cinematic; }
-  Mode mode() const { return mode_; }
   // A jolt of `strength` (0..1; larger is held to 1); a stronger one replaces a weaker.
   void Shake(float strength);
   float shaking() const { return shakeLeft_ > 0 ? shakeStrength_ * shakeLeft_ / shakeTime : 0.0f; }

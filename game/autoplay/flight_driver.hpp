@@ -47,7 +47,6 @@ class FlightDriver {
   FlightControls Fly(const PlaneView& plane, float dt);
 
   Phase phase() const { return phase_; }
-  std::size_t waypointsPassed() const { return next_; }
 
  private:
   struct Stick {

@@ -38,9 +38,6 @@ class PlaneCollisions : public engine::Component {
   engine::Handle<engine::GameObject> LFailWrong;
   engine::Handle<engine::GameObject> MCamera;
 
-  // The gauge as it stands (also without a gauge image).
-  float parkingFill() const { return fill_; }
-
   void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
