@@ -98,6 +98,21 @@ TEST_F(MenuFocus, AHeldReturnClicksOnce) {
   EXPECT_EQ(Caption("MasterValue"), "90%");
 }
 
+// MODES by keys: the focus lands on the stunt park, the screen's one choice, not on BACK, and the
+// first Return there takes the player on to the garage.
+TEST_F(MenuFocus, TheModesScreenStartsOnTheStuntPark) {
+  OpenMainMenu();
+  Key(KeyCode::DownArrow);
+  engine::FindObjectOfType<FocusNavigator>()->Focus(Named("OpenLevelTypePanel")->GetComponent<engine::Button>());
+  Key(KeyCode::Return);
+  Frames(90);  // the fade between the two screens
+  ASSERT_TRUE(Active("LevelTypePanel"));
+  EXPECT_EQ(Focused(), "SelectLevelType");
+  Key(KeyCode::Return);
+  Frames(330);
+  EXPECT_TRUE(Active("CarSelectPanel"));
+}
+
 // From a new start of the program with level 3 launched last time and five levels open: the
 // garage's keys start on START, and the mission select opens on level 4, steps right to 5 (the
 // last open one, where it stays) and left in order, the carousel following.
