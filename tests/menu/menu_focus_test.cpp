@@ -98,9 +98,9 @@ TEST_F(MenuFocus, AHeldReturnClicksOnce) {
   EXPECT_EQ(Caption("MasterValue"), "90%");
 }
 
-// MODES by keys: the focus lands on the stunt park, the screen's one choice, not on BACK, and the
-// first Return there takes the player on to the garage.
-TEST_F(MenuFocus, TheModesScreenStartsOnTheStuntPark) {
+// MODES by keys: the focus lands on the stunt park, the screen's one choice, not on BACK; the garage
+// after it starts on STUNT, the garage after PLAY on START again.
+TEST_F(MenuFocus, TheModesScreenStartsOnTheStuntParkAndItsGarageOnStunt) {
   OpenMainMenu();
   Key(KeyCode::DownArrow);
   engine::FindObjectOfType<FocusNavigator>()->Focus(Named("OpenLevelTypePanel")->GetComponent<engine::Button>());
@@ -110,7 +110,18 @@ TEST_F(MenuFocus, TheModesScreenStartsOnTheStuntPark) {
   EXPECT_EQ(Focused(), "SelectLevelType");
   Key(KeyCode::Return);
   Frames(330);
-  EXPECT_TRUE(Active("CarSelectPanel"));
+  ASSERT_TRUE(Active("CarSelectPanel"));
+  ASSERT_TRUE(Active("StartStuntLevel"));
+  EXPECT_EQ(Focused(), "StartStuntLevel");
+
+  ASSERT_TRUE(Click("BackToMM"));
+  Frames(330);
+  ASSERT_TRUE(Active("MMPanel"));
+  ASSERT_EQ(Focused(), "PlayButton");
+  Key(KeyCode::Return);
+  Frames(330);
+  ASSERT_TRUE(Active("CarSelectPanel"));
+  EXPECT_EQ(Focused(), "StartLevel_button");
 }
 
 // From a new start of the program with level 3 launched last time and five levels open: the
