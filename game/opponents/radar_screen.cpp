@@ -87,7 +87,12 @@ void RadarScreen::LateUpdate() {
   const engine::Transform& car = gm->Vehicle->transform;
   const Vector3 f = car.forward();
   const float heading = glm::degrees(std::atan2(f.x, f.z));
-  if (RadarNorth) RadarNorth->anchoredPosition = Place({0, 0, 1}, heading, 1, rimRadius);
+  if (RadarNorth) {
+    // Just inside the ring where the blips of far objects ride: a goal due north stays in sight.
+    const engine::Vector2 size = RadarNorth->sizeDelta;
+    const float inset = (blipSize + std::min(size.x, size.y)) / 2;
+    RadarNorth->anchoredPosition = Place({0, 0, 1}, heading, 1, std::max(rimRadius - inset, 0.0f));
+  }
   if (goalRadar_) Follow(*goalRadar_, goalBlips, "goalBlips", car.position(), heading);
   if (enemyRadar_) Follow(*enemyRadar_, enemyBlips, "enemyBlips", car.position(), heading);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The radar as the HUD draws it: a round face turned with the player (heading up: ahead is up,
-// north marked on the rim), the player's arrow in the middle, and one blip object for each of the
+// north marked just inside the rim), the player's arrow in the middle, and one blip object for each of the
 // radars' tracked objects. The blips of the level's Radar are `goalBlips` ("goalBlips0", ...), those of
 // its EnemyRadar `enemyBlips` ("enemyBlips0", ...), in the order of the radar's trackedObjects; all
 // are children of this object, anchored at its centre, so a blip's anchoredPosition is where the
@@ -28,7 +28,7 @@ class RadarScreen : public engine::Component {
  public:
   engine::Handle<GameManagerScript> gm;
   engine::Handle<engine::GameObject> RadarFrame;     // shown with the radar (its ring, under the face)
-  engine::Handle<engine::RectTransform> RadarNorth;  // the "N" on the rim
+  engine::Handle<engine::RectTransform> RadarNorth;  // the "N", just inside the rim
   float rimRadius = 80;                              // canvas units from the centre to the reach
   float blipSize = 14;
   std::vector<engine::Handle<engine::GameObject>> goalBlips;

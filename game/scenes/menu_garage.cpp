@@ -161,10 +161,26 @@ void AddControls(swipejhaz& garage, MMController& menu, GameObject* panel) {
       },
       prefabs::colors::button, 34);
   stunt->gameObject().SetActive(false);
+  // The keys start on the way in that was chosen: STUNT after the stunt park, START after PLAY.
+  auto* startMark = start->gameObject().GetComponent<engine::FocusFirst>();
+  auto* stuntMark = stunt->gameObject().AddComponent<engine::FocusFirst>();
+  const auto markStunt = [start = engine::Handle<engine::FocusFirst>(startMark),
+                          stunt = engine::Handle<engine::FocusFirst>(stuntMark)](bool stuntFirst) {
+    if (start) start->SetEnabled(!stuntFirst);
+    if (stunt) stunt->SetEnabled(stuntFirst);
+  };
+  markStunt(false);
   if (menu.LevelTypePanel)
     if (auto* choose = menu.LevelTypePanel->transform.Find("SelectLevelType"))
       if (auto* button = choose->gameObject().GetComponent<engine::Button>())
-        button->onClick.AddListener(Call(&stunt->gameObject(), [](GameObject& s) { s.SetActive(true); }));
+        button->onClick.AddListener([s = engine::Handle<GameObject>(&stunt->gameObject()), markStunt] {
+          if (s) s->SetActive(true);
+          markStunt(true);
+        });
+  if (menu.MMPanel)
+    if (auto* play = menu.MMPanel->transform.Find("PlayButton"))
+      if (auto* button = play->gameObject().GetComponent<engine::Button>())
+        button->onClick.AddListener([markStunt] { markStunt(false); });
 
   prefabs::Button("BackToMM", panel, {{0, 1}, {30, -30}, {180, 64}}, "BACK",
                   Call(&menu, [](MMController& m) { m.BackToMM(); }), prefabs::colors::buttonDark);

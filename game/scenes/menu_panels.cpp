@@ -89,9 +89,10 @@ void AddLevelTypePanel(MMController& menu, GameObject* root) {
                  "Ramps, jumps and a finish gate. Pick your vehicle, then hit STUNT in the garage.", 22,
                  engine::TextAnchor::MiddleCenter, menu_style::muted);
   // The garage adds its own listener: choosing the stunt park shows its stunt start.
-  prefabs::Button("SelectLevelType", panel, {{0.5f, 0.5f}, {0, 0}, {380, 120}}, "STUNT PARK",
-                  Call(&menu, [](MMController& m) { m.SelectLevelType(kStuntSceneName); }), prefabs::colors::button,
-                  40);
+  auto* stunt = prefabs::Button("SelectLevelType", panel, {{0.5f, 0.5f}, {0, 0}, {380, 120}}, "STUNT PARK",
+                                Call(&menu, [](MMController& m) { m.SelectLevelType(kStuntSceneName); }),
+                                prefabs::colors::button, 40);
+  stunt->gameObject().AddComponent<engine::FocusFirst>();  // the keys start on the choice, not on BACK
   prefabs::Button("BackToMMfromLeveltypePanel", panel, {{0, 1}, {30, -30}, {180, 64}}, "BACK",
                   Call(&menu, [](MMController& m) { m.BackToMMfromLeveltypePanel(); }), prefabs::colors::buttonDark);
   panel->SetActive(false);

@@ -113,7 +113,7 @@ void BuildReadouts(GameObject* hud, const Built& b, const std::string& objective
 }
 
 // The radar under the coins: a light ring, the dark face turned with the player, the player's
-// arrow pointing up in its middle and the north mark on its rim (RadarScreen).
+// arrow pointing up in its middle and the north mark just inside its rim (RadarScreen).
 void BuildRadar(GameObject* hud, const Built& b) {
   auto* frame = Icon("RadarFrame", hud, {{1, 1}, {-124, -96}, {190, 190}}, "circle", {0.82f, 0.86f, 0.9f, 0.95f});
   auto* face = Icon("RadarScreen", &frame->gameObject(), {{0.5f, 0.5f}, {0, 0}, {178, 178}}, "circle",
@@ -122,7 +122,7 @@ void BuildRadar(GameObject* hud, const Built& b) {
   screen->gm = b.gm;
   screen->RadarFrame = &frame->gameObject();
   screen->rimRadius = 80;
-  auto* north = Label("RadarNorth", &face->gameObject(), {{0.5f, 0.5f}, {0, 80}, {22, 22}}, "N", 16,
+  auto* north = Label("RadarNorth", &face->gameObject(), {{0.5f, 0.5f}, {0, 62}, {22, 22}}, "N", 16,
                       TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
   north->bold = true;
   screen->RadarNorth = north->gameObject().GetComponent<engine::RectTransform>();

@@ -168,6 +168,27 @@ TEST_F(TestSceneWindow, TheMouseOverAButtonLightensItWithAnInnerEdgeAndTheFocusI
   EXPECT_TRUE(Near(focused[1], kButton));
 }
 
+// The yellow frame must read on a yellow control too (PLAY, a price, a mission's tile): a dark
+// gap parts it from the control, on any fill.
+TEST_F(TestSceneWindow, TheFocusFrameStandsApartFromAYellowControl) {
+  constexpr Color kYellow{1, 0.8f, 0.15f, 1};
+  button->gameObject().GetComponent<Image>()->color = kYellow;
+  GameObject::Create("Focus")->AddComponent<FocusNavigator>();
+  frontend().PushClick(PixelOf({640, 400}));  // the pointer away from the button
+  frontend().PushKey(KeyCode::UpArrow, true);
+  frontend().PushKey(KeyCode::UpArrow, false);
+  Frame();
+  const Picture p = Shot();
+  ASSERT_EQ(FocusNavigator::Current(), button);
+  // The button spans x 1000..1200 and y 50..150 (canvas units).
+  EXPECT_TRUE(Near(AtCanvas(p, {1001.5f, 100}), kYellow)) << "the fill as it is";
+  EXPECT_TRUE(Yellowish(AtCanvas(p, {996.5f, 100}))) << "the frame";
+  for (const Vector2 gap : {Vector2{999, 100}, Vector2{1201, 100}, Vector2{1100, 151}, Vector2{1100, 49}}) {
+    const Picture::Pixel g = AtCanvas(p, gap);
+    EXPECT_LT(g.r + g.g + g.b, 200) << "a dark gap at " << gap.x << "," << gap.y;
+  }
+}
+
 TEST_F(TestSceneWindow, LowQualityKeepsTheSceneAndUiButDrawsLessFar) {
   const Picture high = Shot();
   QualitySettings::SetQualityLevel(0);

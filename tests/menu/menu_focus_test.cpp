@@ -98,6 +98,32 @@ TEST_F(MenuFocus, AHeldReturnClicksOnce) {
   EXPECT_EQ(Caption("MasterValue"), "90%");
 }
 
+// MODES by keys: the focus lands on the stunt park, the screen's one choice, not on BACK; the garage
+// after it starts on STUNT, the garage after PLAY on START again.
+TEST_F(MenuFocus, TheModesScreenStartsOnTheStuntParkAndItsGarageOnStunt) {
+  OpenMainMenu();
+  Key(KeyCode::DownArrow);
+  engine::FindObjectOfType<FocusNavigator>()->Focus(Named("OpenLevelTypePanel")->GetComponent<engine::Button>());
+  Key(KeyCode::Return);
+  Frames(90);  // the fade between the two screens
+  ASSERT_TRUE(Active("LevelTypePanel"));
+  EXPECT_EQ(Focused(), "SelectLevelType");
+  Key(KeyCode::Return);
+  Frames(330);
+  ASSERT_TRUE(Active("CarSelectPanel"));
+  ASSERT_TRUE(Active("StartStuntLevel"));
+  EXPECT_EQ(Focused(), "StartStuntLevel");
+
+  ASSERT_TRUE(Click("BackToMM"));
+  Frames(330);
+  ASSERT_TRUE(Active("MMPanel"));
+  ASSERT_EQ(Focused(), "PlayButton");
+  Key(KeyCode::Return);
+  Frames(330);
+  ASSERT_TRUE(Active("CarSelectPanel"));
+  EXPECT_EQ(Focused(), "StartLevel_button");
+}
+
 // From a new start of the program with level 3 launched last time and five levels open: the
 // garage's keys start on START, and the mission select opens on level 4, steps right to 5 (the
 // last open one, where it stays) and left in order, the carousel following.

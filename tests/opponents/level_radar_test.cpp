@@ -3,6 +3,7 @@
 // turns with the player and agrees with the way the goal marker points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +48,11 @@ TEST_F(LevelRadar, TheConvoyRadarPointsAtTheFarGoalFromItsRimAndOnlyTheHudShowsI
   EXPECT_TRUE(Named("goalBlips0")->activeInHierarchy());
   EXPECT_NEAR(glm::length(PlaceOf(Named("goalBlips0"))), screen->rimRadius, 0.5f);
   EXPECT_GT(PlaceOf(Named("goalBlips0")).y, screen->rimRadius * 0.8f);
+  // The goal due north sits where the north mark is: the N must leave it in sight.
+  const auto* n = Named("RadarNorth")->GetComponent<engine::RectTransform>();
+  const engine::Vector2 gap = PlaceOf(Named("goalBlips0")) - n->anchoredPosition;
+  const float clear = (screen->blipSize + std::min(n->sizeDelta.x, n->sizeDelta.y)) / 2;
+  EXPECT_GE(glm::length(gap), clear) << "the N lies over the goal's blip";
   EXPECT_EQ(Named("RadarCamera"), nullptr) << "the HUD draws the radar; no camera of its own";
   auto* main = engine::Camera::main();
   ASSERT_NE(main, nullptr);

@@ -233,14 +233,19 @@ void UiRenderer::DrawHoverEdge(const UiRect& r, float alpha) {
   Quad({r.x + r.width - w, r.y + w, w, r.height - 2 * w}, color, 0, centre);
 }
 
+// A dark gap parts the yellow frame from the control, so that it also reads around a yellow one.
 void UiRenderer::DrawFocusFrame(const UiRect& r, float alpha) {
   const float w = std::max(3.0f, 0.05f * std::min(r.width, r.height));
-  const Color color = WithAlpha({1, 0.85f, 0.25f, 1}, alpha);
+  const float gap = std::max(2.0f, 0.4f * w);
   const Vector2 centre = r.center();
-  Quad({r.x - w, r.y - w, r.width + 2 * w, w}, color, 0, centre);
-  Quad({r.x - w, r.y + r.height, r.width + 2 * w, w}, color, 0, centre);
-  Quad({r.x - w, r.y, w, r.height}, color, 0, centre);
-  Quad({r.x + r.width, r.y, w, r.height}, color, 0, centre);
+  const auto ring = [&](const UiRect& in, float width, const Color& color) {
+    Quad({in.x - width, in.y - width, in.width + 2 * width, width}, color, 0, centre);
+    Quad({in.x - width, in.y + in.height, in.width + 2 * width, width}, color, 0, centre);
+    Quad({in.x - width, in.y, width, in.height}, color, 0, centre);
+    Quad({in.x + in.width, in.y, width, in.height}, color, 0, centre);
+  };
+  ring(r, gap, WithAlpha({0.04f, 0.05f, 0.08f, 0.9f}, alpha));
+  ring({r.x - gap, r.y - gap, r.width + 2 * gap, r.height + 2 * gap}, w, WithAlpha({1, 0.85f, 0.25f, 1}, alpha));
 }
 
 void UiRenderer::DrawImage(const Image& image, const Target& t, const Color& tint) {
