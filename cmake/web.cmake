@@ -30,3 +30,6 @@ add_library(md_web_sdl2 INTERFACE IMPORTED GLOBAL)
 target_include_directories(md_web_sdl2 SYSTEM INTERFACE ${MD_WEB_DEPS}/include/SDL2)
 target_link_libraries(md_web_sdl2 INTERFACE ${MD_WEB_DEPS}/lib/libSDL2_ttf.a ${MD_WEB_DEPS}/lib/libfreetype.a
   ${MD_WEB_DEPS}/lib/libSDL2.a)
+
+# A page has no system fonts: it carries its own copy of the UI's font in its data package.
+set(MD_BUNDLE_FONTS ON CACHE BOOL "Ship a copy of the DejaVu fonts in share/missiondrive/fonts" FORCE)
