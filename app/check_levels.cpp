@@ -1,6 +1,6 @@
 #include "app/check_levels.hpp"
 
-#include "game/scenes/level_file/level_catalog.hpp"
+#include "game/level_file/level_catalog.hpp"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench/bench_runs.hpp"
-#include "game/scenes/prefabs_vehicles.hpp"
+#include "game/prefabs/vehicles.hpp"
 #include "tests/support/skidpad.hpp"
 
 namespace bench {

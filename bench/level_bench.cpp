@@ -19,7 +19,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/vehicles/ai_driver.hpp"
 #include "game/autoplay/autoplay_bot.hpp"
-#include "game/scenes/prefabs_vehicles.hpp"
+#include "game/prefabs/vehicles.hpp"
 
 namespace bench {
 namespace {

@@ -2,7 +2,7 @@
 # carries its levels inside the executable. Run by the build whenever a level file changes.
 file(GLOB files "${DIR}/*.json")
 list(SORT files)
-set(body "// Made by the build from data/levels: do not edit.\n#include \"game/scenes/level_file/embedded_levels.hpp\"\n\nnamespace game::level_file {\n\nnamespace {\n\n")
+set(body "// Made by the build from data/levels: do not edit.\n#include \"game/level_file/embedded_levels.hpp\"\n\nnamespace game::level_file {\n\nnamespace {\n\n")
 set(table "")
 set(index 0)
 foreach(file IN LISTS files)

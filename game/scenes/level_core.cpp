@@ -4,13 +4,13 @@
 #include "engine/core/time.hpp"
 #include "engine/media/animator.hpp"
 #include "engine/ui/text.hpp"
+#include "game/effects/stick_to_player.hpp"
 #include "game/effects/wheel_dust.hpp"
+#include "game/level/drift_meter.hpp"
 #include "game/level/ui_controller.hpp"
-#include "game/scenes/drift_meter.hpp"
-#include "game/scenes/focus_keys.hpp"
-#include "game/scenes/prefabs_vehicles.hpp"
-#include "game/scenes/prefabs_world.hpp"
-#include "game/scenes/stick_to_player.hpp"
+#include "game/menu/focus_keys.hpp"
+#include "game/prefabs/vehicles.hpp"
+#include "game/prefabs/world.hpp"
 
 namespace game {
 

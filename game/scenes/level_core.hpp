@@ -5,7 +5,7 @@
 #include "engine/core/math.hpp"
 #include "engine/media/color.hpp"
 #include "game/level/game_manager_script.hpp"
-#include "game/scenes/prefabs_level_ui.hpp"
+#include "game/prefabs/level_ui.hpp"
 #include "game/scenes/time_of_day.hpp"
 
 namespace game {

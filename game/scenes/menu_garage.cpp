@@ -17,12 +17,12 @@
 #include "game/level/game_manager_script.hpp"
 #include "game/menu/mm_controller.hpp"
 #include "game/menu/swipejhaz.hpp"
+#include "game/prefabs/icons.hpp"
+#include "game/prefabs/ui.hpp"
+#include "game/prefabs/vehicles.hpp"
+#include "game/prefabs/world.hpp"
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/menu_style.hpp"
-#include "game/scenes/prefabs_icons.hpp"
-#include "game/scenes/prefabs_ui.hpp"
-#include "game/scenes/prefabs_vehicles.hpp"
-#include "game/scenes/prefabs_world.hpp"
 
 namespace game::menu_parts {
 

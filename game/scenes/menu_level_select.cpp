@@ -14,10 +14,10 @@
 #include "game/menu/lock_badge.hpp"
 #include "game/menu/mm_controller.hpp"
 #include "game/menu/slider_menu.hpp"
+#include "game/prefabs/icons.hpp"
+#include "game/prefabs/ui.hpp"
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/menu_style.hpp"
-#include "game/scenes/prefabs_icons.hpp"
-#include "game/scenes/prefabs_ui.hpp"
 
 namespace game::menu_parts {
 

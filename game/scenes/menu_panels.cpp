@@ -15,12 +15,12 @@
 #include "game/menu/controls_panel.hpp"
 #include "game/menu/mm_controller.hpp"
 #include "game/menu/player_settings.hpp"
+#include "game/prefabs/icons.hpp"
+#include "game/prefabs/sounds.hpp"
+#include "game/prefabs/ui.hpp"
 #include "game/rating/pop_up_counter.hpp"
 #include "game/scenes/menu_parts.hpp"
 #include "game/scenes/menu_style.hpp"
-#include "game/scenes/prefabs_icons.hpp"
-#include "game/scenes/prefabs_sounds.hpp"
-#include "game/scenes/prefabs_ui.hpp"
 #include "game/scenes/stunt_scene.hpp"
 
 namespace game::menu_parts {

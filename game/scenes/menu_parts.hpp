@@ -1,7 +1,7 @@
 #pragma once
 // The pieces the menu scene is built from, in the order the builder puts them together. Each
 // piece fills in the fields of the components it wires to.
-#include "game/scenes/prefabs_ui.hpp"
+#include "game/prefabs/ui.hpp"
 
 namespace engine {
 class GameObject;

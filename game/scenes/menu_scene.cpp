@@ -1,11 +1,11 @@
 #include "game/scenes/menu_scene.hpp"
 
 #include "engine/core/engine.hpp"
+#include "game/menu/focus_keys.hpp"
 #include "game/menu/mm_controller.hpp"
+#include "game/prefabs/ads.hpp"
 #include "game/rating/rating.hpp"
-#include "game/scenes/focus_keys.hpp"
 #include "game/scenes/menu_parts.hpp"
-#include "game/scenes/prefabs_ads.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/scenes/scene_registry.hpp"
 
 #include "engine/core/engine.hpp"
-#include "game/scenes/level_file/level_catalog.hpp"
+#include "game/level_file/level_catalog.hpp"
 #include "game/scenes/menu_scene.hpp"
 #include "game/scenes/start_scene.hpp"
 

@@ -8,9 +8,9 @@
 #include "engine/ui/button.hpp"
 #include "game/ads/ad_placeholder.hpp"
 #include "game/ads/ads_call.hpp"
-#include "game/scenes/debug_text.hpp"
-#include "game/scenes/prefabs_ads.hpp"
-#include "game/scenes/prefabs_ui.hpp"
+#include "game/ads/debug_text.hpp"
+#include "game/prefabs/ads.hpp"
+#include "game/prefabs/ui.hpp"
 #include "game/startup/consent_script.hpp"
 
 namespace game {

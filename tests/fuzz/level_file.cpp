@@ -13,8 +13,8 @@
 #include "app/run_setup.hpp"
 #include "engine/core/debug.hpp"
 #include "engine/core/engine.hpp"
-#include "game/scenes/level_file/level_builder.hpp"
-#include "game/scenes/level_file/level_catalog.hpp"
+#include "game/level_file/level_builder.hpp"
+#include "game/level_file/level_catalog.hpp"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "game/level/game_manager_script.hpp"
 #include "game/level/purchase_coins.hpp"
 #include "game/level/ui_controller.hpp"
-#include "game/scenes/prefabs_level_ui.hpp"
-#include "game/scenes/prefabs_world.hpp"
+#include "game/prefabs/level_ui.hpp"
+#include "game/prefabs/world.hpp"
 #include "tests/support/game_run.hpp"
 
 namespace level_test {

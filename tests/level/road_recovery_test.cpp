@@ -8,9 +8,9 @@
 #include "game/level/health_script.hpp"
 #include "game/level/road_path.hpp"
 #include "game/level/road_recovery.hpp"
+#include "game/prefabs/recovery.hpp"
+#include "game/prefabs/vehicles.hpp"
 #include "game/scenes/level_core.hpp"
-#include "game/scenes/prefabs_recovery.hpp"
-#include "game/scenes/prefabs_vehicles.hpp"
 #include "game/state/progress.hpp"
 #include "tests/level/level_run.hpp"
 

@@ -12,7 +12,7 @@
 #include "engine/vehicles/vehicle_controller.hpp"
 #include "game/level/car_rotate.hpp"
 #include "game/level/health_script.hpp"
-#include "game/scenes/prefabs_world.hpp"
+#include "game/prefabs/world.hpp"
 #include "tests/level/level_run.hpp"
 
 using namespace level_test;

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "game/scenes/level_file/embedded_levels.hpp"
-#include "game/scenes/level_file/level_kinds.hpp"
+#include "game/level_file/embedded_levels.hpp"
+#include "game/level_file/level_kinds.hpp"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/scenes/level_file/embedded_levels.hpp"
-#include "game/scenes/level_file/level_kinds.hpp"
-#include "game/scenes/level_file/level_reader.hpp"
+#include "game/level_file/embedded_levels.hpp"
+#include "game/level_file/level_kinds.hpp"
+#include "game/level_file/level_reader.hpp"
 
 namespace {
 

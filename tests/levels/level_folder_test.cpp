@@ -13,8 +13,8 @@
 
 #include "engine/core/debug.hpp"
 #include "game/level/game_manager_script.hpp"
-#include "game/scenes/level_file/embedded_levels.hpp"
-#include "game/scenes/level_file/level_catalog.hpp"
+#include "game/level_file/embedded_levels.hpp"
+#include "game/level_file/level_catalog.hpp"
 #include "tests/support/game_run.hpp"
 #include "tests/support/script_harness.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "engine/media/light.hpp"
 #include "engine/media/sky.hpp"
-#include "game/scenes/level_file/embedded_levels.hpp"
+#include "game/level_file/embedded_levels.hpp"
 #include "tests/support/game_run.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/vehicles/vehicle_controller.hpp"
 #include "game/level/health_script.hpp"
 #include "game/opponents/enemy_pursuit.hpp"
-#include "game/scenes/prefabs_vehicles.hpp"
+#include "game/prefabs/vehicles.hpp"
 #include "tests/support/fresh_run.hpp"
 
 namespace {

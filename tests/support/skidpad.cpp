@@ -13,7 +13,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/services/input.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
-#include "game/scenes/prefabs_vehicles.hpp"
+#include "game/prefabs/vehicles.hpp"
 
 namespace testing_support {
 namespace {

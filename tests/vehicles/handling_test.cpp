@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "game/scenes/prefabs_vehicles.hpp"
+#include "game/prefabs/vehicles.hpp"
 #include "tests/support/skidpad.hpp"
 
 using testing_support::HandlingFigures;
