@@ -19,7 +19,7 @@ if [ ! -d "tests/fuzz/corpus/$name" ]; then
 fi
 
 ./scripts/setup.sh
-cmake --preset default >/dev/null
+cmake --preset default -DMD_FUZZ_GAME=ON >/dev/null
 cmake --build --preset default --target md_fuzz
 target="build/fuzz/fuzz_$name"
 if [ ! -x "$target" ]; then
