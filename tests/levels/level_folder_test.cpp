@@ -15,6 +15,7 @@
 #include "game/level/game_manager_script.hpp"
 #include "game/level_file/embedded_levels.hpp"
 #include "game/level_file/level_catalog.hpp"
+#include "tests/support/authoring_folder.hpp"
 #include "tests/support/game_run.hpp"
 #include "tests/support/script_harness.hpp"
 
@@ -23,14 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-json BuiltIn(const std::string& file) {
-  for (const auto& level : game::level_file::EmbeddedLevels())
-    if (level.file == file) return json::parse(level.text);
-  ADD_FAILURE() << "no built-in " << file;
-  return {};
-}
-
-void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+using testing_support::BuiltInLevel;
+using testing_support::WriteFile;
 
 int BuiltInCount() { return static_cast<int>(game::level_file::EmbeddedLevels().size()); }
 
@@ -54,7 +49,7 @@ TEST_F(LevelFolder, EveryEntryNamedLikeALevelFileIsCheckedOrRefusedAndCounted) {
   ASSERT_EQ(::mkfifo((folder / "3.json").c_str(), 0600), 0);  // a pipe nobody writes: never waited on
   fs::create_symlink("/dev/zero", folder / "4.json");         // endless
   WriteFile(folder / "12.json", std::string((1 << 20) + 1, ' '));
-  json sound = BuiltIn("2.json");
+  json sound = BuiltInLevel("2.json");
   WriteFile(folder / "13.json", sound.dump());
   fs::create_symlink(folder / "13.json", folder / "14.json");  // a link to a sound file is read through
   WriteFile(folder / "notes.txt", "not a level file");
@@ -71,7 +66,7 @@ TEST_F(LevelFolder, EveryEntryNamedLikeALevelFileIsCheckedOrRefusedAndCounted) {
 
 // The memory of a check does not grow with the number of files: each is read, checked and let go.
 TEST_F(LevelFolder, ManyLargeFilesAreCheckedInTheMemoryOfOne) {
-  json heavy = BuiltIn("1.json");
+  json heavy = BuiltInLevel("1.json");
   for (int i = static_cast<int>(heavy["objects"].size()); i < 2000; ++i)
     heavy["objects"].push_back({{"kind", "prop"},
                                 {"name", "Crate" + std::to_string(i)},
@@ -109,24 +104,12 @@ TEST_F(LevelFolder, AFolderOfMoreLevelFilesThanItMayHoldIsRefusedInOneLine) {
   EXPECT_EQ(r.out, Counts(BuiltInCount(), BuiltInCount(), 1)) << "the built-in levels are checked still";
 }
 
-class LevelsPlayed : public testing_support::GameRun {
- protected:
-  void SetUp() override {
-    GameRun::SetUp();
-    levels = dataDir().string() + "-levels";
-    fs::create_directories(levels);
-  }
-  void TearDown() override {
-    GameRun::TearDown();
-    fs::remove_all(levels);
-  }
-  fs::path levels;
-};
+using LevelsPlayed = testing_support::AuthoringFolder;
 
 // A level is read from its file when it is played: an author's edit shows at the next play, and
 // an edit that breaks the file is refused in one line with the menu back.
 TEST_F(LevelsPlayed, ALevelIsReadFromItsFileWhenItIsPlayed) {
-  json first = BuiltIn("1.json");
+  json first = BuiltInLevel("1.json");
   first["settings"]["Level_clockTime"] = 45;
   WriteFile(levels / "1.json", first.dump());
   config.levelsDir = levels;

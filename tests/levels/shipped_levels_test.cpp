@@ -24,6 +24,7 @@
 #include "game/level_file/level_catalog.hpp"
 #include "game/opponents/attackontruck.hpp"
 #include "game/state/progress.hpp"
+#include "tests/support/authoring_folder.hpp"
 #include "tests/support/game_run.hpp"
 #include "tests/support/script_harness.hpp"
 
@@ -35,14 +36,8 @@ using game::level_file::LoadLevels;
 using game::level_file::ReadEntry;
 using nlohmann::json;
 
-json BuiltIn(const std::string& file) {
-  for (const auto& level : EmbeddedLevels())
-    if (level.file == file) return json::parse(level.text);
-  ADD_FAILURE() << "no built-in " << file;
-  return {};
-}
-
-void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+using testing_support::BuiltInLevel;
+using testing_support::WriteFile;
 
 class ShippedLevels : public testing_support::GameRun {};
 
@@ -169,26 +164,14 @@ TEST_F(ShippedLevels, TheAttackTrucksOfTheConvoyRunSetFiresOnTheRoad) {
   }
 }
 
-class AuthoringFolder : public testing_support::GameRun {
- protected:
-  void SetUp() override {
-    GameRun::SetUp();
-    levels = dataDir().string() + "-levels";
-    fs::create_directories(levels);
-  }
-  void TearDown() override {
-    GameRun::TearDown();
-    fs::remove_all(levels);
-  }
-  fs::path levels;
-};
+using AuthoringFolder = testing_support::AuthoringFolder;
 
 TEST_F(AuthoringFolder, AFileReplacesTheBuiltInOneABadOneIsLeftOutAndANewOneJoins) {
-  json first = BuiltIn("1.json");
+  json first = BuiltInLevel("1.json");
   first["settings"]["Level_clockTime"] = 45;
   WriteFile(levels / "1.json", first.dump());
   WriteFile(levels / "2.json", "{ not a level");
-  json seventh = BuiltIn("Stunt1.json");
+  json seventh = BuiltInLevel("Stunt1.json");
   seventh["mission"] = "transport";
   WriteFile(levels / "7.json", seventh.dump());
   WriteFile(levels / "notes.txt", "not a level file, and not looked at");
@@ -219,7 +202,7 @@ TEST_F(CheckLevels, SaysWhichFilesAreRefusedAndExitsTwo) {
 
   const fs::path folder = dir_ / "levels";
   fs::create_directories(folder);
-  json level = BuiltIn("2.json");
+  json level = BuiltInLevel("2.json");
   level["objects"][1]["route"] = json::array();
   WriteFile(folder / "2.json", level.dump());
   const auto bad = RunArgs("--check-levels " + folder.string());
