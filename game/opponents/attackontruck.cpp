@@ -23,12 +23,6 @@ engine::Quaternion FromTo(const engine::Vector3& from, const engine::Vector3& to
 
 }  // namespace
 
-bool attackontruck::OwnPart(const engine::GameObject& object) const {
-  for (const engine::Transform* t = &object.transform; t; t = t->parent())
-    if (t == &transform()) return true;
-  return false;
-}
-
 void attackontruck::Start() { StartCoroutine(Attackontruck()); }
 
 engine::Routine attackontruck::Attackontruck() {
@@ -45,17 +39,9 @@ void attackontruck::AimAndFire() {
   angles.y = static_cast<float>(engine::Random::Range(-60, 60));
   launcher.SetLocalEulerAngles(angles);
 
-  // The shot flies over the truck's own body and cab: the first thing it meets beyond them is
-  // where it lands (a steep aim would otherwise end on the cab roof more often than not).
-  const engine::RaycastHit* landing = nullptr;
-  const auto hits = engine::Physics::RaycastAll(launcher.position(), launcher.forward());
-  for (const auto& hit : hits)
-    if (!OwnPart(hit.gameObject())) {
-      landing = &hit;
-      break;
-    }
-  if (!landing || !landing->gameObject().CompareTag("Terrain") || !BonFire) return;
-  const engine::RaycastHit& hit = *landing;
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(launcher.position(), launcher.forward(), hit)) return;
+  if (!hit.gameObject().CompareTag("Terrain") || !BonFire) return;
   const engine::Quaternion upright = FromTo(glm::normalize(transform().up()), glm::normalize(hit.normal));
   engine::Instantiate(*BonFire, hit.point, upright * engine::QuaternionIdentity());
 }

@@ -1,8 +1,7 @@
 #pragma once
 // An attack truck: every 4 to 6 s of game time it swings its launcher to a random heading
 // (a whole yaw from -60 to 59 degrees, pitch and roll kept) and sets a fire where the launcher's
-// aim meets the ground (an object tagged "Terrain"), past the truck's own body and cab. Fires stay
-// where they land.
+// aim meets the ground (an object tagged "Terrain"). Fires stay where they land.
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 
@@ -24,7 +23,6 @@ class attackontruck : public engine::Component {
 
  private:
   engine::Routine Attackontruck();
-  bool OwnPart(const engine::GameObject& object) const;  // the truck itself or one of its parts
 };
 
 }  // namespace game
