@@ -187,18 +187,21 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
     CarControls(touch, b);
   }
 
-  // Under the objective and the way to go, not over them.
-  auto* check = Notice("CheckPointUi", hud, "CHECKPOINT REACHED", {0, -60});
+  // The notices keep off the road ahead and the car (the middle of the view, below the horizon):
+  // a checkpoint is noted at the top left under the health, the coins given under the radar
+  // beside the coin counter; back on the road is said in the sky (recovery.cpp).
+  auto* check = Panel("CheckPointUi", hud, {{0, 1}, {20, -146}, {290, 48}}, colors::notice);
+  Label("CheckPointUiText", check, {{0.5f, 0.5f}, {0, 0}, {278, 42}}, "CHECKPOINT REACHED", 22);
   check->AddComponent<NoticeTimeout>()->seconds = 2;
   check->SetActive(false);
   c.CheckPointUi = check;
 
-  auto* gift = Panel("showCoins", hud, {{0.5f, 0.5f}, {0, 40}, {300, 70}}, colors::notice);
+  auto* gift = Panel("showCoins", hud, {{1, 1}, {-124, -296}, {250, 56}}, colors::notice);
   auto* amount = gift->AddComponent<engine::Text>();
-  amount->fontSize = 34;
+  amount->fontSize = 30;
   amount->alignment = TextAnchor::MiddleRight;
   amount->color = {1, 0.85f, 0.2f, 1};
-  Label("showCoinsCaption", gift, {{0, 0.5f}, {14, 0}, {170, 60}}, "COINS +", 26, TextAnchor::MiddleLeft);
+  Label("showCoinsCaption", gift, {{0, 0.5f}, {12, 0}, {130, 48}}, "COINS +", 22, TextAnchor::MiddleLeft);
   gift->SetActive(false);
   c.showCoins = gift;
 
@@ -240,7 +243,8 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
   if (options.tutorial) {
     // Part of the HUD, so that pausing hides it with the rest; below the way to go.
     auto* tutorial = FullGroup("TutorialPanel", c.InGameUI.get());
-    Label("TutorialTitle", tutorial, {{0.5f, 1}, {0, -232}, {700, 50}}, "HOW TO DRIVE", 36);
+    // Just under the way to go: the sky below it holds the back-on-the-road notice.
+    Label("TutorialTitle", tutorial, {{0.5f, 1}, {0, -214}, {700, 44}}, "HOW TO DRIVE", 34);
     auto hint = [&](const std::string& name, UiBox where, const std::string& text) {
       auto* h = Panel(name, tutorial, where, colors::notice);
       Label(name + "Text", h, {{0.5f, 0.5f}, {0, 0}, {where.size.x - 20, where.size.y - 10}}, text, 24);
