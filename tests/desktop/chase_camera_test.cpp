@@ -236,3 +236,37 @@ TEST_F(ChaseCamera, TheHelicopterRideLeavesTheWayAheadInSight) {
   Frame(150);
   ExpectLowInTheMiddle(SeenOf(*car, "helicopter_dropped.png"), "dropped on the pad");
 }
+
+// On level 1 the long straights end in bends a car cannot take at full speed: chevron boards on
+// the outside of each bend are in sight from the straight, far enough out to brake, on the side
+// away from the turn.
+TEST_F(ChaseCamera, TheBendsAfterTheLongStraightsOfLevelOneShowTheirChevronsFromAfar) {
+  if (!engine().HasScene("1")) GTEST_SKIP() << "the game has no scene \"1\"";
+  Play("1");
+  if (HasFatalFailure()) return;
+  GameObject* car = GameObject::FindWithTag("Player");
+  ASSERT_TRUE(car);
+  struct Bend {
+    Vector3 corner, before;  // the bend, and a point on the straight 110 m before it
+    bool right;
+  };
+  for (const Bend& b : {Bend{{0, 0, 0}, {0, 0, -110}, true}, Bend{{120, 0, 220}, {120, 0, 110}, false}}) {
+    SCOPED_TRACE("the bend at " + std::to_string(b.corner.x) + ", " + std::to_string(b.corner.z));
+    std::vector<MeshRenderer*> boards;
+    for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) {
+      const GameObject* board = r->gameObject().parent();
+      if (board && board->name == "Chevron" && Distance(board->transform.position() * Vector3{1, 0, 1}, b.corner) < 40)
+        boards.push_back(r);
+    }
+    ASSERT_GE(boards.size(), 5u) << "boards at the bend";
+    const Vector3 ahead = glm::normalize(b.corner - b.before);
+    Place(*car, b.before + Vector3{0, 1, 0}, ahead);
+    Frame(60);
+    const Seen seen = SeenOf(boards, "chevrons.png");
+    EXPECT_GT(seen.share, 0.0008f) << "the boards are hardly seen from 110 m";
+    if (b.right)
+      EXPECT_LT(seen.centre.x, 0.5f) << "a bend to the right is marked on its left, the outside";
+    else
+      EXPECT_GT(seen.centre.x, 0.5f) << "a bend to the left is marked on its right, the outside";
+  }
+}
