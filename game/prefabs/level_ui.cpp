@@ -251,10 +251,12 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
       h->SetActive(false);
       return h;
     };
-    c.throttle = hint("throttle", {{1, 0}, {-20, 210}, {420, 90}}, "W (or GAS) drives forward");
-    c.airbrakes =
-        hint("airbrakes", {{1, 0}, {-170, 170}, {420, 90}}, "S (BRAKE) slows and reverses, Space (HAND) drifts");
-    c.tilt = hint("tilt", {{0, 0}, {20, 260}, {420, 90}}, "In the air, Q / E (TILT) turns the nose");
+    // One at a time, in one place on the left above the horizon, under the lessons' title: off
+    // the road ahead and the car, and clear of the touch controls at the bottom.
+    const UiBox slot{{0, 1}, {20, -290}, {420, 84}};
+    c.throttle = hint("throttle", slot, "W (or GAS) drives forward");
+    c.airbrakes = hint("airbrakes", slot, "S (BRAKE) slows and reverses, Space (HAND) drifts");
+    c.tilt = hint("tilt", slot, "In the air, Q / E (TILT) turns the nose");
     tutorial->SetActive(false);
     c.TutorialPanel = tutorial;
   }

@@ -135,8 +135,9 @@ bool OnScreen(const Camera& camera, const Vector3& point, Vector2 window, Vector
   return true;
 }
 
-// Each notice of a car level, shown while driving the first level, leaves the car and the road
-// ahead in sight: none of the road's centre line or edges for 150 m ahead falls in its box.
+// Each notice of a car level, and each hint of the driving lessons, shown while driving the first
+// level, leaves the car and the road ahead in sight: none of the road's centre line or edges for
+// 150 m ahead falls in its box.
 TEST_F(HudTexts, NoticesLeaveTheRoadAheadAndTheCarInSight) {
   StartGame();
   if (!engine().HasScene("1")) GTEST_SKIP() << "the game has no level 1";
@@ -161,11 +162,13 @@ TEST_F(HudTexts, NoticesLeaveTheRoadAheadAndTheCarInSight) {
     }
   ASSERT_GT(inSight.size(), 20u) << "the road ahead is in the picture";
   if (OnScreen(*camera, car->transform.position(), window(), pixel)) inSight.push_back(pixel);
-  for (const char* notice : {"CheckPointUi", "showCoins", "BackOnRoad"}) {
-    GameObject* o = GameObject::Find("InGameUI")->transform.Find(notice)
-                        ? &GameObject::Find("InGameUI")->transform.Find(notice)->gameObject()
-                        : nullptr;
+  // The notices, and the driving lessons' hints of the first level played.
+  for (const char* notice : {"CheckPointUi", "showCoins", "BackOnRoad", "TutorialPanel/throttle",
+                             "TutorialPanel/airbrakes", "TutorialPanel/tilt"}) {
+    Transform* found = GameObject::Find("InGameUI")->transform.Find(notice);
+    GameObject* o = found ? &found->gameObject() : nullptr;
     ASSERT_NE(o, nullptr) << notice;
+    if (o->parent() && o->parent()->name == "TutorialPanel") o->parent()->SetActive(true);
     o->SetActive(true);
     Frame(2);
     const UiRect box = CanvasRect(*o);
@@ -174,6 +177,7 @@ TEST_F(HudTexts, NoticesLeaveTheRoadAheadAndTheCarInSight) {
       covered += p.x > box.x && p.x < box.x + box.width && p.y > box.y && p.y < box.y + box.height;
     EXPECT_EQ(covered, 0) << notice << " lies over the road ahead or the car";
     o->SetActive(false);
+    if (o->parent() && o->parent()->name == "TutorialPanel") o->parent()->SetActive(false);
   }
 }
 
