@@ -87,6 +87,7 @@ void RadarScreen::Follow(RadarBlips& radar, std::vector<engine::Handle<GameObjec
       blips.emplace_back(MakeBlip(name + std::to_string(blips.size()), gameObject(), radar, blipSize));
     // The next point's blip over the goal's where the two meet; the N readable over every blip.
     if (nextBlip) nextBlip->transform.SetAsLastSibling();
+    if (RadarPlayer) RadarPlayer->transform.SetAsLastSibling();  // a point close ahead hides no arrow
     if (RadarNorth) RadarNorth->gameObject().transform.SetAsLastSibling();
   }
   for (std::size_t k = 0; k < riding.size(); ++k) {

@@ -33,6 +33,7 @@ class RadarScreen : public engine::Component {
   engine::Handle<GameManagerScript> gm;
   engine::Handle<engine::GameObject> RadarFrame;     // shown with the radar (its ring, under the face)
   engine::Handle<engine::RectTransform> RadarNorth;  // the "N", just inside the rim
+  engine::Handle<engine::GameObject> RadarPlayer;    // the player's arrow in the middle, over every blip
   float rimRadius = 80;                              // canvas units from the centre to the reach
   float blipSize = 14;
   std::vector<engine::Handle<engine::GameObject>> goalBlips;

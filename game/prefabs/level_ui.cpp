@@ -126,7 +126,9 @@ void BuildRadar(GameObject* hud, const Built& b) {
                       TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
   north->bold = true;
   screen->RadarNorth = north->gameObject().GetComponent<engine::RectTransform>();
-  Icon("RadarPlayer", &face->gameObject(), {{0.5f, 0.5f}, {0, 0}, {20, 24}}, engine::sprites::kArrow);
+  screen->RadarPlayer =
+      &Icon("RadarPlayer", &face->gameObject(), {{0.5f, 0.5f}, {0, 0}, {20, 24}}, engine::sprites::kArrow)
+           ->gameObject();
 }
 
 void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, const LevelUiOptions& options,

@@ -167,6 +167,15 @@ TEST_F(LevelRadar, OnARouteTheRadarShowsThePointTheArrowNames) {
       EXPECT_NEAR(glm::length(p), onFace, 1.5f) << "the blip is not as far as the line says";
       EXPECT_TRUE(Named("goalBlips0")->activeInHierarchy()) << "the final goal keeps its blip";
     }
+    // Drawn in order of the face's children: a point close ahead lies under the player's arrow.
+    const engine::Transform& face = screen->transform();
+    int nextAt = -1, arrowAt = -1;
+    for (int i = 0; i < face.childCount(); ++i) {
+      const std::string& child = face.GetChild(i).gameObject().name;
+      if (child == "NextPointBlip") nextAt = i;
+      if (child == "RadarPlayer") arrowAt = i;
+    }
+    EXPECT_GT(arrowAt, nextAt) << "the yellow blip covers the player's arrow";
     engine::GameObject* goal = engine::FindObjectOfType<game::LevelRoute>()->targets[0].get();
     ASSERT_NE(goal, nullptr);
     player.transform.SetPosition(goal->transform.position() + engine::Vector3{0, 1, -3});
