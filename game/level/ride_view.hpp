@@ -24,7 +24,7 @@ class RideView : public engine::Component {
   // The rig's place and framing during the ride.
   float rideDistance = 13;
   float rideHeight = -1;
-  float rideFraming = 0.3f;  // the vehicle sits high in the picture, in the sky, the ground ahead under it
+  float rideFraming = 0.38f;  // the vehicle sits high in the picture, in the sky, the ground ahead under it
   float easeSeconds = 1.2f;
 
   void Start() override;
