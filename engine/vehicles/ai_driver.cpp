@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/time.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
@@ -17,6 +18,10 @@ bool Within(const GameObject* object, const GameObject* root) {
 }
 
 float Flat(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+
+constexpr int kProbeEvery = 3;             // steps, while nothing is near and the car drives straight
+constexpr float kStraightDegrees = 10.0f;  // the goal this close to dead ahead
+constexpr float kHeldTravel = 0.1f;        // of the probe's length, at most, driven on a held answer
 
 }  // namespace
 
@@ -33,7 +38,10 @@ void AiDriver::ClearDestination() {
   reached_ = false;
 }
 
-void AiDriver::OnDisable() { Release(); }
+void AiDriver::OnDisable() {
+  probed_ = false;
+  Release();
+}
 
 void AiDriver::Release() {
   if (VehicleController* car = vehicle()) {
@@ -86,12 +94,38 @@ float AiDriver::Probe(float yawOffset, float length) const {
   return -1;
 }
 
+// Every step near a car or a wall, in a turn, toward a destination or a target (a chase), fast or
+// after a change of direction; otherwise every kProbeEvery steps.
+bool AiDriver::ProbesDue(float angle, bool reverse, float speed) {
+  const float heldTravel = speed / 3.6f * Time::fixedDeltaTime * static_cast<float>(kProbeEvery - 1);
+  const bool hold = probed_ && reverse == probedReversing_ && ahead_ < 0 && left_ < 0 && right_ < 0 && !target &&
+                    !hasDestination_ && std::abs(angle) < kStraightDegrees && heldTravel < kHeldTravel * probeLength &&
+                    ++stepsSinceProbe_ < kProbeEvery;
+  if (hold) return false;
+  probed_ = true;
+  probedReversing_ = reverse;
+  stepsSinceProbe_ = 0;
+  return true;
+}
+
+void AiDriver::ProbeAll(bool reverse) {
+  // Left and right of the car itself, also when it backs up (its tail swings the way it steers).
+  const float side = reverse ? -30.0f : 30.0f;
+  ahead_ = Probe(0, probeLength);
+  left_ = Probe(-side, probeLength);
+  right_ = Probe(side, probeLength);
+}
+
 void AiDriver::FixedUpdate() {
   VehicleController* car = vehicle();
-  if (!car || !car->canControl || !car->isActiveAndEnabled()) return;
+  if (!car || !car->canControl || !car->isActiveAndEnabled()) {
+    probed_ = false;
+    return;
+  }
   Vector3 goal;
   bool arriving = false;
   if (!PickGoal(goal, arriving)) {
+    probed_ = false;
     Release();
     return;
   }
@@ -111,10 +145,9 @@ void AiDriver::FixedUpdate() {
   }
   // Obstacles push the steering away, harder the closer they are; one straight ahead with both
   // sides clear is passed on the side of the goal.
-  const float ahead = Probe(0, probeLength);
-  // Left and right of the car itself, also when it backs up (its tail swings the way it steers).
-  const float side = reverse ? -30.0f : 30.0f;
-  const float left = Probe(-side, probeLength), right = Probe(side, probeLength);
+  const float speed = car->speed();
+  if (ProbesDue(angle, reverse, speed)) ProbeAll(reverse);
+  const float ahead = ahead_, left = left_, right = right_;
   auto nearness = [&](float d) { return d < 0 ? 0.0f : 1.0f - d / probeLength; };
   float avoid = nearness(left) - nearness(right);
   obstacleAhead_ = ahead >= 0;
@@ -126,7 +159,6 @@ void AiDriver::FixedUpdate() {
   if (obstacleAhead_) wanted = std::min(wanted, std::max(8.0f, ahead * 3.0f));
   if (arriving && reached_) wanted = 0;
 
-  const float speed = car->speed();
   float throttle = 0, brake = 0;
   if (speed < wanted) {
     throttle = Clamp01(0.3f + (wanted - speed) / 15.0f);

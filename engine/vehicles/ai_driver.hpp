@@ -3,7 +3,9 @@
 // `target` object it chases), otherwise along its route of waypoints. Steering, throttle and
 // brake come from the angle and distance to the goal; with the car's direction -1 it backs
 // toward the goal, steering for its tail. Three short rays ahead steer it around obstacles and
-// slow it for things in its way. Nothing happens while the car does not accept control.
+// slow it for things in its way; while they find nothing, the car drives straight at a moderate
+// speed and chases nothing, their answer holds for the next two steps (it moves under a metre). Nothing happens while
+// the car does not accept control.
 #include <cstdint>
 #include <vector>
 
@@ -52,12 +54,19 @@ class AiDriver : public Component {
  private:
   bool PickGoal(Vector3& goal, bool& arriving);
   float Probe(float yawOffset, float length) const;  // distance to the first obstacle, or -1
+  bool ProbesDue(float angle, bool reverse, float speed);
+  void ProbeAll(bool reverse);
   void Release();
 
   Vector3 destination_{0, 0, 0};
   bool hasDestination_ = false;
   bool reached_ = false;
   bool obstacleAhead_ = false;
+  // The probes' last answers (distances, -1 for nothing) and how many steps they have held.
+  float ahead_ = -1, left_ = -1, right_ = -1;
+  bool probed_ = false;  // the answers are of this drive: false until the first probe, and after a pause
+  bool probedReversing_ = false;
+  int stepsSinceProbe_ = 0;
 };
 
 }  // namespace engine
