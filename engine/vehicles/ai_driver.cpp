@@ -68,12 +68,8 @@ bool AiDriver::PickGoal(Vector3& goal, bool& arriving) {
   return true;
 }
 
-float AiDriver::Probe(float yawOffset, float length) const {
-  const VehicleController* car = vehicle();
-  const Rigidbody* own = car->rigidbody();
-  const float way = car->direction < 0 ? -1.0f : 1.0f;
-  const Vector3 dir = glm::normalize(EulerToQuaternion({0, yawOffset, 0}) * (transform().forward() * way));
-  const Vector3 start = transform().position() + transform().up() * 0.8f;
+float AiDriver::Probe(const Vector3& start, const Vector3& dir, float length) const {
+  const Rigidbody* own = vehicle()->rigidbody();
   auto inTheWay = [&](const RaycastHit& hit) {
     if ((own && hit.rigidbody == own) || Within(&hit.gameObject(), &gameObject())) return false;
     if (target && Within(&hit.gameObject(), target.get())) return false;
@@ -84,7 +80,7 @@ float AiDriver::Probe(float yawOffset, float length) const {
   float travelled = 0;
   for (int tries = 0; tries < 4; ++tries) {
     RaycastHit hit;
-    if (!Physics::Raycast(start + dir * travelled, dir, hit, length - travelled, probeLayers)) return -1;
+    if (!probeRegion_.Raycast(start + dir * travelled, dir, hit, length - travelled, probeLayers)) return -1;
     if (inTheWay(hit)) return travelled + hit.distance;
     travelled += hit.distance + kPast;
     if (travelled >= length) return -1;
@@ -109,11 +105,23 @@ bool AiDriver::ProbesDue(float angle, bool reverse, float speed) {
 }
 
 void AiDriver::ProbeAll(bool reverse) {
+  const float way = vehicle()->direction < 0 ? -1.0f : 1.0f;
+  const Vector3 start = transform().position() + transform().up() * 0.8f;
   // Left and right of the car itself, also when it backs up (its tail swings the way it steers).
   const float side = reverse ? -30.0f : 30.0f;
-  ahead_ = Probe(0, probeLength);
-  left_ = Probe(-side, probeLength);
-  right_ = Probe(side, probeLength);
+  Vector3 dirs[3];
+  Vector3 lo = start, hi = start;
+  for (int i = 0; i < 3; ++i) {
+    const float yaw = i == 0 ? 0.0f : i == 1 ? -side : side;
+    dirs[i] = glm::normalize(EulerToQuaternion({0, yaw, 0}) * (transform().forward() * way));
+    lo = glm::min(lo, start + dirs[i] * probeLength);
+    hi = glm::max(hi, start + dirs[i] * probeLength);
+  }
+  const Vector3 room(0.25f, 0.25f, 0.25f);
+  probeRegion_.Gather(lo - room, hi + room);
+  ahead_ = Probe(start, dirs[0], probeLength);
+  left_ = Probe(start, dirs[1], probeLength);
+  right_ = Probe(start, dirs[2], probeLength);
 }
 
 void AiDriver::FixedUpdate() {

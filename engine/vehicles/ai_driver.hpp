@@ -53,7 +53,8 @@ class AiDriver : public Component {
 
  private:
   bool PickGoal(Vector3& goal, bool& arriving);
-  float Probe(float yawOffset, float length) const;  // distance to the first obstacle, or -1
+  // Distance to the first obstacle along the ray, or -1.
+  float Probe(const Vector3& start, const Vector3& dir, float length) const;
   bool ProbesDue(float angle, bool reverse, float speed);
   void ProbeAll(bool reverse);
   void Release();
@@ -67,6 +68,7 @@ class AiDriver : public Component {
   bool probed_ = false;  // the answers are of this drive: false until the first probe, and after a pause
   bool probedReversing_ = false;
   int stepsSinceProbe_ = 0;
+  RayRegion probeRegion_;  // what the three probes may meet, gathered once a probing step
 };
 
 }  // namespace engine
