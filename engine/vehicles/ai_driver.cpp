@@ -39,7 +39,7 @@ void AiDriver::ClearDestination() {
 }
 
 void AiDriver::OnDisable() {
-  probed_ = false;
+  *probed_ = false;
   Release();
 }
 
@@ -80,7 +80,7 @@ float AiDriver::Probe(const Vector3& start, const Vector3& dir, float length) co
   float travelled = 0;
   for (int tries = 0; tries < 4; ++tries) {
     RaycastHit hit;
-    if (!probeRegion_.Raycast(start + dir * travelled, dir, hit, length - travelled, probeLayers)) return -1;
+    if (!probeRegion_->Raycast(start + dir * travelled, dir, hit, length - travelled, probeLayers)) return -1;
     if (inTheWay(hit)) return travelled + hit.distance;
     travelled += hit.distance + kPast;
     if (travelled >= length) return -1;
@@ -94,18 +94,18 @@ float AiDriver::Probe(const Vector3& start, const Vector3& dir, float length) co
 // after a change of direction; otherwise every kProbeEvery steps.
 bool AiDriver::ProbesDue(float angle, bool reverse, float speed) {
   const float heldTravel = speed / 3.6f * Time::fixedDeltaTime * static_cast<float>(kProbeEvery - 1);
-  const bool hold = probed_ && reverse == probedReversing_ && ahead_ < 0 && left_ < 0 && right_ < 0 && !target &&
+  const bool hold = *probed_ && reverse == probedReversing_ && ahead_ < 0 && left_ < 0 && right_ < 0 && !target &&
                     !hasDestination_ && std::abs(angle) < kStraightDegrees && heldTravel < kHeldTravel * probeLength &&
                     ++stepsSinceProbe_ < kProbeEvery;
   if (hold) return false;
-  probed_ = true;
+  *probed_ = true;
   probedReversing_ = reverse;
   stepsSinceProbe_ = 0;
   return true;
 }
 
 void AiDriver::ProbeAll(bool reverse) {
-  const float way = vehicle()->direction < 0 ? -1.0f : 1.0f;
+  const float way = reverse ? -1.0f : 1.0f;
   const Vector3 start = transform().position() + transform().up() * 0.8f;
   // Left and right of the car itself, also when it backs up (its tail swings the way it steers).
   const float side = reverse ? -30.0f : 30.0f;
@@ -118,7 +118,7 @@ void AiDriver::ProbeAll(bool reverse) {
     hi = glm::max(hi, start + dirs[i] * probeLength);
   }
   const Vector3 room(0.25f, 0.25f, 0.25f);
-  probeRegion_.Gather(lo - room, hi + room);
+  probeRegion_->Gather(lo - room, hi + room);
   ahead_ = Probe(start, dirs[0], probeLength);
   left_ = Probe(start, dirs[1], probeLength);
   right_ = Probe(start, dirs[2], probeLength);
@@ -127,13 +127,13 @@ void AiDriver::ProbeAll(bool reverse) {
 void AiDriver::FixedUpdate() {
   VehicleController* car = vehicle();
   if (!car || !car->canControl || !car->isActiveAndEnabled()) {
-    probed_ = false;
+    *probed_ = false;
     return;
   }
   Vector3 goal;
   bool arriving = false;
   if (!PickGoal(goal, arriving)) {
-    probed_ = false;
+    *probed_ = false;
     Release();
     return;
   }

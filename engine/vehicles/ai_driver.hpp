@@ -4,14 +4,15 @@
 // brake come from the angle and distance to the goal; with the car's direction -1 it backs
 // toward the goal, steering for its tail. Three short rays ahead steer it around obstacles and
 // slow it for things in its way; while they find nothing, the car drives straight at a moderate
-// speed and chases nothing, their answer holds for the next two steps (it moves under a metre). Nothing happens while
-// the car does not accept control.
+// speed and chases nothing, their answer holds for the next two steps (it moves under a metre).
+// Nothing happens while the car does not accept control.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/reset_on_copy.hpp"
 #include "engine/physics/physics.hpp"
 
 namespace engine {
@@ -65,10 +66,11 @@ class AiDriver : public Component {
   bool obstacleAhead_ = false;
   // The probes' last answers (distances, -1 for nothing) and how many steps they have held.
   float ahead_ = -1, left_ = -1, right_ = -1;
-  bool probed_ = false;  // the answers are of this drive: false until the first probe, and after a pause
+  // The answers are of this drive: not until the first probe, nor after a pause or in a copy.
+  ResetOnCopy<bool> probed_;
   bool probedReversing_ = false;
   int stepsSinceProbe_ = 0;
-  RayRegion probeRegion_;  // what the three probes may meet, gathered once a probing step
+  ResetOnCopy<RayRegion> probeRegion_;  // what the three probes may meet, gathered once a probing step
 };
 
 }  // namespace engine
