@@ -113,7 +113,7 @@ struct LevelRunOptions {
   std::string level = "2";
   double seconds = 60;    // of the level's own clock to play at most (the bot may finish sooner)
   bool throttle = false;  // hold the throttle instead of letting the bot drive
-  int extraAi = 0;        // more AI cars, started on the level's own AI route
+  int extraAi = 0;        // more AI cars, on copies of the level's AI routes (extra_ai_layout.hpp)
 };
 
 struct LevelRun {
@@ -124,6 +124,9 @@ struct LevelRun {
   long peakKb = 0;         // the process's peak resident memory
   int aiCars = 0;          // in the level, at its last counted frame
   std::string outcome;     // the bot's line, when it finished
+  int closePairs = 0;      // pairs of AI cars within 5 m of each other at the end
+  float playerHealth = 0;  // of the player's car at the end
+  std::string problem;     // why the extra AI cars could not be laid out (nothing was timed)
 };
 
 LevelRun PlayLevel(const LevelRunOptions& options);

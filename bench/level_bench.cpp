@@ -7,10 +7,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/run_setup.hpp"
 #include "bench/bench_runs.hpp"
+#include "bench/extra_ai_layout.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/headless_loop.hpp"
@@ -18,7 +20,10 @@
 #include "engine/services/input.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/vehicles/ai_driver.hpp"
+#include "engine/vehicles/vehicle_controller.hpp"
 #include "game/autoplay/autoplay_bot.hpp"
+#include "game/level/health_script.hpp"
+#include "game/level/road_recovery.hpp"
 #include "game/prefabs/vehicles.hpp"
 
 namespace bench {
@@ -38,23 +43,35 @@ long PeakKb() {
   return usage.ru_maxrss;  // kilobytes on Linux
 }
 
-// More enemy cars on the route of the level's first AI car, spread along it and side by side.
-void AddAi(int count) {
-  const auto drivers = engine::FindObjectsOfType<engine::AiDriver>();
-  if (drivers.empty() || drivers.front()->waypoints.empty()) return;
-  const std::vector<engine::Vector3> route = drivers.front()->waypoints;
-  for (int i = 0; i < count; ++i) {
-    const std::size_t at = static_cast<std::size_t>(i) % route.size();
-    const engine::Vector3 next = route[(at + 1) % route.size()];
-    const engine::Vector3 here = route[at];
-    const engine::Vector3 along =
-        glm::length(next - here) > 0.1f ? glm::normalize(next - here) : engine::Vector3(0, 0, 1);
-    const engine::Vector3 side(along.z, 0, -along.x);
-    const float lane = 5.0f * static_cast<float>(static_cast<std::size_t>(i) / route.size() + 1);
-    const float yaw = glm::degrees(std::atan2(along.x, along.z));
-    game::prefabs::EnemyVehicle("BenchEnemy" + std::to_string(i), here + side * lane + engine::Vector3(0, 0.5f, 0), yaw,
-                                route);
+// More enemy cars, on copies of the level's AI routes spread over its ground, kept away from the
+// player's way ahead (an enemy chases a player who comes near). The copies may lie outside the
+// level's playable area (level 2's arena holds a few dozen cars that keep their distance, not
+// hundreds): the area is widened to them, or the level would put every car there back on its road.
+constexpr float kKeepAway = 30.0f;
+constexpr float kPlayerWay = 150.0f;  // metres ahead of the player's start
+
+std::string AddAi(int count) {
+  const engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+  const engine::Vector3 from = player ? player->transform.position() : engine::Vector3(0, 0, 0);
+  const engine::Vector3 ahead = player ? player->transform.forward() : engine::Vector3(0, 0, 1);
+  const ExtraAiLayout layout = LayExtraAi(count, from, from + ahead * kPlayerWay, kKeepAway);
+  if (!layout.problem.empty()) return layout.problem;
+  for (game::RoadRecovery* recovery : engine::FindObjectsOfType<game::RoadRecovery>()) {
+    recovery->areaMin = glm::min(recovery->areaMin, layout.min - engine::Vector2(10, 10));
+    recovery->areaMax = glm::max(recovery->areaMax, layout.max + engine::Vector2(10, 10));
   }
+  int n = 0;
+  for (const ExtraAiCar& car : layout.cars) {
+    game::HealthScript* health =
+        game::prefabs::EnemyVehicle("BenchEnemy" + std::to_string(n++), car.position, car.yawDegrees, car.route);
+    health->GetComponent<engine::AiDriver>()->currentWaypoint = car.nextWaypoint;
+    // Righted where it lies (the controller's own reset): the level would set a car on its wheels
+    // on its road, which in a level without roads is the player's way from the start.
+    health->GetComponent<engine::VehicleController>()->onReset = [](engine::VehicleController&) {};
+  }
+  std::printf("%d extra AI cars on %d copies of the level's routes, %.0f m apart along them\n", count,
+              layout.routeCopies, static_cast<double>(layout.spacing));
+  return {};
 }
 
 // The level's opening panels (hint, briefing, start) hold the game at a time scale of 0 until the
@@ -121,10 +138,19 @@ LevelRun PlayLevel(const LevelRunOptions& options) {
         run.aiCars = static_cast<int>(engine::FindObjectsOfType<engine::AiDriver>().size());
       }
       if (!added && inLevel()) {
-        AddAi(options.extraAi);
+        run.problem = AddAi(options.extraAi);
         added = true;
+        if (!run.problem.empty()) break;
       }
     }
+    // How close the AI cars stand at the end: a pile-up has hundreds of pairs within a car's length.
+    std::vector<engine::Vector3> cars;
+    for (engine::AiDriver* driver : engine::FindObjectsOfType<engine::AiDriver>())
+      cars.push_back(driver->transform().position());
+    for (std::size_t i = 0; i < cars.size(); ++i)
+      for (std::size_t j = i + 1; j < cars.size(); ++j) run.closePairs += engine::Distance(cars[i], cars[j]) < 5.0f;
+    if (const engine::GameObject* player = engine::GameObject::FindWithTag("Player"))
+      if (const auto* health = player->GetComponent<game::HealthScript>()) run.playerHealth = health->currentHealth;
     engine->Shutdown();
   }
   std::error_code ignored;

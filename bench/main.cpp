@@ -87,6 +87,10 @@ int RunLevel(const bench::LevelRunOptions& options) {
     std::fprintf(stderr, "missiondrive-bench: no level \"%s\"\n", options.level.c_str());
     return 2;
   }
+  if (!run.problem.empty()) {
+    std::fprintf(stderr, "missiondrive-bench: %s\n", run.problem.c_str());
+    return 1;
+  }
   std::printf("level %s, %s, %d AI cars: %.1f s of the level's clock in %.2f s\n", options.level.c_str(),
               options.throttle ? "throttle held" : "the autoplay bot driving", run.aiCars, run.gameSeconds,
               run.wallSeconds);
@@ -94,6 +98,8 @@ int RunLevel(const bench::LevelRunOptions& options) {
   std::printf("game seconds per wall second: %.1f\n", run.gameSeconds / run.wallSeconds);
   std::printf("game seconds per processor second: %.1f\n", run.gameSeconds / run.cpuSeconds);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(run.peakKb) / 1024.0);
+  std::printf("DIAG at the end: %d pairs of AI cars within 5 m of each other, the player's car at health %.0f\n",
+              run.closePairs, static_cast<double>(run.playerHealth));
   return 0;
 }
 
@@ -133,7 +139,8 @@ int main(int argc, char** argv) {
   l->add_option("level", level.level, "the level's name (1 to 10, ...)")->required();
   l->add_option("--seconds", level.seconds, "game time to play at most")->check(CLI::Range(1.0, 36000.0));
   l->add_flag("--throttle", level.throttle, "hold the throttle instead of letting the autoplay bot drive");
-  l->add_option("--extra-ai", level.extraAi, "more AI cars on the level's AI route")->check(CLI::Range(0, 1000));
+  l->add_option("--extra-ai", level.extraAi, "more AI cars, on copies of the level's AI routes")
+      ->check(CLI::Range(0, 1000));
   bench::HandlingRunOptions handling;
   CLI::App* h = app.add_subcommand("handling", "the garage vehicles on a flat skidpad, keys and stick");
   h->add_flag("--keys", handling.keysOnly, "only the table of the keys");

@@ -53,6 +53,31 @@ RaycastHit ToHit(const RayHit& h, float length) {
 
 }  // namespace
 
+void RayRegion::Gather(const Vector3& min, const Vector3& max) {
+  auto& world = PhysicsWorld::Current().impl();
+  world.Flush();
+  min_ = min;
+  max_ = max;
+  world.RayCandidates(ToBt(min), ToBt(max), candidates_);
+}
+
+bool RayRegion::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                        std::uint32_t layerMask, QueryTriggerInteraction triggers) const {
+  btVector3 from, to;
+  float length = 0;
+  if (!Segment(origin, direction, maxDistance, from, to, length)) return false;
+  auto inside = [&](const btVector3& p) {
+    return p.x() >= min_.x && p.y() >= min_.y && p.z() >= min_.z && p.x() <= max_.x && p.y() <= max_.y &&
+           p.z() <= max_.z;
+  };
+  if (!inside(from) || !inside(to)) return Physics::Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+  RayHit h;
+  if (!PhysicsWorld::Current().impl().RayCastAmong(candidates_, from, to, MakeQuery(layerMask, triggers), h))
+    return false;
+  hit = ToHit(h, length);
+  return true;
+}
+
 GameObject& RaycastHit::gameObject() const { return collider->gameObject(); }
 Transform& RaycastHit::transform() const { return collider->transform(); }
 

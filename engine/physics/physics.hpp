@@ -6,6 +6,8 @@
 
 #include "engine/core/math.hpp"
 
+class btBroadphaseProxy;  // the physics world's own (engine/physics/internal)
+
 namespace engine {
 
 class Collider;
@@ -57,6 +59,23 @@ class Physics {
 
   static Vector3 gravity();
   static void SetGravity(const Vector3& g);
+};
+
+// Several short rays in one region (an AI car's probes): the colliders whose boxes overlap the
+// region are gathered in one walk of the broadphase, and a ray that lies inside the region finds
+// among them exactly what Physics::Raycast finds; one that leaves it is cast as Physics::Raycast
+// casts it. What is gathered holds while nothing in the world moves or changes: gather again
+// before each step's rays.
+class RayRegion {
+ public:
+  void Gather(const Vector3& min, const Vector3& max);
+  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+               std::uint32_t layerMask = Physics::DefaultRaycastLayers,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+
+ private:
+  std::vector<const btBroadphaseProxy*> candidates_;  // in the order a ray's walk meets them
+  Vector3 min_{0, 0, 0}, max_{0, 0, 0};
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/time.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/vehicles/vehicle_controller.hpp"
@@ -17,6 +18,10 @@ bool Within(const GameObject* object, const GameObject* root) {
 }
 
 float Flat(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+
+constexpr int kProbeEvery = 3;             // steps, while nothing is near and the car drives straight
+constexpr float kStraightDegrees = 10.0f;  // the goal this close to dead ahead
+constexpr float kHeldTravel = 0.1f;        // of the probe's length, at most, driven on a held answer
 
 }  // namespace
 
@@ -33,7 +38,10 @@ void AiDriver::ClearDestination() {
   reached_ = false;
 }
 
-void AiDriver::OnDisable() { Release(); }
+void AiDriver::OnDisable() {
+  *probed_ = false;
+  Release();
+}
 
 void AiDriver::Release() {
   if (VehicleController* car = vehicle()) {
@@ -60,12 +68,8 @@ bool AiDriver::PickGoal(Vector3& goal, bool& arriving) {
   return true;
 }
 
-float AiDriver::Probe(float yawOffset, float length) const {
-  const VehicleController* car = vehicle();
-  const Rigidbody* own = car->rigidbody();
-  const float way = car->direction < 0 ? -1.0f : 1.0f;
-  const Vector3 dir = glm::normalize(EulerToQuaternion({0, yawOffset, 0}) * (transform().forward() * way));
-  const Vector3 start = transform().position() + transform().up() * 0.8f;
+float AiDriver::Probe(const Vector3& start, const Vector3& dir, float length) const {
+  const Rigidbody* own = vehicle()->rigidbody();
   auto inTheWay = [&](const RaycastHit& hit) {
     if ((own && hit.rigidbody == own) || Within(&hit.gameObject(), &gameObject())) return false;
     if (target && Within(&hit.gameObject(), target.get())) return false;
@@ -76,7 +80,7 @@ float AiDriver::Probe(float yawOffset, float length) const {
   float travelled = 0;
   for (int tries = 0; tries < 4; ++tries) {
     RaycastHit hit;
-    if (!Physics::Raycast(start + dir * travelled, dir, hit, length - travelled, probeLayers)) return -1;
+    if (!probeRegion_->Raycast(start + dir * travelled, dir, hit, length - travelled, probeLayers)) return -1;
     if (inTheWay(hit)) return travelled + hit.distance;
     travelled += hit.distance + kPast;
     if (travelled >= length) return -1;
@@ -86,12 +90,50 @@ float AiDriver::Probe(float yawOffset, float length) const {
   return -1;
 }
 
+// Every step near a car or a wall, in a turn, toward a destination or a target (a chase), fast or
+// after a change of direction; otherwise every kProbeEvery steps.
+bool AiDriver::ProbesDue(float angle, bool reverse, float speed) {
+  const float heldTravel = speed / 3.6f * Time::fixedDeltaTime * static_cast<float>(kProbeEvery - 1);
+  const bool hold = *probed_ && reverse == probedReversing_ && ahead_ < 0 && left_ < 0 && right_ < 0 && !target &&
+                    !hasDestination_ && std::abs(angle) < kStraightDegrees && heldTravel < kHeldTravel * probeLength &&
+                    ++stepsSinceProbe_ < kProbeEvery;
+  if (hold) return false;
+  *probed_ = true;
+  probedReversing_ = reverse;
+  stepsSinceProbe_ = 0;
+  return true;
+}
+
+void AiDriver::ProbeAll(bool reverse) {
+  const float way = reverse ? -1.0f : 1.0f;
+  const Vector3 start = transform().position() + transform().up() * 0.8f;
+  // Left and right of the car itself, also when it backs up (its tail swings the way it steers).
+  const float side = reverse ? -30.0f : 30.0f;
+  Vector3 dirs[3];
+  Vector3 lo = start, hi = start;
+  for (int i = 0; i < 3; ++i) {
+    const float yaw = i == 0 ? 0.0f : i == 1 ? -side : side;
+    dirs[i] = glm::normalize(EulerToQuaternion({0, yaw, 0}) * (transform().forward() * way));
+    lo = glm::min(lo, start + dirs[i] * probeLength);
+    hi = glm::max(hi, start + dirs[i] * probeLength);
+  }
+  const Vector3 room(0.25f, 0.25f, 0.25f);
+  probeRegion_->Gather(lo - room, hi + room);
+  ahead_ = Probe(start, dirs[0], probeLength);
+  left_ = Probe(start, dirs[1], probeLength);
+  right_ = Probe(start, dirs[2], probeLength);
+}
+
 void AiDriver::FixedUpdate() {
   VehicleController* car = vehicle();
-  if (!car || !car->canControl || !car->isActiveAndEnabled()) return;
+  if (!car || !car->canControl || !car->isActiveAndEnabled()) {
+    *probed_ = false;
+    return;
+  }
   Vector3 goal;
   bool arriving = false;
   if (!PickGoal(goal, arriving)) {
+    *probed_ = false;
     Release();
     return;
   }
@@ -111,10 +153,9 @@ void AiDriver::FixedUpdate() {
   }
   // Obstacles push the steering away, harder the closer they are; one straight ahead with both
   // sides clear is passed on the side of the goal.
-  const float ahead = Probe(0, probeLength);
-  // Left and right of the car itself, also when it backs up (its tail swings the way it steers).
-  const float side = reverse ? -30.0f : 30.0f;
-  const float left = Probe(-side, probeLength), right = Probe(side, probeLength);
+  const float speed = car->speed();
+  if (ProbesDue(angle, reverse, speed)) ProbeAll(reverse);
+  const float ahead = ahead_, left = left_, right = right_;
   auto nearness = [&](float d) { return d < 0 ? 0.0f : 1.0f - d / probeLength; };
   float avoid = nearness(left) - nearness(right);
   obstacleAhead_ = ahead >= 0;
@@ -126,7 +167,6 @@ void AiDriver::FixedUpdate() {
   if (obstacleAhead_) wanted = std::min(wanted, std::max(8.0f, ahead * 3.0f));
   if (arriving && reached_) wanted = 0;
 
-  const float speed = car->speed();
   float throttle = 0, brake = 0;
   if (speed < wanted) {
     throttle = Clamp01(0.3f + (wanted - speed) / 15.0f);

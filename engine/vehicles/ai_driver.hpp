@@ -3,13 +3,16 @@
 // `target` object it chases), otherwise along its route of waypoints. Steering, throttle and
 // brake come from the angle and distance to the goal; with the car's direction -1 it backs
 // toward the goal, steering for its tail. Three short rays ahead steer it around obstacles and
-// slow it for things in its way. Nothing happens while the car does not accept control.
+// slow it for things in its way; while they find nothing, the car drives straight at a moderate
+// speed and chases nothing, their answer holds for the next two steps (it moves under a metre).
+// Nothing happens while the car does not accept control.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/reset_on_copy.hpp"
 #include "engine/physics/physics.hpp"
 
 namespace engine {
@@ -51,13 +54,23 @@ class AiDriver : public Component {
 
  private:
   bool PickGoal(Vector3& goal, bool& arriving);
-  float Probe(float yawOffset, float length) const;  // distance to the first obstacle, or -1
+  // Distance to the first obstacle along the ray, or -1.
+  float Probe(const Vector3& start, const Vector3& dir, float length) const;
+  bool ProbesDue(float angle, bool reverse, float speed);
+  void ProbeAll(bool reverse);
   void Release();
 
   Vector3 destination_{0, 0, 0};
   bool hasDestination_ = false;
   bool reached_ = false;
   bool obstacleAhead_ = false;
+  // The probes' last answers (distances, -1 for nothing) and how many steps they have held.
+  float ahead_ = -1, left_ = -1, right_ = -1;
+  // The answers are of this drive: not until the first probe, nor after a pause or in a copy.
+  ResetOnCopy<bool> probed_;
+  bool probedReversing_ = false;
+  int stepsSinceProbe_ = 0;
+  ResetOnCopy<RayRegion> probeRegion_;  // what the three probes may meet, gathered once a probing step
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "game/prefabs/vehicle_models.hpp"
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/media/mesh_builder.hpp"
@@ -40,9 +43,62 @@ void Pair(MeshBuilder& m, const Vector3& right, const Vector3& size, const Color
   m.Box({-right.x, right.y, right.z}, size, c);
 }
 
+// Vehicles of one look share their meshes (a mesh is never changed once built): a level with a
+// few hundred enemies would hold as many copies. Held weakly: a mesh goes with the last vehicle
+// that shows it.
+template <std::size_t N>
+class MeshCache {
+ public:
+  using Key = std::array<float, N>;
+  template <typename Make>
+  std::shared_ptr<const engine::MeshData> Get(const Key& key, Make make) {
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.expired(); });
+    for (const auto& [k, mesh] : entries_)
+      if (k == key)
+        if (auto shared = mesh.lock()) return shared;
+    std::shared_ptr<const engine::MeshData> built = make();
+    entries_.emplace_back(key, built);
+    return built;
+  }
+
+ private:
+  std::vector<std::pair<Key, std::weak_ptr<const engine::MeshData>>> entries_;
+};
+
+std::shared_ptr<const engine::MeshData> BuildBody(const BodyShape& s, bool burnt);
+std::shared_ptr<const engine::MeshData> BuildWheel(float radius, float width, const Color& rim);
+
 }  // namespace
 
 std::shared_ptr<const engine::MeshData> BodyMesh(const BodyShape& s, bool burnt) {
+  static MeshCache<16> cache;
+  const MeshCache<16>::Key key{static_cast<float>(s.style),
+                               s.body.x,
+                               s.body.y,
+                               s.body.z,
+                               s.cabinLength,
+                               s.paint.r,
+                               s.paint.g,
+                               s.paint.b,
+                               s.paint.a,
+                               s.trim.r,
+                               s.trim.g,
+                               s.trim.b,
+                               s.trim.a,
+                               s.lift,
+                               burnt ? 1.0f : 0.0f,
+                               0};
+  return cache.Get(key, [&] { return BuildBody(s, burnt); });
+}
+
+std::shared_ptr<const engine::MeshData> WheelMesh(float radius, float width, const Color& rim) {
+  static MeshCache<6> cache;
+  return cache.Get({radius, width, rim.r, rim.g, rim.b, rim.a}, [&] { return BuildWheel(radius, width, rim); });
+}
+
+namespace {
+
+std::shared_ptr<const engine::MeshData> BuildBody(const BodyShape& s, bool burnt) {
   const Palette c = PaletteFor(s, burnt);
   const Vector3 b = s.body;
   const float lift = s.lift, top = lift + b.y, nose = b.z * 0.5f;
@@ -155,7 +211,7 @@ std::shared_ptr<const engine::MeshData> BodyMesh(const BodyShape& s, bool burnt)
   return m.Build();
 }
 
-std::shared_ptr<const engine::MeshData> WheelMesh(float radius, float width, const Color& rim) {
+std::shared_ptr<const engine::MeshData> BuildWheel(float radius, float width, const Color& rim) {
   MeshBuilder m;
   m.CylinderX({0, 0, 0}, radius, width, 18, kDark);
   m.CylinderX({0, 0, 0}, radius * 0.7f, width * 0.6f + 0.04f, 16, {0.05f, 0.05f, 0.05f, 1});  // the tyre's wall
@@ -170,6 +226,8 @@ std::shared_ptr<const engine::MeshData> WheelMesh(float radius, float width, con
   }
   return m.Build();
 }
+
+}  // namespace
 
 engine::GameObject* ModelPart(const char* name, engine::GameObject* parent, const Vector3& position,
                               std::shared_ptr<const engine::MeshData> mesh) {

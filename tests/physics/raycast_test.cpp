@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/layers.hpp"
 #include "engine/physics/physics.hpp"
 #include "tests/physics/physics_fixture.hpp"
@@ -46,13 +48,25 @@ struct RayCase {
 
 class RayRules : public Rays, public testing::WithParamInterface<RayCase> {};
 
-TEST_P(RayRules, RespectLengthLayersAndTriggers) {
+TEST_P(RayRules, RespectLengthLayersAndTriggersAlsoInARegion) {
   GameObject* trigger = TriggerBox("Zone", {2, 0, 0}, {1, 1, 1});
   blocks[1]->layer = 9;
   blocks[0]->layer = 2;  // "Ignore Raycast" when the mask is the default one
   const RayCase& c = GetParam();
   RaycastHit hit;
   const bool any = Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, c.maxDistance, c.mask, c.triggers);
+  // A region's rays find the same: one that stays inside among what the region gathered, one
+  // that leaves the smaller region (an endless ray) as Physics::Raycast casts it.
+  for (const float regionEnd : {std::min(c.maxDistance, 20.0f) + 0.5f, 3.0f}) {
+    RayRegion region;
+    region.Gather({-0.5f, -0.5f, -0.5f}, {regionEnd, 0.5f, 0.5f});
+    RaycastHit inRegion;
+    ASSERT_EQ(region.Raycast({0, 0, 0}, {1, 0, 0}, inRegion, c.maxDistance, c.mask, c.triggers), any) << regionEnd;
+    if (any) {
+      EXPECT_EQ(inRegion.collider, hit.collider) << regionEnd;
+      EXPECT_EQ(inRegion.distance, hit.distance) << regionEnd;
+    }
+  }
   if (c.expectedBlock < 0) {
     EXPECT_FALSE(any);
     return;

@@ -74,6 +74,30 @@ TEST_F(Ai, SteersAroundAWallInItsWay) {
   EXPECT_TRUE(ai->reachedDestination());
 }
 
+// Cruising straight with nothing near, the probes' answer is held for a step or two: a wall that
+// turns up ahead is still braked for within three steps.
+TEST_F(Ai, BrakesWithinThreeStepsForAWallThatTurnsUpAheadOnAClearStraight) {
+  Ground();
+  VehicleController* car = Car("Enemy", {0, 0.2f, 0});
+  auto* ai = car->gameObject().AddComponent<AiDriver>();
+  ai->waypoints = {{0, 0, 400}};
+  ai->loop = false;
+  Simulate(4);
+  ASSERT_GT(car->speed(), 40.0f);
+  ASSERT_EQ(car->brakeInput, 0.0f);
+  for (int shift = 0; shift < 3; ++shift) {  // whichever of the held steps the wall turns up on
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform.SetPosition(car->transform().position() + Vector3(0, 1, 7));
+    wall->AddComponent<BoxCollider>()->size = {6, 2, 1};
+    int steps = 0;
+    while (car->brakeInput == 0 && steps < 5) Simulate(0.02), ++steps;
+    EXPECT_LE(steps, 3) << "the wall came on step " << shift;
+    Destroy(wall);
+    Simulate(2.0 + 0.02 * (shift + 1));
+    ASSERT_EQ(car->brakeInput, 0.0f);
+  }
+}
+
 TEST_F(Ai, DoesNothingWhileTheCarDoesNotAcceptControl) {
   Ground();
   VehicleController* car = Car("Enemy", {0, 0.2f, 0});
