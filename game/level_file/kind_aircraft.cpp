@@ -115,6 +115,11 @@ void BuildPlane(const PlanePlan& plan, const Vector3& start, float yawDegrees, L
   if (ui.ui->MideBriefPanel)
     for (auto* text : ui.ui->MideBriefPanel->GetComponentsInChildren<engine::Text>(true))
       if (text->gameObject().name == "MideBriefText") text->text = plan.briefing;
+  // The orders' last line says where to go now; it stays on the HUD once the panel is closed.
+  if (ui.canvas)
+    for (auto* text : ui.canvas->GetComponentsInChildren<engine::Text>(true))
+      if (text->gameObject().name == "ObjectiveLine") rules->objectiveLine = text;
+  rules->ordersObjective = plan.briefing.substr(plan.briefing.rfind('\n') + 1);
   if (!plan.falseMarker.empty()) rules->FalseRadarpoint = level.Named(plan.falseMarker);
   if (!plan.runwayMarker.empty()) rules->RunwayRadarObject = level.Named(plan.runwayMarker);
 

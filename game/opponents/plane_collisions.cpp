@@ -7,6 +7,7 @@
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/vehicles/follow_camera.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/scene_refs.hpp"
@@ -36,6 +37,7 @@ void PlaneCollisions::OnTriggerEnter(engine::Collider& other) {
   Show(MidBriefPanel, true);
   Show(FalseRadarpoint, false);
   Show(RunwayRadarObject, true);
+  if (objectiveLine && !ordersObjective.empty()) objectiveLine->text = ordersObjective;
   engine::Time::timeScale = 0;  // until the briefing's OK
   briefshow = true;
   // Flown through, the point is done: the way to go and the radar move on to the runway.

@@ -2,10 +2,11 @@
 // The rules of the player's plane. Flying into the briefing point (tag "briefpoint") the first
 // time shows the mid-level briefing, swaps the decoy's radar marker for the real runway's,
 // switches the point off (the way and the radar move on) and pauses the game until the
-// briefing's OK. Standing inside a "Runway" below 2 m/s fills the parking gauge by 0.15 a second; a full gauge switches
-// that runway off and completes the level, and leaving the runway empties it. Any step inside a "FalseRunway" fails the
-// level, and so does touching anything but a "Bullet" faster than 10 m/s: the crash stops the camera following, sets
-// off the explosion and plays its sound. The level manager takes the first outcome only.
+// briefing's OK, and the objective line takes up the new orders. Standing inside a "Runway" below 2 m/s fills the
+// parking gauge by 0.15 a second; a full gauge switches that runway off and completes the level, and leaving the runway
+// empties it. Any step inside a "FalseRunway" fails the level, and so does touching anything but a "Bullet" faster than
+// 10 m/s: the crash stops the camera following, sets off the explosion and plays its sound. The level manager takes the
+// first outcome only.
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -15,7 +16,8 @@
 
 namespace engine {
 class Image;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -37,6 +39,10 @@ class PlaneCollisions : public engine::Component {
   engine::Handle<engine::GameObject> RunwayRadarObject;
   engine::Handle<engine::GameObject> LFailWrong;
   engine::Handle<engine::GameObject> MCamera;
+  // The HUD's objective line, and what it reads once the new orders are given: the old one would
+  // still send the player through the marker just flown through.
+  engine::Handle<engine::Text> objectiveLine;
+  std::string ordersObjective;
 
   void Start() override;
   void Update() override;
