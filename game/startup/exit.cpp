@@ -5,6 +5,8 @@
 #include "engine/services/application.hpp"
 #include "engine/services/input.hpp"
 #include "engine/ui/panel_tween.hpp"
+#include "game/level/purchase_coins.hpp"
+#include "game/level/ui_controller.hpp"
 #include "game/menu/controls_panel.hpp"
 #include "game/menu/mm_controller.hpp"
 #include "game/startup/consent_script.hpp"
@@ -46,6 +48,36 @@ bool BackOutOfAPanel() {
   return true;
 }
 
+bool Shown(const engine::Handle<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+// Esc on an offer or a store panel open over a level (or its outcome panel) answers it as its
+// close control does, the topmost first, instead of asking to leave the game over it.
+bool BackOutOfAnOffer() {
+  if (auto* store = engine::FindObjectOfType<PurchaseCoins>()) {
+    if (Shown(store->NotEnouhCoins)) {
+      store->NotEnouhCoins->SetActive(false);
+      return true;
+    }
+    if (Shown(store->RewardVideoPOpup)) {
+      store->WatchVideo("hidePopup");
+      return true;
+    }
+    if (Shown(store->RewardVideoPOpup_time)) {
+      store->WatchVideo("hidePopup_time");
+      return true;
+    }
+    if (Shown(store->increaseTime)) {
+      store->IncreaseTimeAct(false);
+      return true;
+    }
+  }
+  if (auto* ui = engine::FindObjectOfType<UIController>(); ui && Shown(ui->RewardVideoPOpup)) {
+    ui->WatchVideo("hidePopup");
+    return true;
+  }
+  return false;
+}
+
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -55,7 +87,7 @@ void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
 void exit::Update() {
   if (duplicate_) return;
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !exitcall && !ConsentQuestionOpen() && !ChoosingAKey() &&
-      !BackOutOfAPanel())
+      !BackOutOfAPanel() && !BackOutOfAnOffer())
     Exit();
 }
 
