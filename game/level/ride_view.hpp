@@ -22,7 +22,7 @@ class RideView : public engine::Component {
   engine::Handle<engine::CameraRig> rig;
   engine::Handle<GameManagerScript> gm;
   // The rig's place and framing during the ride.
-  float rideDistance = 13;
+  float rideDistance = 15;
   float rideHeight = -1;
   float rideFraming = 0.38f;  // the vehicle sits high in the picture, in the sky, the ground ahead under it
   float easeSeconds = 1.2f;

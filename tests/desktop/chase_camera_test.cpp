@@ -11,6 +11,7 @@
 #include "engine/media/mesh_renderer.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_pointer.hpp"
 #include "game/level/ui_controller.hpp"
 #include "tests/desktop/ui_fixture.hpp"
@@ -28,6 +29,7 @@ struct Seen {
   Vector2 centre{0, 0};       // of the changed pixels, from the top left
   float topRowsShare = 0;     // of the pixels of the picture's top tenth
   float bottomRowsShare = 0;  // of its bottom tenth
+  float topEdge = 1;          // the highest changed row, from the top
 };
 
 class ChaseCamera : public WindowRun {
@@ -81,6 +83,7 @@ class ChaseCamera : public WindowRun {
         const auto a = with.At(x, y), b = without.At(x, y);
         if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 30) continue;
         ++changed;
+        s.topEdge = std::min(s.topEdge, static_cast<float>(y) / with.height);
         sx += x;
         sy += y;
         if (y < band) ++top;
@@ -198,8 +201,9 @@ TEST_F(ChaseCamera, ThePlaneClimbingKeepsTheHorizonInThePictureAndTheRunwayShows
 }
 
 // Level 8 carries the car under a helicopter to the pad: all the way in, the helicopter takes up
-// little of the picture (at its top edge), the car shows in the sky above the horizon, and the
-// ground ahead fills the lower part; dropped, the car is chased low in the middle again.
+// little of the picture (at its top edge), the car shows in the sky above the horizon and under
+// the objective and the way to go (level 8's objective takes two lines), and the ground ahead
+// fills the lower part; dropped, the car is chased low in the middle again.
 TEST_F(ChaseCamera, TheHelicopterRideLeavesTheWayAheadInSight) {
   if (!engine().HasScene("8")) GTEST_SKIP() << "the game has no scene \"8\"";
   ASSERT_TRUE(engine().LoadSceneNow("8"));
@@ -230,6 +234,11 @@ TEST_F(ChaseCamera, TheHelicopterRideLeavesTheWayAheadInSight) {
     EXPECT_GT(carSeen.centre.y, 0.2f) << name << ": the car is behind the clock";
     EXPECT_LT(carSeen.centre.y, 0.45f) << name << ": the car stands in front of the way ahead";
     EXPECT_GT(scenery.bottomRowsShare, 0.5f) << name << ": the ground ahead fills the bottom";
+    for (const auto& [text, box] : frontend().textsDrawn()) {
+      if (text->gameObject().name != "ObjectiveLine" && text->gameObject().name != "GoalMarker") continue;
+      EXPECT_GT(carSeen.topEdge * window().y, window().y - box.y)  // the box counts up from the bottom
+          << name << ": the car is behind \"" << text->text << "\"";
+    }
   }
   EXPECT_GE(pictures, 2) << "the ride was seen";
   ASSERT_EQ(car->transform.parent(), nullptr) << "the car was dropped";
