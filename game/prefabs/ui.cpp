@@ -82,6 +82,13 @@ engine::Text* OverTheView(engine::Text* text) {
   auto* shadow = text->gameObject().AddComponent<engine::Shadow>();
   shadow->effectColor = {0, 0, 0, 0.7f};
   shadow->effectDistance = {2, -2};
+  // A thin dark edge all round as well: the drop shadow alone leaves the letters' top and left
+  // edges on the sky, where the light blue way to go is lost on a blue or pale grey sky.
+  for (const engine::Vector2 by : {engine::Vector2{-1.5f, 1.5f}, {1.5f, 1.5f}, {-1.5f, -1.5f}}) {
+    auto* edge = text->gameObject().AddComponent<engine::Shadow>();
+    edge->effectColor = {0, 0, 0, 0.6f};
+    edge->effectDistance = by;
+  }
   return text;
 }
 

@@ -69,8 +69,8 @@ engine::GameObject* FullPanel(const std::string& name, engine::GameObject* paren
 engine::Text* Label(const std::string& name, engine::GameObject* parent, const UiBox& box, const std::string& text,
                     int fontSize = 24, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                     const engine::Color& color = colors::label);
-// `text` with a dark shadow under it, for a text straight over the 3D view: it reads on a pale sky
-// as on tarmac or a white runway stripe.
+// `text` with a dark shadow under it and a thin dark edge round it, for a text straight over the
+// 3D view: it reads on a pale or blue sky as on tarmac or a white runway stripe.
 engine::Text* OverTheView(engine::Text* text);
 // A button with a centred label in a child object named "Text".
 engine::Button* Button(const std::string& name, engine::GameObject* parent, const UiBox& box, const std::string& label,

@@ -183,6 +183,53 @@ TEST_F(HudTexts, NoticesLeaveTheRoadAheadAndTheCarInSight) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HudNotices, ::testing::Values("5", "4"));
 
+// The way to go reads on every sky: where a letter of the way marker ends at its top or its left,
+// the pixel just beyond is much darker than the letter (a thin dark edge round it), not the
+// sky's blue or pale grey beside the marker's light blue. The stunt park's blue sky, level 4's
+// and level 9's pale grey ones.
+class WayMarkerOnTheSky : public HudRun, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WayMarkerOnTheSky, TheWayMarkersLettersAreEdgedDark) {
+  StartGame();
+  if (!engine().HasScene(GetParam())) GTEST_SKIP() << "the game has no level " << GetParam();
+  Begin(GetParam());
+  Play(3);
+  auto* marker = GameObject::Find("GoalMarker");
+  ASSERT_TRUE(marker && marker->GetComponent<Text>());
+  const Text& text = *marker->GetComponent<Text>();
+  ASSERT_FALSE(text.text.empty()) << "the way is shown";
+  UiRect box;
+  for (const auto& [drawn, rect] : frontend().textsDrawn())
+    if (drawn == &text) box = rect;
+  ASSERT_GT(box.width, 0) << "the marker is drawn";
+  const desktop::Picture p = Shot();
+  auto bright = [&](int x, int y) {
+    const auto px = p.At(x, y);
+    return px.r + px.g + px.b;
+  };
+  const auto letter = [&](int x, int y) {  // the marker's own light blue
+    const auto px = p.At(x, y);
+    const Color c = text.color;
+    return std::abs(px.r - c.r * 255) + std::abs(px.g - c.g * 255) + std::abs(px.b - c.b * 255) < 40;
+  };
+  int edges = 0, dark = 0;
+  const int top = static_cast<int>(window().y - box.y - box.height), bottom = static_cast<int>(window().y - box.y);
+  for (int y = std::max(top, 3); y < bottom; ++y)
+    for (int x = std::max(static_cast<int>(box.x), 3); x < static_cast<int>(box.x + box.width); ++x) {
+      if (!letter(x, y)) continue;
+      for (const auto& [dx, dy] : {std::pair{0, -2}, {-2, 0}}) {
+        if (letter(x + dx / 2, y + dy / 2)) continue;  // not an edge that way
+        ++edges;
+        dark += bright(x + dx, y + dy) < bright(x, y) - 200;
+      }
+    }
+  ASSERT_GT(edges, 50) << "the marker's letters were found";
+  EXPECT_GT(dark, edges * 0.8) << "\"" << text.text << "\": " << dark << " of " << edges
+                               << " top and left letter edges are dark beyond";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WayMarkerOnTheSky, ::testing::Values("Stunt1", "4", "9"));
+
 // Paused during the first level's driving lessons (a car) and in a plane, whose key list is the
 // plane's.
 class HudTextsPaused : public HudRun, public ::testing::WithParamInterface<const char*> {};

@@ -310,8 +310,8 @@ void UiRenderer::DrawText(const Text& text, const Target& t) {
     x = std::round(x);
     y = std::round(y);
   }
-  const Shadow* shadow = text.gameObject().GetComponent<Shadow>();
-  if (shadow && shadow->enabled()) {
+  for (const Shadow* shadow : text.gameObject().GetComponents<Shadow>()) {
+    if (!shadow->enabled()) continue;
     // The same texture: it joins the text's batch.
     const Vector2 by = shadow->effectDistance * t.textScale;
     TextureQuad({x + by.x, y + by.y, w, h}, *texture, WithAlpha(shadow->effectColor, t.alpha * text.color.a), t.angle,
