@@ -45,7 +45,7 @@ float Coarse(float steer) {
 }  // namespace
 
 PersonDriver::PersonDriver(Eyes eyes, BotRandom& random)
-    : eyes_(std::move(eyes)), random_(random), hunt_(eyes_.clear, eyes_.repair) {}
+    : eyes_(std::move(eyes)), random_(random), hunt_(eyes_.clear, eyes_.repair, eyes_.tipped) {}
 
 Controls PersonDriver::Drive(const PlayerView& view, float dt) {
   now_ += dt;

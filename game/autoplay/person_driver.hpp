@@ -23,13 +23,15 @@ struct Intent {
 
 // The eyes the driver looks through: how far the way is clear at `degrees` right of where the
 // camera looks, how far a fire or explosive is that way, and whether the ground `ahead` and
-// `across` of the camera is road, and where the nearest repair in the view stands.
+// `across` of the camera is road, where the nearest repair in the view stands, and whether the
+// car shows on its side.
 struct Eyes {
   std::function<float(float degrees, float range)> clear;
   std::function<float(float degrees, float range)> hazard;  // metres to a fire or explosive
   std::function<float(float range)> ramp;                   // metres to a ramp straight ahead
   std::function<bool(float ahead, float across)> road;
   std::function<bool(float& degrees, float& metres)> repair;  // the nearest repair in the view
+  std::function<bool()> tipped;                               // the car on its side in the view
 };
 
 class PersonDriver {

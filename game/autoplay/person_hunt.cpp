@@ -12,10 +12,13 @@ using engine::Vector2;
 namespace {
 
 constexpr float kTurnSpeed = 25;      // km/h of the tight turn towards the enemy
-constexpr float kChargeSpeed = 120;   // km/h wanted at the enemy: flat out, a ram hurts by its speed
+constexpr float kChargeSpeed = 100;   // km/h wanted at the enemy: flat out, a ram hurts by its speed
 constexpr float kRunOnSpeed = 70;     // km/h running on for room
 constexpr float kAligned = 20;        // degrees off the enemy from which the turn becomes a charge
 constexpr float kChargeSteer = 20;    // degrees off it that hold the key through a charge
+constexpr float kCommit = 25;         // metres from the enemy where a charge goes flat out whatever the angle
+constexpr float kStraightIn = 12;     // metres from the enemy where a charge stops steering
+constexpr float kTurnSlow = 2.5f;     // km/h slower per degree off the enemy, further out
 constexpr float kRunUp = 40;          // metres of room wanted before the next charge
 constexpr float kShortRun = 14;       // metres under which a charge from a turn only pushes
 constexpr float kRunOnTime = 4;       // seconds at most of running on
@@ -64,7 +67,8 @@ float Taps(float steer) {
 
 }  // namespace
 
-PersonHunt::PersonHunt(Clear clear, Repair repair) : clear_(std::move(clear)), repair_(std::move(repair)) {}
+PersonHunt::PersonHunt(Clear clear, Repair repair, Tipped tipped)
+    : clear_(std::move(clear)), repair_(std::move(repair)), tipped_(std::move(tipped)) {}
 
 void PersonHunt::Regroup() {
   Enter(Phase::Turn);
@@ -110,7 +114,7 @@ PersonHunt::Sight PersonHunt::Look(const PlayerView& view, float dt) {
     if (glm::length(seen) > kMaxEnemySpeed) seen *= kMaxEnemySpeed / glm::length(seen);
     velocity_ += (seen - velocity_) * std::min(1.0f, dt / kWatch);
     watchedFor_ += dt;
-  } else if (!watchable || !tracked_) {
+  } else {
     velocity_ = {0, 0};
     watchedFor_ = 0;
   }
@@ -138,7 +142,10 @@ Intent PersonHunt::Hunt(const PlayerView& view, float dt) {
   }
   const float off = std::abs(s.bearing);
   const float wall = clear_ ? clear_(0, kWallLook) : kWallLook;
-  if (phase_ != Phase::Repair && phase_ != Phase::Back && repair_ && view.health < kRepairAt) Enter(Phase::Repair);
+  if (tipped_ && tipped_()) rolled_ = true;
+  if (view.health > 0.99f) rolled_ = false;  // a full bar: mended
+  const bool hurt = view.health < kRepairAt || rolled_;
+  if (phase_ != Phase::Repair && phase_ != Phase::Back && repair_ && hurt) Enter(Phase::Repair);
   switch (phase_) {
     case Phase::Turn:
       if (off < kAligned) {
@@ -163,10 +170,10 @@ Intent PersonHunt::Hunt(const PlayerView& view, float dt) {
       if (s.distance > kRunUp || phaseFor_ > kRunOnTime || (wall < 10 && view.speed < 45)) Enter(Phase::Turn);
       break;
     case Phase::Back:
-      if (phaseFor_ > kBackTime) Enter(view.health < kRepairAt ? Phase::Repair : Phase::Turn);
+      if (phaseFor_ > kBackTime) Enter(hurt && repair_ ? Phase::Repair : Phase::Turn);
       break;
     case Phase::Repair:
-      if (view.health >= kMended) Enter(Phase::Turn);
+      if (view.health >= kMended && !rolled_) Enter(Phase::Turn);
       break;
   }
   if (phase_ == Phase::Repair) return GoForRepair(view, wall);
@@ -175,8 +182,10 @@ Intent PersonHunt::Hunt(const PlayerView& view, float dt) {
   switch (phase_) {
     case Phase::Turn: intent.steer = s.bearing >= 0 ? 1.0f : -1.0f; break;
     case Phase::Charge:
-      intent.steer = Taps(std::clamp(s.bearing / kChargeSteer, -most, most));
-      want = kChargeSpeed;
+      // The last metres straight: a car turning as it strikes rolls over the enemy.
+      intent.steer = s.distance < kStraightIn ? 0.0f : Taps(std::clamp(s.bearing / kChargeSteer, -most, most));
+      // Flat out once it is close and ahead; further, slow enough to follow it round.
+      want = s.distance < kCommit ? kChargeSpeed : std::clamp(kChargeSpeed - kTurnSlow * off, 50.0f, kChargeSpeed);
       break;
     case Phase::RunOn:
       // Straight on, bending off a wall ahead towards the more open side.

@@ -6,7 +6,9 @@
 // before it comes again. A ram hurts by the speed the car keeps through it: every blow needs a run
 // at the enemy. Walls are seen in the view: a charge into one is broken off, and a car nose to a
 // wall backs round. Hurt, it breaks off for a repair it sees (turning round to find one), and
-// hunts on once mended.
+// hunts on once mended. A roll costs the car more than a full bar, and the bar may not show it
+// until the next knock: once it has seen its car on its side it goes for a repair whatever the
+// bar says.
 #include <functional>
 
 #include "engine/core/math.hpp"
@@ -22,11 +24,12 @@ class PersonHunt {
 
   using Clear = std::function<float(float degrees, float range)>;
   using Repair = std::function<bool(float& degrees, float& metres)>;
+  using Tipped = std::function<bool()>;
   static constexpr float kRepairAt = 0.6f, kMended = 0.9f;  // the health bar's fill
 
   // `clear`: metres clear at `degrees` right of the view, as far as `range` (the camera's rays);
-  // `repair`: the nearest repair in the view.
-  explicit PersonHunt(Clear clear = {}, Repair repair = {});
+  // `repair`: the nearest repair in the view; `tipped`: the car shows on its side.
+  explicit PersonHunt(Clear clear = {}, Repair repair = {}, Tipped tipped = {});
 
   Intent Hunt(const PlayerView& view, float dt);
   // Starts over from a turn (after backing out of something, say).
@@ -52,6 +55,8 @@ class PersonHunt {
 
   Clear clear_;
   Repair repair_;
+  Tipped tipped_;
+  bool rolled_ = false;  // seen on its side since the last repair
   Phase phase_ = Phase::Turn;
   float phaseFor_ = 0;
   int target_ = -1;

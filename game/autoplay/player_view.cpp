@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/vehicles/vehicle_controller.hpp"
 #include "game/level/road_surface.hpp"
 #include "game/opponents/enemy_radar.hpp"
 #include "game/opponents/radar_blips.hpp"
@@ -192,6 +193,12 @@ bool CameraEyes::Repair(float& degrees, float& metres) const {
     seen = true;
   }
   return seen;
+}
+
+bool CameraEyes::Tipped() const {
+  for (auto* car : engine::FindObjectsOfType<engine::VehicleController>())
+    if (car->gameObject().CompareTag("Player")) return car->transform().up().y < 0.5f;  // over 60 degrees
+  return false;
 }
 
 bool CameraEyes::RoadAt(float ahead, float across) const {

@@ -82,6 +82,8 @@ class CameraEyes {
   // The nearest repair (a health pickup standing) in the view and not behind a wall: degrees
   // right of the view to it and metres to it; false when none is in sight.
   bool Repair(float& degrees, float& metres) const;
+  // Whether the player's car, as the camera shows it, lies on its side or its roof.
+  bool Tipped() const;
   // Whether the ground `ahead` metres in front of the camera and `across` to its right is road.
   bool RoadAt(float ahead, float across) const;
   // The camera's heading on the ground (the way the player looks).
