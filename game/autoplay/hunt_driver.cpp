@@ -10,7 +10,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kChargeSpeed = 140;   // km/h wanted at an enemy: a ram hurts by the speed it keeps
+constexpr float kChargeSpeed =
+    115;  // km/h wanted at an enemy: a ram hurts by the speed it keeps, and harder rolls the car
 constexpr float kTurnSpeed = 22;      // km/h of the tight turn towards the next enemy
 constexpr float kAligned = 18;        // degrees off the enemy from which the turn becomes a charge
 constexpr float kCommit = 30;         // metres from the enemy where the charge goes flat out whatever the angle
@@ -31,6 +32,7 @@ constexpr float kReverseTime = 1.2f;  // seconds backing out
 // An enemy car's size (m) and how much of it a glancing blow takes.
 constexpr float kEnemyHalfLength = 2.3f, kEnemyHalfWidth = 1.1f, kCarHalfWidth = 1.0f;
 constexpr float kOverlap = 1.2f;
+constexpr float kStraightIn = 7;    // metres from the enemy where a charge stops steering
 constexpr float kCloseRange = 20;   // metres within which a charge from a standstill hurts little
 constexpr float kLeadLimit = 2.0f;  // seconds ahead at most that an enemy's way is foreseen
 
@@ -259,6 +261,8 @@ Controls HuntDriver::CloseIn(const CarView& car, const Sight& s, float dt) {
                            ? kChargeSpeed
                            : std::clamp(kChargeSpeed - kTurnSlow * std::abs(s.error), 35.0f, kChargeSpeed);
     controls = keys_.StickToward(car, Glancing(car, *s.enemy, s.lead, side_), want);
+    // The last metres straight: a car turning as it strikes rolls over the enemy.
+    if (s.distance < kStraightIn) controls.steer = 0;
   } else {
     controls = keys_.StickToward(car, s.lead, kTurnSpeed);
   }

@@ -17,11 +17,12 @@ constexpr float kRunOnSpeed = 70;     // km/h running on for room
 constexpr float kAligned = 20;        // degrees off the enemy from which the turn becomes a charge
 constexpr float kChargeSteer = 20;    // degrees off it that hold the key through a charge
 constexpr float kCommit = 25;         // metres from the enemy where a charge goes flat out whatever the angle
-constexpr float kStraightIn = 12;     // metres from the enemy where a charge stops steering
+constexpr float kStraightIn = 7;      // metres from the enemy where a charge stops steering
 constexpr float kTurnSlow = 2.5f;     // km/h slower per degree off the enemy, further out
 constexpr float kRunUp = 40;          // metres of room wanted before the next charge
 constexpr float kShortRun = 14;       // metres under which a charge from a turn only pushes
 constexpr float kRunOnTime = 4;       // seconds at most of running on
+constexpr float kRoundTime = 2.5f;    // seconds heading off to the side round what stands in the way
 constexpr float kBackTime = 1.2f;     // seconds backing round off a wall
 constexpr float kContact = 5.5f;      // metres between the radar's centre and a blip in contact
 constexpr float kBlowDrop = 12;       // km/h lost at once by a car that struck something
@@ -162,12 +163,17 @@ Intent PersonHunt::Hunt(const PlayerView& view, float dt) {
         Enter(Phase::RunOn);
         runSide_ = 0;
       } else if (wall < 8 && wall < s.distance - 3) {
-        Enter(Phase::Turn);  // a wall before the enemy: round, slowly
+        // Something fixed before the enemy: off to the open side, to come at it another way.
+        Enter(Phase::Round);
+        runSide_ = !clear_ || clear_(60, kWallLook) >= clear_(-60, kWallLook) ? 1.0f : -1.0f;
       }
       break;
     }
     case Phase::RunOn:
       if (s.distance > kRunUp || phaseFor_ > kRunOnTime || (wall < 10 && view.speed < 45)) Enter(Phase::Turn);
+      break;
+    case Phase::Round:
+      if (phaseFor_ > kRoundTime) Enter(Phase::Turn);
       break;
     case Phase::Back:
       if (phaseFor_ > kBackTime) Enter(hurt && repair_ ? Phase::Repair : Phase::Turn);
@@ -196,6 +202,10 @@ Intent PersonHunt::Hunt(const PlayerView& view, float dt) {
       } else {
         want = kRunOnSpeed;
       }
+      break;
+    case Phase::Round:
+      intent.steer = runSide_;
+      want = kTurnSpeed + 10;
       break;
     case Phase::Back:
     case Phase::Repair:

@@ -4,11 +4,11 @@
 // the radar's "N", less the car's own way at the speedometer's speed) to see where the enemy is
 // going, turns tightly towards it, charges where it will be, and after the blow runs on for room
 // before it comes again. A ram hurts by the speed the car keeps through it: every blow needs a run
-// at the enemy. Walls are seen in the view: a charge into one is broken off, and a car nose to a
-// wall backs round. Hurt, it breaks off for a repair it sees (turning round to find one), and
-// hunts on once mended. A roll costs the car more than a full bar, and the bar may not show it
-// until the next knock: once it has seen its car on its side it goes for a repair whatever the
-// bar says.
+// at the enemy. Walls are seen in the view: a charge that meets one before the enemy heads off to
+// the open side to come at it another way, and a car nose to a wall backs round. Hurt, it breaks off for a repair it
+// sees (turning round to find one), and hunts on once mended. A roll costs the car more than a full bar, and the bar
+// may not show it until the next knock: once it has seen its car on its side it goes for a repair whatever the bar
+// says.
 #include <functional>
 
 #include "engine/core/math.hpp"
@@ -20,7 +20,7 @@ struct Intent;
 
 class PersonHunt {
  public:
-  enum class Phase { Turn, Charge, RunOn, Back, Repair };
+  enum class Phase { Turn, Charge, RunOn, Round, Back, Repair };
 
   using Clear = std::function<float(float degrees, float range)>;
   using Repair = std::function<bool(float& degrees, float& metres)>;
