@@ -28,6 +28,7 @@ constexpr float kBrake = 11;          // m/s^2 the brakes take off, a little und
 constexpr float kWallRoom = 6;        // metres kept between the nose and a wall when slowing for it
 constexpr float kRunOnLimit = 6;      // seconds at most of running on after a blow
 constexpr float kWoundedHealth = 45;  // an enemy this hurt falls to one more fast blow
+constexpr float kLocked = 8;          // metres from the enemy after a whole run on: locked together
 constexpr float kReverseTime = 1.2f;  // seconds backing out
 // An enemy car's size (m) and how much of it a glancing blow takes.
 constexpr float kEnemyHalfLength = 2.3f, kEnemyHalfWidth = 1.1f, kCarHalfWidth = 1.0f;
@@ -181,6 +182,11 @@ bool HuntDriver::RoomForRunUp(const Sight& s) {
   // Room for the next run-up: into open ground away from the enemy until far enough to be at
   // turning pace there, or until a wall is near; then turn.
   if (s.wallAhead) cornered_ = true;
+  if (phaseFor_ > kRunOnLimit && s.distance < kLocked) {
+    // Circling with the enemy at its side, the two locked together: back out of it.
+    BackOut(s.error);
+    return true;
+  }
   if (!s.turning || !(s.distance >= kRunUp || cornered_ || phaseFor_ > kRunOnLimit)) return false;
   // The next run goes at whichever enemy is best placed now.
   Enter(Phase::Turn);
