@@ -128,6 +128,8 @@ void AutoplayBot::Update() {
     };
     eyes.road = [this](float ahead, float across) { return eyes_.RoadAt(ahead, across); };
     eyes.ramp = [this](float range) { return eyes_.Ramp(range); };
+    eyes.repair = [this](float& degrees, float& metres) { return eyes_.Repair(degrees, metres); };
+    eyes.tipped = [this] { return eyes_.Tipped(); };
     person_.emplace(std::move(eyes), random_);
     repairing_ = false;
     pilot_.reset();

@@ -28,12 +28,6 @@ constexpr float kDodge = 25;                       // degrees of a swerve round 
 constexpr float kStopped = 3;                      // km/h under which a driving car has stopped
 constexpr float kStoppedTime = 1.5f;               // seconds stopped while driving: stuck
 constexpr float kReverseTime = 1.2f;               // seconds backing out
-constexpr float kAligned = 20;                     // degrees off an enemy from which the turn becomes a charge
-constexpr float kChargeSteer = 25;                 // degrees off it that hold the key through a charge
-constexpr float kChargeSpeed = 105;                // km/h of a charge: fast enough to hurt, slow enough to steer
-constexpr float kStrikeRange = 7;                  // metres on the radar at which a charge has struck or passed
-constexpr float kRunUp = 55;                       // metres of room wanted before the next charge
-constexpr float kRunOffTime = 5;                   // seconds at most of running off
 
 bool Says(const std::string& text, const char* word) {
   std::string lower = text;
@@ -50,7 +44,8 @@ float Coarse(float steer) {
 
 }  // namespace
 
-PersonDriver::PersonDriver(Eyes eyes, BotRandom& random) : eyes_(std::move(eyes)), random_(random) {}
+PersonDriver::PersonDriver(Eyes eyes, BotRandom& random)
+    : eyes_(std::move(eyes)), random_(random), hunt_(eyes_.clear, eyes_.repair, eyes_.tipped) {}
 
 Controls PersonDriver::Drive(const PlayerView& view, float dt) {
   now_ += dt;
@@ -84,7 +79,7 @@ Intent PersonDriver::Decide(const PlayerView& view, float dt) {
   Intent intent;
   if (Unstick(view, dt, intent)) return intent;
   const bool hunting = view.goalWord == "ENEMY" || Says(view.objective, "ram ") || Says(view.objective, "wreck");
-  intent = hunting ? Hunt(view, dt) : FollowArrow(view, dt);
+  intent = hunting ? hunt_.Hunt(view, dt) : FollowArrow(view, dt);
   return intent;
 }
 
@@ -101,7 +96,7 @@ bool PersonDriver::Unstick(const PlayerView& view, float dt, Intent& intent) {
   reverseFor_ = kReverseTime;
   // Back out with the nose swinging towards the way to go.
   reverseSteer_ = view.goalBearing > 0 ? -1.0f : 1.0f;
-  huntPhase_ = HuntPhase::Turn;
+  hunt_.Regroup();
   intent.brake = true;
   intent.steer = reverseSteer_;
   return true;
@@ -158,79 +153,6 @@ Intent PersonDriver::FollowArrow(const PlayerView& view, float dt) {
   want = std::max(want, kTurn);
   intent.throttle = view.speed < want;
   intent.brake = view.speed > want + 12;
-  return intent;
-}
-
-Intent PersonDriver::Hunt(const PlayerView& view, float dt) {
-  // The enemy nearest on the radar (the goal arrow's, without an enemy radar): its bearing from
-  // the nose and its distance, as the radar draws it.
-  const float nose = std::atan2(view.noseOnRadar.x, view.noseOnRadar.y);
-  bool seen = false;
-  float bearing = 0, distance = 0;
-  // The one hunted stays the one hunted while its blip shows; then the nearest.
-  const Blip* target = nullptr;
-  for (const auto& blip : view.blips)
-    if (blip.enemy && blip.id == targetBlip_) target = &blip;
-  for (const auto& blip : view.blips)
-    if (!target && blip.enemy && (!seen || glm::length(blip.offset) < distance)) {
-      seen = true;
-      distance = glm::length(blip.offset);
-      targetBlip_ = blip.id;
-    }
-  for (const auto& blip : view.blips)
-    if (blip.enemy && blip.id == targetBlip_) target = &blip;
-  if (target) {
-    seen = true;
-    distance = glm::length(target->offset);
-    bearing = glm::degrees(std::atan2(target->offset.x, target->offset.y) - nose);
-  }
-  if (!seen && view.goalShown) {
-    seen = true;
-    bearing = view.goalBearing;
-    distance = view.goalDistance;
-  }
-  Intent intent;
-  if (!seen) {
-    intent.brake = view.speed > 1;
-    return intent;
-  }
-  bearing = std::remainder(bearing, 360.0f);
-  huntFor_ += dt;
-  const float off = std::abs(bearing);
-  auto enter = [this](HuntPhase phase) {
-    huntPhase_ = phase;
-    huntFor_ = 0;
-  };
-  switch (huntPhase_) {
-    case HuntPhase::Turn:
-      if (off < kAligned) enter(HuntPhase::Charge);
-      break;
-    case HuntPhase::Charge:
-      // Struck, or gone past: on for room to come back at speed.
-      if (distance < kStrikeRange || (off > 90 && distance < 25)) enter(HuntPhase::RunOff);
-      break;
-    case HuntPhase::RunOff:
-      if (distance > kRunUp || huntFor_ > kRunOffTime) enter(HuntPhase::Turn);
-      break;
-  }
-  float want = kTurn;
-  if (huntPhase_ == HuntPhase::Charge) {
-    intent.steer = Coarse(std::clamp(bearing / kChargeSteer, -1.0f, 1.0f));
-    want = kChargeSpeed;
-  } else if (huntPhase_ == HuntPhase::RunOff) {
-    intent.steer = 0;
-    want = kBend;
-  } else {
-    intent.steer = bearing >= 0 ? 1.0f : -1.0f;
-  }
-  // A wall in front: slow, and round.
-  if (eyes_.clear && eyes_.clear(0, 25) < 5 + view.speed / 8) {
-    want = kTurn;
-    if (huntPhase_ == HuntPhase::RunOff) enter(HuntPhase::Turn);
-    intent.steer = bearing >= 0 ? 1.0f : -1.0f;
-  }
-  intent.throttle = view.speed < want;
-  intent.brake = view.speed > want + 15;
   return intent;
 }
 

@@ -10,6 +10,7 @@
 
 #include "game/autoplay/bot_random.hpp"
 #include "game/autoplay/drive_keys.hpp"
+#include "game/autoplay/person_hunt.hpp"
 #include "game/autoplay/player_view.hpp"
 
 namespace game::autoplay {
@@ -22,12 +23,15 @@ struct Intent {
 
 // The eyes the driver looks through: how far the way is clear at `degrees` right of where the
 // camera looks, how far a fire or explosive is that way, and whether the ground `ahead` and
-// `across` of the camera is road.
+// `across` of the camera is road, where the nearest repair in the view stands, and whether the
+// car shows on its side.
 struct Eyes {
   std::function<float(float degrees, float range)> clear;
   std::function<float(float degrees, float range)> hazard;  // metres to a fire or explosive
   std::function<float(float range)> ramp;                   // metres to a ramp straight ahead
   std::function<bool(float ahead, float across)> road;
+  std::function<bool(float& degrees, float& metres)> repair;  // the nearest repair in the view
+  std::function<bool()> tipped;                               // the car on its side in the view
 };
 
 class PersonDriver {
@@ -48,7 +52,6 @@ class PersonDriver {
   std::optional<float> RoadWay(float bearing) const;
   // A fire or explosive close ahead: the way round it (degrees off the view); none: nullopt.
   std::optional<float> Dodge(float speed) const;
-  Intent Hunt(const PlayerView& view, float dt);
   // Backing out of what the car has run into, once it stopped while driving.
   bool Unstick(const PlayerView& view, float dt, Intent& intent);
   Controls Hands(float dt);
@@ -66,11 +69,7 @@ class PersonDriver {
   float steerCredit_ = 0;
   float stoppedFor_ = 0, reverseFor_ = 0, reverseSteer_ = 0;
   float straightFor_ = 0;  // seconds left of holding straight over a ramp
-  // Hunting: turning towards an enemy, charging it, or running off past it for room.
-  enum class HuntPhase { Turn, Charge, RunOff };
-  HuntPhase huntPhase_ = HuntPhase::Turn;
-  float huntFor_ = 0;    // seconds in this phase
-  int targetBlip_ = -1;  // the enemy's blip hunted
+  PersonHunt hunt_;        // in a destroy level
 };
 
 }  // namespace game::autoplay

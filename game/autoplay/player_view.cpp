@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/vehicles/vehicle_controller.hpp"
 #include "game/level/road_surface.hpp"
 #include "game/opponents/enemy_radar.hpp"
 #include "game/opponents/radar_blips.hpp"
@@ -92,6 +93,8 @@ PlayerView HudReader::Read() const {
   // The radar turns with the car: ahead is up. A blip's place on the face, in the radar's own
   // scale (its rim is the radar's reach), is where its object lies from the car.
   if (!screen_ || !screen_->gameObject().activeInHierarchy()) return view;
+  if (screen_->RadarNorth && glm::length(screen_->RadarNorth->anchoredPosition) > 1e-3f)
+    view.northOnRadar = glm::normalize(screen_->RadarNorth->anchoredPosition);
   int id = 0;
   auto read = [&](const std::vector<engine::Handle<GameObject>>& blips, float reach, bool enemy) {
     for (const auto& blip : blips) {
@@ -180,6 +183,35 @@ float CameraEyes::Hazard(const Vector3& direction, float range) const {
         break;
       }
   return nearest;
+}
+
+bool CameraEyes::Repair(float& degrees, float& metres) const {
+  auto* camera = engine::Camera::main();
+  if (!camera) return false;
+  const Vector3 eye = camera->transform().position(), facing = Facing();
+  const float halfWidth = glm::radians(camera->fieldOfView * 0.5f * 16 / 9);
+  bool seen = false;
+  for (auto* object : GameObject::FindGameObjectsWithTag("Health")) {
+    if (!object->activeInHierarchy()) continue;
+    Vector3 to = object->transform.position() - eye;
+    to.y = 0;
+    const float distance = glm::length(to);
+    if (distance < 1e-3f || (seen && distance >= metres)) continue;
+    const Vector3 way = to / distance;
+    if (glm::dot(way, facing) < std::cos(halfWidth)) continue;  // outside the view
+    if (Clear(way, distance) < distance - 2) continue;          // behind a wall
+    const Vector3 right{facing.z, 0, -facing.x};
+    degrees = glm::degrees(std::atan2(glm::dot(way, right), glm::dot(way, facing)));
+    metres = distance;
+    seen = true;
+  }
+  return seen;
+}
+
+bool CameraEyes::Tipped() const {
+  for (auto* car : engine::FindObjectsOfType<engine::VehicleController>())
+    if (car->gameObject().CompareTag("Player")) return car->transform().up().y < 0.5f;  // over 60 degrees
+  return false;
 }
 
 bool CameraEyes::RoadAt(float ahead, float across) const {

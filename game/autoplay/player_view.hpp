@@ -44,6 +44,9 @@ struct PlayerView {
   // The way the car points, as a direction on the radar's face (x right, y up): the radar turns
   // with the car, so straight up.
   engine::Vector2 noseOnRadar{0, 1};
+  // Which way north lies on the radar's face (where it draws its "N"), as a unit direction: the
+  // car's heading, as a player reads it off the turning radar.
+  engine::Vector2 northOnRadar{0, 1};
 };
 
 // Reads a PlayerView from the HUD objects of the loaded level, found once per scene load.
@@ -78,6 +81,11 @@ class CameraEyes {
   // Metres to the first fire or explosive along `direction` (flattened) from under the camera, as
   // far as `range`: what burns or is marked red in the view.
   float Hazard(const engine::Vector3& direction, float range) const;
+  // The nearest repair (a health pickup standing) in the view and not behind a wall: degrees
+  // right of the view to it and metres to it; false when none is in sight.
+  bool Repair(float& degrees, float& metres) const;
+  // Whether the player's car, as the camera shows it, lies on its side or its roof.
+  bool Tipped() const;
   // Whether the ground `ahead` metres in front of the camera and `across` to its right is road.
   bool RoadAt(float ahead, float across) const;
   // The camera's heading on the ground (the way the player looks).
