@@ -11,8 +11,10 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
 
+#include "engine/core/block_pool.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
 
@@ -30,8 +32,17 @@ class Component : public Object {
   Component& operator=(const Component&) = delete;
   ~Component() override;
 
+  // Components come from the block pool: those made one after another sit side by side, as the
+  // frame walks them.
+  static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { block_pool::Free(block, size); }
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept {
+    ::operator delete(block, align);
+  }
+
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   const std::string& name() const;
   const std::string& tag() const;
   bool CompareTag(const std::string& tag) const;
@@ -80,20 +91,22 @@ class Component : public Object {
   friend class GameObject;
   friend class Engine;
 
-  // The per-frame callbacks a component's class has (bits of Engine's phase lists), so that each
-  // phase calls only the components that do something in it. A copy keeps its original's.
-  std::uint8_t callbacks_ = 0xff;
-  std::size_t phaseIndex_[3] = {0, 0, 0};
-
+  // What the frame reads of every component first, together: its object, the object's
+  // Transform (kept here so that transform() costs no call) and the lifecycle flags.
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;
   bool enabled_ = true;
   // Lifecycle bookkeeping, owned by the engine.
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // OnEnable has run without a matching OnDisable
   bool destroyPending_ = false;
-  std::uint64_t serial_ = 0;  // creation order across the run
-  std::size_t registryIndex_ = 0;
+  // The per-frame callbacks a component's class has (bits of Engine's phase lists), so that each
+  // phase calls only the components that do something in it. A copy keeps its original's.
+  std::uint8_t callbacks_ = 0xff;
+  std::uint32_t phaseIndex_[3] = {0, 0, 0};
+  std::uint32_t registryIndex_ = 0;
+  std::uint64_t serial_ = 0;     // creation order across the run
   std::uint64_t typeLists_ = 0;  // the engine's lists by class this component is in (one bit each)
 };
 

@@ -128,7 +128,7 @@ Scene& Engine::SceneForNewObjects() const { return building_ ? *building_ : *act
 
 void Engine::Register(Component& c) {
   c.serial_ = nextSerial_++;
-  c.registryIndex_ = registry_.size();
+  c.registryIndex_ = static_cast<std::uint32_t>(registry_.size());
   registry_.push_back(&c);
   c.typeLists_ = 0;  // a copy starts in no list
   for (TypeList* list : typeListOrder_)
@@ -138,7 +138,7 @@ void Engine::Register(Component& c) {
     }
   for (int p = 0; p < 3; ++p)
     if (c.callbacks_ & (1u << p)) {
-      c.phaseIndex_[p] = phases_[p].size();
+      c.phaseIndex_[p] = static_cast<std::uint32_t>(phases_[p].size());
       phases_[p].push_back(&c);
     }
 }
@@ -187,10 +187,10 @@ void Engine::CompactComponentLists() {
   if (removedComponents_ == 0) return;
   removedComponents_ = 0;
   std::erase(registry_, nullptr);
-  for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+  for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = static_cast<std::uint32_t>(i);
   for (int p = 0; p < 3; ++p) {
     std::erase(phases_[p], nullptr);
-    for (std::size_t i = 0; i < phases_[p].size(); ++i) phases_[p][i]->phaseIndex_[p] = i;
+    for (std::size_t i = 0; i < phases_[p].size(); ++i) phases_[p][i]->phaseIndex_[p] = static_cast<std::uint32_t>(i);
   }
 }
 
@@ -335,9 +335,9 @@ void Engine::Step(double realSeconds) {
   RunStarts();
   FixedSteps(gameDelta);
   EachSystem([&](EngineSystem& s) { s.BeforeUpdate(); });
-  EachLive(kUpdate, &Component::Update);
+  EachLive<kUpdate>();
   routines_->ResumeFrame();
-  EachLive(kLateUpdate, &Component::LateUpdate);
+  EachLive<kLateUpdate>();
   EachSystem([&](EngineSystem& s) { s.AfterLateUpdate(); });
   EndFrame();
 }
@@ -364,7 +364,7 @@ void Engine::FixedSteps(float gameDelta) {
     Time::fixedTime += step;
     Time::inFixedTimeStep = true;
     Time::deltaTime = step;
-    EachLive(kFixedUpdate, &Component::FixedUpdate);
+    EachLive<kFixedUpdate>();
     EachSystem([&](EngineSystem& s) { s.FixedStep(step); });
     ++g_fixedStepCount;
     routines_->ResumeFixed();
@@ -373,13 +373,21 @@ void Engine::FixedSteps(float gameDelta) {
   }
 }
 
-void Engine::EachLive(Phase phase, void (Component::*fn)()) {
+template <Engine::Phase P>
+void Engine::EachLive() {
   // By index: a callback may add components, which wait for the next frame.
-  const std::vector<Component*>& list = phases_[phase];
+  const std::vector<Component*>& list = phases_[P];
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
-    if (c && c->started_ && c->live_ && !c->destroyPending_) (c->*fn)();
+    if (!c || !c->started_ || !c->live_ || c->destroyPending_) continue;
+    if constexpr (P == kUpdate) {
+      c->Update();
+    } else if constexpr (P == kLateUpdate) {
+      c->LateUpdate();
+    } else {
+      c->FixedUpdate();
+    }
   }
 }
 

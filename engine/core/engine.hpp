@@ -158,7 +158,8 @@ class Engine {
   }
   void RunStarts();
   void FixedSteps(float gameDelta);
-  void EachLive(Phase phase, void (Component::*fn)());
+  template <Phase P>
+  void EachLive();
   void CompactComponentLists();
   void EndFrame();
   void DestroyNow(GameObject& object);

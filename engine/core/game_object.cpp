@@ -58,6 +58,7 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  raw->transform_ = &transform;
   components_.push_back(std::move(component));
   cloners_.push_back(cloner);
   Engine::Current().Register(*raw);

@@ -22,6 +22,9 @@ class GameObject final : public Object {
 
   ~GameObject() override;
   GameObject(const GameObject&) = delete;
+  // From the block pool, so that objects made one after another sit side by side.
+  static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { block_pool::Free(block, size); }
   GameObject& operator=(const GameObject&) = delete;
 
   std::string name;

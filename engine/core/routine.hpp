@@ -18,6 +18,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/block_pool.hpp"
 #include "engine/core/coroutine.hpp"
 
 namespace engine {
@@ -107,6 +108,10 @@ class Routine {
     std::function<bool()> predicate;  // while waiting with WaitUntil
     Handle parent{};
     Handle child{};  // set while this routine waits for a nested one
+
+    // Frames from the block pool: the routines started one after another sit side by side.
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { block_pool::Free(frame, size); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -110,10 +110,13 @@ void RoutineScheduler::Resume(Task& task) {
     task.cancelled = true;
     return;
   }
-  Routine::Handle leaf = Routine::Handle::from_promise(Leaf(task));
+  ResumeLeaf(task, Leaf(task));
+}
+
+void RoutineScheduler::ResumeLeaf(Task& task, Routine::promise_type& leaf) {
   task.running = true;
   ++depth_;
-  leaf.resume();
+  Routine::Handle::from_promise(leaf).resume();
   --depth_;
   task.running = false;
 }
@@ -174,7 +177,8 @@ void RoutineScheduler::Resume(bool fixedPhase) {
       Retire(*task);
       continue;
     }
-    if (Ready(Leaf(*task), fixedPhase)) Resume(*task);
+    Routine::promise_type& leaf = Leaf(*task);
+    if (Ready(leaf, fixedPhase)) ResumeLeaf(*task, leaf);
     if (task->cancelled || task->root.done()) {
       Retire(*task);
     } else {
