@@ -7,10 +7,13 @@
 
 namespace engine {
 
+GameObject::GameObject() : transform(*new Transform(*this)) {}
+
 GameObject::~GameObject() {
   // Children and components go first, while this object is still whole.
   children_.clear();
   components_.clear();
+  delete &transform;
 }
 
 GameObject* GameObject::Create(const std::string& name, GameObject* parent) {

@@ -30,7 +30,9 @@ class GameObject final : public Object {
   std::string name;
   std::string tag = "Untagged";
   int layer = 0;
-  Transform transform{*this};
+  // Kept apart from the object, in the block pool beside the Transforms made before and after it:
+  // a frame's updates read the Transforms, not the rest of the object.
+  Transform& transform;
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
@@ -69,7 +71,7 @@ class GameObject final : public Object {
   friend class Engine;
   friend class Transform;
   friend class Scene;
-  GameObject() = default;
+  GameObject();
 
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
   Component* Attach(std::unique_ptr<Component> component, Cloner cloner);
