@@ -73,8 +73,7 @@ class GameObject final : public Object {
   friend class Scene;
   GameObject();
 
-  using Cloner = std::unique_ptr<Component> (*)(const Component&);
-  Component* Attach(std::unique_ptr<Component> component, Cloner cloner);
+  Component* Attach(std::unique_ptr<Component> component, const ComponentKind& kind);
   static GameObject* CloneTree(const GameObject& src, GameObject* parent);
   friend GameObject* Instantiate(const GameObject&, GameObject*);
   friend GameObject* Instantiate(const GameObject&, const Vector3&, const Quaternion&, GameObject*);
@@ -98,7 +97,7 @@ class GameObject final : public Object {
   mutable std::vector<std::unique_ptr<GameObject>> children_;  // nullptr in emptied slots
   mutable std::size_t emptyChildSlots_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
-  std::vector<Cloner> cloners_;  // parallel to components_; nullptr for a component that cannot be copied
+  std::vector<const ComponentKind*> kinds_;  // parallel to components_
 };
 
 // Copies an object tree (fields, components, children) into the scene of `parent`, or the active
