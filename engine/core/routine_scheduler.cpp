@@ -93,7 +93,7 @@ bool RoutineScheduler::Ready(const Routine::promise_type& leaf, bool fixedPhase)
     case K::NextFrame: return true;
     case K::GameTime: return GameTimeReached(w.until);
     case K::RealTime: return RealTimeReached(w.until);
-    case K::Until: return !leaf.predicate || leaf.predicate();
+    case K::Until: return !leaf.predicate || !*leaf.predicate || (*leaf.predicate)();
     case K::FixedStep: return false;
   }
   return false;
