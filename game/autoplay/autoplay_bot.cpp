@@ -246,7 +246,7 @@ bool AutoplayBot::Fly() {
   auto* plane = PlayerPlane();
   if (!plane || !panels_.route) return false;
   autoplay::FlightControls c;
-  if (asPerson && kPersonPilotLands) {
+  if (asPerson) {
     // From the picture and the HUD alone, by the flight keys alone.
     if (!personPilot_) {
       autoplay::FlightEyes eyes;

@@ -53,10 +53,6 @@ class AutoplayBot : public engine::Component {
                          kReadMax = 1.5f;               // real seconds a panel is read before its control is pressed
   static constexpr float kSetOffMax = 0.5f;             // game seconds at most before the first key
   static constexpr float kJamRadius = 2, kJamTime = 5;  // metres not left in game seconds: wedged
-  // The person bot's own pilot (person_pilot.hpp) flies, climbs round the masts and finds the
-  // runway, but does not yet touch down softly enough: until it does, the person bot flies with
-  // the exact pilot's view too.
-  static constexpr bool kPersonPilotLands = false;
   static constexpr int kRunwayLookColumns = 48, kRunwayLookRows = 24;  // the person pilot's looks over the picture
 
   std::vector<std::string> levels;  // scene names, played in order

@@ -12,20 +12,22 @@ using engine::Vector2;
 namespace {
 
 constexpr float kGravity = 9.81f;
-constexpr float kCameraBehind = 18;     // metres the plane's camera rides behind it
-constexpr float kRotateSpeed = 30;      // m/s: the nose comes up for the take-off
-constexpr float kCruiseHeight = 45;     // m over the ground, clear of houses and trees
-constexpr float kLowest = 12;           // m over the ground at least before the runway is seen
-constexpr float kClearance = 22;        // m over what stands ahead
-constexpr float kCruiseSpeed = 45;      // m/s
-constexpr float kApproachSpeed = 34;    // m/s
-constexpr float kGlide = 6;             // degrees of the glide path
-constexpr float kRunwayLength = 200;    // m: a runway is at least this long, seen whole or not
-constexpr float kTouchdownIn = 40;      // m from the runway's end to where the wheels should meet it
-constexpr float kJoin = 420;            // m before the touchdown point where the pattern joins the centre line
-constexpr float kFinalFrom = 280;       // m out at least, lined up, for a final approach
-constexpr float kLeadIn = 250;          // m off the centre line from which the turn onto it begins
-constexpr float kFlare = 12;            // m over the runway
+constexpr float kCameraBehind = 18;   // metres the plane's camera rides behind it
+constexpr float kRotateSpeed = 30;    // m/s: the nose comes up for the take-off
+constexpr float kCruiseHeight = 45;   // m over the ground, clear of houses and trees
+constexpr float kLowest = 12;         // m over the ground at least before the runway is seen
+constexpr float kClearance = 22;      // m over what stands ahead
+constexpr float kCruiseSpeed = 45;    // m/s
+constexpr float kApproachSpeed = 32;  // m/s
+constexpr float kGlide = 6;           // degrees of the glide path
+constexpr float kRunwayLength = 200;  // m: a runway is at least this long, seen whole or not
+constexpr float kTouchdownIn = 25;    // m from the runway's end to where the wheels should meet it
+constexpr float kJoin = 420;          // m before the touchdown point where the pattern joins the centre line
+constexpr float kFinalFrom = 280;     // m out at least, lined up, for a final approach
+constexpr float kAlongside = 250;     // m off the centre line of the way out before turning in
+constexpr float kLeadIn = 250;        // m off the centre line from which the turn onto it begins
+constexpr float kFlare = 12;
+constexpr float kFlareFrom = 90;        // m before the touchdown point, at the soonest            // m over the runway
 constexpr float kLookEvery = 0.25f;     // seconds between looks for the runway and what stands ahead
 constexpr float kTapMin = 0.05f;        // seconds: the shortest press of a key
 constexpr float kLeverRate = 0.5f;      // the throttle lever's travel per second a key is held
@@ -84,6 +86,7 @@ void PersonPilot::Look(const PlayerView& view, const FlightSight& sight, float d
   // Where it has flown: the speed along the compass heading.
   const float v = view.speed / 3.6f;
   lastSpeed_ = v;
+  lastDt_ = dt;
   const float climb = v > 1 ? std::clamp(climbRate_ / v, -1.0f, 1.0f) : 0.0f;
   at_ += Compass(heading_) * (v * std::sqrt(1 - climb * climb) * dt);
   lookFor_ -= dt;
@@ -197,7 +200,9 @@ void PersonPilot::PlaceStrip(float distance) {
   if (distance * distance > across2 + 2500) {
     const float r = std::sqrt(distance * distance - across2);
     const float t = std::abs(t0 + r - now) < std::abs(t0 - r - now) ? t0 + r : t0 - r;
-    strip_.centre = strip_.point + strip_.axis * t;
+    // A runway does not move: a place far from the last is the other of the two.
+    if (!strip_.placed || std::abs(t - now) < 40) strip_.centre = strip_.point + strip_.axis * t;
+    strip_.placed = true;
   }
   if (endChosen_) touchdown_ = strip_.centre - way_ * (strip_.length * 0.5f - kTouchdownIn);
 }
@@ -267,31 +272,43 @@ float PersonPilot::Dodge() {
 PersonPilot::Intent PersonPilot::Cruise(const PlayerView& view, const FlightSight& sight) {
   // Down a glide path to a goal not yet seen (a runway lies about 70 m beyond the point to land
   // at), never lower than safely over the roofs before it is seen.
-  float wanted = kCruiseHeight;
+  float wanted = kCruiseHeight, climb = 0;
   if (!strip_.known && view.goalShown)
     wanted = std::clamp((view.goalDistance - 70) * std::tan(glm::radians(kGlide)), kLowest, kCruiseHeight);
   wanted = std::max(wanted, tallest_ + kClearance);
-  float climb = std::clamp((wanted - height_) * 0.4f, -8.0f, 12.0f);
+  climb = std::clamp((wanted - height_) * 0.4f, -8.0f, 12.0f);
   float error = GoalBearing(view);
   // A goal straight on from the take-off: along the take-off line, where a runway's approach lies.
   if (!strip_.known && std::abs(Wrap(heading_ + error - startHeading_)) < 25) error = AlongTakeOffLine();
   if (strip_.known) {
     if (!endChosen_) ChooseLandingEnd();
     const Vector2 side{way_.y, -way_.x};
-    const float s = glm::dot(at_ - touchdown_, way_), e = glm::dot(at_ - touchdown_, side);
+    float s = glm::dot(at_ - touchdown_, way_), e = glm::dot(at_ - touchdown_, side);
     const float lie = HeadingOf(way_);
     const float off = std::abs(Wrap(lie - heading_));
-    if (s < -120 && std::abs(e) < std::max(30.0f, -0.35f * s) && off < 35) {
+    if (!patternChosen_) {
+      // Well out and coming the right way: straight in; else out along the runway's side first.
+      patternChosen_ = true;
+      outbound_ = !(s < -120 && std::abs(e) < 0.6f * -s && off < 60);
+      // Out along the side it is heading for: the turn outwards carries it there.
+      const float across = glm::dot(Compass(heading_), side);
+      patternSide_ = std::abs(across) > 0.3f ? (across > 0 ? 1.0f : -1.0f) : (e >= 0 ? 1.0f : -1.0f);
+    }
+    if (outbound_ && s < -kJoin) outbound_ = false;
+    if (!outbound_ && s < -120 && std::abs(e) < std::max(30.0f, -0.35f * s) && off < 35) {
       phase_ = Phase::Final;
       return Final(view, sight);
     }
-    if (s < -kFinalFrom + 30) {
-      // Far enough out: turn in towards the centre line, more steeply the further off it.
-      error = Wrap(lie - std::clamp(e / kLeadIn, -1.0f, 1.0f) * 90 - heading_);
+    if (outbound_) {
+      // The other way, alongside the centre line.
+      error = Wrap(lie + 180 + std::clamp((e - patternSide_ * kAlongside) / 100, -1.0f, 1.0f) * 30 - heading_);
     } else {
-      // Too close in to line up: out to the joining point first.
-      error = Wrap(HeadingOf(touchdown_ - way_ * kJoin - at_) - heading_);
+      // In towards the centre line, more steeply the further off it.
+      error = Wrap(lie - std::clamp(e / kLeadIn, -1.0f, 1.0f) * 90 - heading_);
     }
+    wanted = std::max(kCruiseHeight, tallest_ + kClearance);
+    climb = std::clamp((wanted - height_) * 0.4f, -8.0f, 12.0f);
+    return Steer(sight, error + Dodge(), climb, kCruiseSpeed, 35);
   }
   // Slower for the landing as the goal comes near.
   const float speed = view.goalDistance < 450 ? kApproachSpeed : kCruiseSpeed;
@@ -301,24 +318,29 @@ PersonPilot::Intent PersonPilot::Cruise(const PlayerView& view, const FlightSigh
 PersonPilot::Intent PersonPilot::Final(const PlayerView& view, const FlightSight& sight) {
   const Vector2 side{way_.y, -way_.x};
   const float s = glm::dot(at_ - touchdown_, way_), e = glm::dot(at_ - touchdown_, side);
-  if (height_ < 1.5f) {
+  if (height_ < 1.5f && s > -kTouchdownIn - 20) {
     phase_ = Phase::Rollout;
     return Rollout(view, sight);
   }
   // Not lined up near the runway, or past most of it in the air: go round.
-  if (height_ > 2 && ((s > -60 && std::abs(e) > 12) || s > strip_.length - 2 * kTouchdownIn - 20)) {
+  if (height_ > 2 && ((s > -40 && std::abs(e) > 14) || s > strip_.length - 2 * kTouchdownIn - 20)) {
     phase_ = Phase::Cruise;
-    endChosen_ = false;
+    endChosen_ = patternChosen_ = false;
     return Cruise(view, sight);
   }
   const float lie = HeadingOf(way_);
   const float error = Wrap(lie - std::clamp(e / 50, -1.0f, 1.0f) * 30 - heading_);
   const float path = std::clamp(-s * std::tan(glm::radians(kGlide)), 0.0f, 200.0f);
-  const float wanted = std::max(path, tallest_ > 0 && s < -150 ? tallest_ + 10 : 0.0f);
-  float climb = std::clamp((s < 0 ? -kGlide : 0.0f) + (wanted - height_) * 0.25f, height_ < 25 ? -6.5f : -10.0f, 8.0f);
+  const bool overObstacle = tallest_ > 0 && s < -150 && tallest_ + 12 > path;
+  const float wanted = overObstacle ? tallest_ + 12 : path;
+  // Down the glide path; under it (or under what stands ahead), level off or climb back to it.
+  float climb = (wanted - height_) * 0.3f - (overObstacle ? 0.0f : kGlide);
+  if (height_ < wanted - 2) climb = std::max(climb, 2.0f);
+  climb = std::clamp(climb, height_ < 25 ? -5.0f : -10.0f, 10.0f);
   float speed = kApproachSpeed;
   float maxBank = height_ < 12 ? 12.0f : 30.0f;
-  if (height_ < kFlare) {
+  const bool overRunway = s > -kFlareFrom;
+  if (height_ < kFlare && overRunway) {
     // The flare: sink slower and slower towards the wheels.
     const float v = std::max(10.0f, lastSpeed_);
     climb = std::max(climb, -glm::degrees(std::max(1.5f, 0.3f * height_) / v));
@@ -326,16 +348,18 @@ PersonPilot::Intent PersonPilot::Final(const PlayerView& view, const FlightSight
     maxBank = 4;
   }
   Intent intent = Steer(sight, error, climb, speed, maxBank);
-  if (height_ < kFlare) {
+  if (height_ < kFlare && overRunway) {
     // Close over the ground the nose is watched harder.
     const float v = std::max(10.0f, lastSpeed_);
     const float flight = glm::degrees(std::asin(std::clamp(climbRate_ / v, -1.0f, 1.0f)));
-    intent.pitch = Share((climb + 2 + 0.5f * (climb - flight) - sight.pitch - 0.3f * pitchRate_) / 8);
+    // Never the nose below the horizon just over the ground: the nose wheel first bounces.
+    const float nose = std::max(climb + 0.3f * (climb - flight), height_ < 4 ? 0.5f : -6.0f);
+    intent.pitch = Share((nose - sight.pitch - 0.4f * pitchRate_) / 10);
   }
   // Too fast down the approach: the air brake.
   intent.airBrake = height_ > 6 && lastSpeed_ > kApproachSpeed + 5;
   if (height_ < 20) intent.yaw = Share(error / 10);
-  if (height_ < 3) intent.lever = 0;
+  if (height_ < 3 && overRunway) intent.lever = 0;
   return intent;
 }
 
@@ -344,11 +368,28 @@ PersonPilot::Intent PersonPilot::Rollout(const PlayerView& view, const FlightSig
   intent.lever = 0;
   intent.airBrake = true;
   const Vector2 side{way_.y, -way_.x};
-  const float e = glm::dot(at_ - touchdown_, side);
-  if (lastSpeed_ > kStandingSpeed)
-    intent.yaw = Share(Wrap(HeadingOf(way_) - std::clamp(e / 20, -1.0f, 1.0f) * 10 - heading_) / 8);
-  (void)view;
-  (void)sight;
+  const float s = glm::dot(at_ - touchdown_, way_), e = glm::dot(at_ - touchdown_, side);
+  // The nose held a little up while fast: down, the nose wheel takes the blow.
+  if (lastSpeed_ > 10) intent.pitch = Share((1 - sight.pitch - 0.3f * pitchRate_) / 6);
+  // Stopped off the runway (the parking gauge does not fill): slowly back onto its middle.
+  standingFor_ = lastSpeed_ < kStandingSpeed ? standingFor_ + lastDt_ : 0;
+  if (view.parking > 0)
+    taxiing_ = false;
+  else if (standingFor_ > 1.5f)
+    taxiing_ = true;
+  if (taxiing_) {
+    intent.airBrake = lastSpeed_ > 4;
+    intent.lever = lastSpeed_ < 3 ? 0.25f : 0.0f;
+    const Vector2 back = touchdown_ + way_ * std::min(s + 25, strip_.length - 2 * kTouchdownIn - 30);
+    intent.yaw = Share(Wrap(HeadingOf(back - at_) - heading_) / 30);
+    return intent;
+  }
+  // Along the centre line, gently: a hard nose wheel at speed swings the plane round.
+  if (lastSpeed_ > kStandingSpeed) {
+    const float most = lastSpeed_ > 15 ? 0.5f : 1.0f;
+    intent.yaw =
+        Share(std::clamp(Wrap(HeadingOf(way_) - std::clamp(e / 20, -1.0f, 1.0f) * 8 - heading_) / 30, -most, most));
+  }
   return intent;
 }
 
@@ -356,14 +397,14 @@ PersonPilot::Intent PersonPilot::Steer(const FlightSight& sight, float headingEr
                                        float maxBank) {
   Intent intent;
   const float v = std::max(1.0f, lastSpeed_);
-  // The nose a little over the flight path holds it: more when slow or banked.
+  // Slow or banked the wings need more of the air from below: a steady share of nose-up taps.
   const float ratio = std::clamp(v / 32, 0.3f, 1.0f);
   const float bank = sight.bank;
-  const float trim = glm::degrees((1 / (ratio * ratio * std::max(0.5f, std::cos(glm::radians(bank)))) - 1) / 5);
+  const float attack = (1 / (ratio * ratio * std::max(0.5f, std::cos(glm::radians(bank)))) - 1) / 5;
   const float flight = glm::degrees(std::asin(std::clamp(climbRate_ / v, -1.0f, 1.0f)));
-  // Nose where the path should go, corrected by how the path still lags it.
-  const float nose = climb + trim + 0.2f * (climb - flight);
-  intent.pitch = Share((nose - sight.pitch - 0.4f * pitchRate_) / 22);
+  // The nose where the path should go, corrected by how the path still lags it.
+  const float nose = climb + 0.2f * (climb - flight);
+  intent.pitch = Share(attack / 0.3f + (nose - sight.pitch - 0.4f * pitchRate_) / 22);
   const float wantBank = std::clamp(headingError * 1.2f, -maxBank, maxBank);
   intent.roll = Share((wantBank - bank - 0.35f * bankRate_) / 25);
   const float thrust = 0.0012f * v * v + kGravity * std::sin(glm::radians(climb)) + 0.5f * (speed - v);

@@ -50,7 +50,7 @@ class PersonPilot {
   // A runway seen, in the pilot's mind: a line through `point` along `axis`, its length, and its
   // middle on that line.
   struct Strip {
-    bool known = false;
+    bool known = false, placed = false;  // seen; its middle put where the goal's distance says
     engine::Vector2 point{0, 0}, axis{0, 1};
     float length = 0;
     engine::Vector2 centre{0, 0};
@@ -88,13 +88,18 @@ class PersonPilot {
   float heading_ = 0;       // degrees from north, by the radar's N
   float startHeading_ = 0;  // the runway it took off from
   float lastSpeed_ = 0;     // m/s, as the speedometer reads
-  float dodge_ = 0;         // degrees off the way while round something in it
+  float lastDt_ = 0;
+  float standingFor_ = 0;  // seconds stood still on the wheels
+  bool taxiing_ = false;   // back onto the runway, stopped beside it
+  float dodge_ = 0;        // degrees off the way while round something in it
   float lastPitch_ = 0, pitchRate_ = 0, lastBank_ = 0, bankRate_ = 0;
   engine::Vector2 at_{0, 0};  // where it has flown since the start, by the compass and the speed (x east, y north)
   float lookFor_ = 0;         // seconds to the next look for a runway
   float tallest_ = 0;         // of what stands ahead, last looked at
   Strip strip_;
   bool endChosen_ = false;
+  bool patternChosen_ = false, outbound_ = false;  // flying out alongside the runway before turning in
+  float patternSide_ = 1;                          // the side of it flown out along: + right of the landing way
   engine::Vector2 way_{0, 1}, touchdown_{0, 0};
   float lever_ = 0;  // where the throttle lever stands: the hands know how long they held W and S
 
