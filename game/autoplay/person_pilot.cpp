@@ -16,7 +16,7 @@ constexpr float kCameraBehind = 18;   // metres the plane's camera rides behind 
 constexpr float kRotateSpeed = 30;    // m/s: the nose comes up for the take-off
 constexpr float kCruiseHeight = 45;   // m over the ground, clear of houses and trees
 constexpr float kLowest = 12;         // m over the ground at least before the runway is seen
-constexpr float kClearance = 22;      // m over what stands ahead
+constexpr float kClearance = 15;      // m over what stands ahead
 constexpr float kCruiseSpeed = 45;    // m/s
 constexpr float kApproachSpeed = 32;  // m/s
 constexpr float kGlide = 6;           // degrees of the glide path
@@ -276,7 +276,7 @@ PersonPilot::Intent PersonPilot::Cruise(const PlayerView& view, const FlightSigh
   if (!strip_.known && view.goalShown)
     wanted = std::clamp((view.goalDistance - 70) * std::tan(glm::radians(kGlide)), kLowest, kCruiseHeight);
   wanted = std::max(wanted, tallest_ + kClearance);
-  climb = std::clamp((wanted - height_) * 0.4f, -8.0f, 12.0f);
+  climb = std::clamp((wanted - height_) * 0.4f, -12.0f, 12.0f);
   float error = GoalBearing(view);
   // A goal straight on from the take-off: along the take-off line, where a runway's approach lies.
   if (!strip_.known && std::abs(Wrap(heading_ + error - startHeading_)) < 25) error = AlongTakeOffLine();
@@ -307,12 +307,15 @@ PersonPilot::Intent PersonPilot::Cruise(const PlayerView& view, const FlightSigh
       error = Wrap(lie - std::clamp(e / kLeadIn, -1.0f, 1.0f) * 90 - heading_);
     }
     wanted = std::max(kCruiseHeight, tallest_ + kClearance);
-    climb = std::clamp((wanted - height_) * 0.4f, -8.0f, 12.0f);
+    climb = std::clamp((wanted - height_) * 0.4f, -12.0f, 12.0f);
     return Steer(sight, error + Dodge(), climb, kCruiseSpeed, 35);
   }
   // Slower for the landing as the goal comes near.
   const float speed = view.goalDistance < 450 ? kApproachSpeed : kCruiseSpeed;
-  return Steer(sight, error + Dodge(), climb, speed, 40);
+  Intent intent = Steer(sight, error + Dodge(), climb, speed, 40);
+  // Coming down steeply, the air brake holds the speed.
+  intent.airBrake = lastSpeed_ > speed + 6;
+  return intent;
 }
 
 PersonPilot::Intent PersonPilot::Final(const PlayerView& view, const FlightSight& sight) {
@@ -336,7 +339,7 @@ PersonPilot::Intent PersonPilot::Final(const PlayerView& view, const FlightSight
   // Down the glide path; under it (or under what stands ahead), level off or climb back to it.
   float climb = (wanted - height_) * 0.3f - (overObstacle ? 0.0f : kGlide);
   if (height_ < wanted - 2) climb = std::max(climb, 2.0f);
-  climb = std::clamp(climb, height_ < 25 ? -5.0f : -10.0f, 10.0f);
+  climb = std::clamp(climb, height_ < 25 ? -5.0f : -12.0f, 10.0f);
   float speed = kApproachSpeed;
   float maxBank = height_ < 12 ? 12.0f : 30.0f;
   const bool overRunway = s > -kFlareFrom;
@@ -350,14 +353,13 @@ PersonPilot::Intent PersonPilot::Final(const PlayerView& view, const FlightSight
   Intent intent = Steer(sight, error, climb, speed, maxBank);
   if (height_ < kFlare && overRunway) {
     // Close over the ground the nose is watched harder.
-    const float v = std::max(10.0f, lastSpeed_);
-    const float flight = glm::degrees(std::asin(std::clamp(climbRate_ / v, -1.0f, 1.0f)));
-    // Never the nose below the horizon just over the ground: the nose wheel first bounces.
-    const float nose = std::max(climb + 0.3f * (climb - flight), height_ < 4 ? 0.5f : -6.0f);
-    intent.pitch = Share((nose - sight.pitch - 0.4f * pitchRate_) / 10);
+    // The nose raised bit by bit to just over the horizon as the wheels come down: never below it
+    // near the ground, where the nose wheel would take the blow.
+    const float nose = -3 + 4 * (1 - height_ / kFlare);
+    intent.pitch = Share((nose - sight.pitch - 0.6f * pitchRate_) / 16);
   }
   // Too fast down the approach: the air brake.
-  intent.airBrake = height_ > 6 && lastSpeed_ > kApproachSpeed + 5;
+  intent.airBrake = (height_ > 6 && lastSpeed_ > kApproachSpeed + 5) || (height_ < 5 && overRunway);
   if (height_ < 20) intent.yaw = Share(error / 10);
   if (height_ < 3 && overRunway) intent.lever = 0;
   return intent;

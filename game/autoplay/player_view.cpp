@@ -301,19 +301,41 @@ float CameraEyes::TallestAhead(float degrees, float range, float halfWidth) cons
   // A fan of looks along the ground ahead and a little either side, high and low: the tops of
   // what stands there against the sky.
   float tallest = 0;
-  for (float side : {-halfWidth, 0.0f, halfWidth})
-    for (float rise = -0.5f; rise <= 0.31f; rise += 0.05f) {
-      const Vector3 way = glm::normalize(nose * range + across * side + Vector3{0, rise * range, 0});
-      for (const auto& hit : engine::Physics::RaycastAll(from, way, range * 1.2f, engine::Physics::DefaultRaycastLayers,
-                                                         engine::QueryTriggerInteraction::Ignore)) {
-        if (hit.gameObject().CompareTag("Terrain")) break;
-        if (hit.gameObject().CompareTag("Player") || (hit.rigidbody && !hit.rigidbody->isKinematic)) continue;
-        Vector3 ground;
-        const float base = GroundAlong(hit.point + Vector3{0, 1, 0}, {0, -1, 0}, 500, ground) ? ground.y : 0.0f;
-        tallest = std::max(tallest, hit.point.y - base);
-        break;
-      }
+  // The height where a look meets something fixed within reach; -1: it meets nothing there.
+  auto meets = [&](const Vector3& start, float rise) {
+    const Vector3 way = glm::normalize(nose * range + Vector3{0, rise * range, 0});
+    for (const auto& hit : engine::Physics::RaycastAll(start, way, range * 1.2f, engine::Physics::DefaultRaycastLayers,
+                                                       engine::QueryTriggerInteraction::Ignore)) {
+      if (hit.gameObject().CompareTag("Terrain")) return -1.0f;
+      if (hit.gameObject().CompareTag("Player") || (hit.rigidbody && !hit.rigidbody->isKinematic)) continue;
+      if (glm::length(Vector3{hit.point.x - start.x, 0, hit.point.z - start.z}) > range) return -1.0f;
+      Vector3 ground;
+      const float base = GroundAlong(hit.point + Vector3{0, 1, 0}, {0, -1, 0}, 500, ground) ? ground.y : 0.0f;
+      return hit.point.y - base;
     }
+    return -1.0f;
+  };
+  constexpr float kStep = 0.05f;
+  for (float side : {-halfWidth, 0.0f, halfWidth}) {
+    const Vector3 start = from + across * side;
+    // From the highest look down to the first that meets something, then its top between the two.
+    for (float rise = 0.3f; rise >= -0.5f; rise -= kStep) {
+      float met = meets(start, rise);
+      if (met < 0) continue;
+      float low = rise, high = rise + kStep;
+      for (int i = 0; i < 6; ++i) {
+        const float middle = (low + high) / 2, at = meets(start, middle);
+        if (at < 0) {
+          high = middle;
+        } else {
+          low = middle;
+          met = at;
+        }
+      }
+      tallest = std::max(tallest, met);
+      break;
+    }
+  }
   return tallest;
 }
 
