@@ -12,22 +12,21 @@ using engine::Vector2;
 namespace {
 
 constexpr float kGravity = 9.81f;
-constexpr float kCameraBehind = 18;   // metres the plane's camera rides behind it
-constexpr float kRotateSpeed = 30;    // m/s: the nose comes up for the take-off
-constexpr float kCruiseHeight = 45;   // m over the ground, clear of houses and trees
-constexpr float kLowest = 12;         // m over the ground at least before the runway is seen
-constexpr float kClearance = 15;      // m over what stands ahead
-constexpr float kCruiseSpeed = 45;    // m/s
-constexpr float kApproachSpeed = 32;  // m/s
-constexpr float kGlide = 6;           // degrees of the glide path
-constexpr float kRunwayLength = 200;  // m: a runway is at least this long, seen whole or not
-constexpr float kTouchdownIn = 25;    // m from the runway's end to where the wheels should meet it
-constexpr float kJoin = 420;          // m before the touchdown point where the pattern joins the centre line
-constexpr float kFinalFrom = 280;     // m out at least, lined up, for a final approach
-constexpr float kAlongside = 250;     // m off the centre line of the way out before turning in
-constexpr float kLeadIn = 250;        // m off the centre line from which the turn onto it begins
-constexpr float kFlare = 12;
-constexpr float kFlareFrom = 90;        // m before the touchdown point, at the soonest            // m over the runway
+constexpr float kCameraBehind = 18;     // metres the plane's camera rides behind it
+constexpr float kRotateSpeed = 30;      // m/s: the nose comes up for the take-off
+constexpr float kCruiseHeight = 45;     // m over the ground, clear of houses and trees
+constexpr float kLowest = 12;           // m over the ground at least before the runway is seen
+constexpr float kClearance = 15;        // m over what stands ahead
+constexpr float kCruiseSpeed = 45;      // m/s
+constexpr float kApproachSpeed = 32;    // m/s
+constexpr float kGlide = 6;             // degrees of the glide path
+constexpr float kRunwayLength = 200;    // m: a runway is at least this long, seen whole or not
+constexpr float kTouchdownIn = 25;      // m from the runway's end to where the wheels should meet it
+constexpr float kJoin = 420;            // m before the touchdown point where the pattern joins the centre line
+constexpr float kAlongside = 250;       // m off the centre line of the way out before turning in
+constexpr float kLeadIn = 250;          // m off the centre line from which the turn onto it begins
+constexpr float kFlare = 12;            // m over the runway
+constexpr float kFlareFrom = 90;        // m before the touchdown point, at the soonest
 constexpr float kLookEvery = 0.25f;     // seconds between looks for the runway and what stands ahead
 constexpr float kTapMin = 0.05f;        // seconds: the shortest press of a key
 constexpr float kLeverRate = 0.5f;      // the throttle lever's travel per second a key is held
@@ -119,11 +118,16 @@ void PersonPilot::SeeRunway(const PlayerView& view, const FlightSight& sight) {
   int groups = 0;
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (group[i] >= 0) continue;
+    std::vector<std::size_t> reach{i};
     group[i] = groups;
-    for (std::size_t k = i; k < points.size(); ++k) {
-      if (group[k] != groups) continue;
+    while (!reach.empty()) {
+      const std::size_t k = reach.back();
+      reach.pop_back();
       for (std::size_t j = 0; j < points.size(); ++j)
-        if (group[j] < 0 && glm::length(points[j] - points[k]) < 40) group[j] = groups;
+        if (group[j] < 0 && glm::length(points[j] - points[k]) < 40) {
+          group[j] = groups;
+          reach.push_back(j);
+        }
     }
     ++groups;
   }
@@ -219,7 +223,7 @@ PersonPilot::Intent PersonPilot::Decide(const PlayerView& view, const FlightSigh
   Intent intent;
   switch (phase_) {
     case Phase::Roll: intent = Roll(sight); break;
-    case Phase::Climb: intent = Climb(view, sight); break;
+    case Phase::Climb: intent = Climb(sight); break;
     case Phase::Cruise: intent = Cruise(view, sight); break;
     case Phase::Final: intent = Final(view, sight); break;
     case Phase::Rollout: intent = Rollout(view, sight); break;
@@ -250,11 +254,10 @@ float PersonPilot::AlongTakeOffLine() const {
   return Wrap(startHeading_ - std::clamp(glm::dot(at_, right) / 60, -1.0f, 1.0f) * 25 - heading_);
 }
 
-PersonPilot::Intent PersonPilot::Climb(const PlayerView& view, const FlightSight& sight) {
+PersonPilot::Intent PersonPilot::Climb(const FlightSight& sight) {
   Intent intent = Steer(sight, AlongTakeOffLine() + Dodge(), 14, kCruiseSpeed, 15);
   intent.lever = 1;
   if (height_ > 25) phase_ = Phase::Cruise;
-  (void)view;
   return intent;
 }
 

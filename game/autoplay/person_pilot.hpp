@@ -35,10 +35,9 @@ class PersonPilot {
   // One frame of `dt` game seconds: the keys held now.
   FlightControls Fly(const PlayerView& view, float dt);
 
-  enum class Phase { Roll, Climb, Cruise, Final, Rollout };
-  Phase phase() const { return phase_; }
-
  private:
+  enum class Phase { Roll, Climb, Cruise, Final, Rollout };
+
   // What the hands are to do: a share of the time each key pair is held (+ nose up, right wing
   // down, nose right), where the throttle lever should stand, the air brake.
   struct Intent {
@@ -61,7 +60,7 @@ class PersonPilot {
   void PlaceStrip(float distance);
   Intent Decide(const PlayerView& view, const FlightSight& sight);
   Intent Roll(const FlightSight& sight);
-  Intent Climb(const PlayerView& view, const FlightSight& sight);
+  Intent Climb(const FlightSight& sight);
   Intent Cruise(const PlayerView& view, const FlightSight& sight);
   Intent Final(const PlayerView& view, const FlightSight& sight);
   Intent Rollout(const PlayerView& view, const FlightSight& sight);
