@@ -128,6 +128,7 @@ void AutoplayBot::Update() {
     };
     eyes.road = [this](float ahead, float across) { return eyes_.RoadAt(ahead, across); };
     eyes.ramp = [this](float range) { return eyes_.Ramp(range); };
+    eyes.nose = [this] { return eyes_.NoseOff(); };
     person_.emplace(std::move(eyes), random_);
     repairing_ = false;
     pilot_.reset();

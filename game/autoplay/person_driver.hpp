@@ -28,6 +28,7 @@ struct Eyes {
   std::function<float(float degrees, float range)> hazard;  // metres to a fire or explosive
   std::function<float(float range)> ramp;                   // metres to a ramp straight ahead
   std::function<bool(float ahead, float across)> road;
+  std::function<float()> nose;  // degrees right of the view the car's nose points, as the car is drawn
 };
 
 class PersonDriver {
@@ -44,8 +45,9 @@ class PersonDriver {
  private:
   Intent Decide(const PlayerView& view, float dt);
   Intent FollowArrow(const PlayerView& view, float dt);
-  // Degrees right of the view to the road ahead nearest `bearing`; none in sight: nullopt.
-  std::optional<float> RoadWay(float bearing) const;
+  // Degrees right of the view to the middle of the road `look` metres ahead of the eye, on the
+  // stretch nearest `bearing`; none in sight: nullopt.
+  std::optional<float> RoadWay(float bearing, float look) const;
   // A fire or explosive close ahead: the way round it (degrees off the view); none: nullopt.
   std::optional<float> Dodge(float speed) const;
   Intent Hunt(const PlayerView& view, float dt);
@@ -64,6 +66,7 @@ class PersonDriver {
   Intent intent_;   // the one the hands carry out
   float now_ = 0, lastDue_ = 0;
   float steerCredit_ = 0;
+  float wanted_ = 0;  // degrees off the view the driver means to go, before it looks out for fires
   float stoppedFor_ = 0, reverseFor_ = 0, reverseSteer_ = 0;
   float straightFor_ = 0;  // seconds left of holding straight over a ramp
   // Hunting: turning towards an enemy, charging it, or running off past it for room.

@@ -80,9 +80,12 @@ class CameraEyes {
   bool RoadAt(float ahead, float across) const;
   // The camera's heading on the ground (the way the player looks).
   engine::Vector3 Facing() const;
+  // Degrees right of the view that the player's car points, as the view shows the car turned.
+  float NoseOff() const;
 
  private:
   engine::Handle<RoadSurface> road_;
+  mutable engine::Handle<engine::GameObject> car_;  // the player's car, found when first looked at
 };
 
 }  // namespace game::autoplay
