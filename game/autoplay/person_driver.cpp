@@ -117,7 +117,10 @@ constexpr float kDodgeStep = 3, kDodgeMost = 40;  // degrees between the ways tr
 constexpr float kRampSeen = 40;                   // metres from the eye at which a ramp ahead is made out
 constexpr float kOnRamp = kCarAhead + 4;          // ... and at which the car is on it
 constexpr float kRampSpeed = 75;                  // km/h over a ramp: the jump lands on the wheels
-constexpr float kRampSteer = 0.25f;               // the most steer while lining up with a ramp
+constexpr float kRampSteer = 0.25f;               // the most steer close to a ramp
+constexpr float kRampClose = 20;                  // metres from the eye where a ramp is close
+constexpr float kRampLinedUp = 4;                 // degrees from the nose to the road's middle: lined up
+constexpr float kRampLining = 40;                 // km/h while lining up
 constexpr float kRoadFanFine = kRoadFanStep / 8;  // degrees between the looks across the road, to a metre or so
 constexpr float kSteerMiss = 6;                   // metres off the way looked along that hold the key all the time
 
@@ -220,13 +223,14 @@ Intent PersonDriver::FollowArrow(const PlayerView& view, float dt) {
   const float ramp = off <= 45 && eyes_.ramp ? eyes_.ramp(kRampSeen) : kRampSeen;
   if (ramp < kOnRamp) straightFor_ = kOverRamp;
   const bool rampAhead = ramp < kRampSeen || straightFor_ > 0;
-  // Fast, a held key would throw the car over: half the taps.
-  float most = view.speed > kFastSteer && !dodge ? 0.5f : 1.0f;
-  if (rampAhead && !dodge) most = kRampSteer;
   // The keys turn the car's nose, as the view shows it turned (the view swings round after it),
   // by how far the point looked at lies off it in metres: the further the look, the smaller the
   // angle for the same miss.
   const float fromNose = std::remainder(way - (eyes_.nose ? eyes_.nose() : 0.0f), 360.0f);
+  const bool linedUp = std::abs(fromNose) < kRampLinedUp;
+  // Fast, a held key would throw the car over: half the taps. Close to a ramp, small ones.
+  float most = view.speed > kFastSteer && !dodge ? 0.5f : 1.0f;
+  if (rampAhead && !dodge) most = ramp < kRampClose ? kRampSteer : 0.5f;
   const float look = onRoad ? near - kCarAhead : kRoadLook;
   const float miss = look * std::sin(glm::radians(std::clamp(fromNose, -80.0f, 80.0f))) / kSteerMiss;
   const float steer = std::abs(miss) > std::abs(fromNose / kFullSteerWay) ? miss : fromNose / kFullSteerWay;
@@ -238,7 +242,8 @@ Intent PersonDriver::FollowArrow(const PlayerView& view, float dt) {
   want = std::min(want, kCruise - bend * kSlowPerBend);
   if (dodge) want = std::min(want, kBend);
   if (cornered) want = kTurn;
-  if (rampAhead) want = std::min(want, kRampSpeed);
+  // A ramp not lined up with yet: slow, to line up in time.
+  if (rampAhead) want = std::min(want, linedUp || straightFor_ > 0 ? kRampSpeed : kRampLining);
   if (arriving && view.goalDistance < kNearGoal) want = std::min(want, 40.0f);
   // A wall ahead closer than the car can stop from its speed: slow down.
   if (eyes_.clear && eyes_.clear(0, 30) < 5 + v * v / 30) want = std::min(want, kTurn);
