@@ -106,8 +106,12 @@ void HudReader::Find() {
   screen_ = engine::Handle<RadarScreen>(engine::FindObjectOfType<RadarScreen>(true));
   // The radars' reach: a player learns how far the rim stands.
   goalReach_ = enemyReach_ = 100;
-  for (auto* radar : engine::FindObjectsOfType<RadarBlips>(true))
-    (dynamic_cast<EnemyRadar*>(radar) ? enemyReach_ : goalReach_) = radar->switchDistance;
+  nextOnGoalRadar_ = false;
+  for (auto* radar : engine::FindObjectsOfType<RadarBlips>(true)) {
+    const bool enemy = dynamic_cast<EnemyRadar*>(radar) != nullptr;
+    (enemy ? enemyReach_ : goalReach_) = radar->switchDistance;
+    nextOnGoalRadar_ = nextOnGoalRadar_ || !enemy;
+  }
 }
 
 PlayerView HudReader::Read() const {
@@ -134,6 +138,15 @@ PlayerView HudReader::Read() const {
   };
   read(screen_->goalBlips, goalReach_, false);
   read(screen_->enemyBlips, enemyReach_, true);
+  // The next point on the way, on the goal radar's scale (the enemy radar's in a level without one).
+  if (const GameObject* next = screen_->nextBlip.get(); next && next->activeInHierarchy())
+    if (const auto* rect = next->GetComponent<engine::RectTransform>()) {
+      const float reach = nextOnGoalRadar_ ? goalReach_ : enemyReach_;
+      const Vector2 at = rect->anchoredPosition;
+      Blip blip{id, at * (reach / screen_->rimRadius), glm::length(at) >= screen_->rimRadius * 0.99f, false};
+      blip.next = true;
+      view.blips.push_back(blip);
+    }
   return view;
 }
 

@@ -28,6 +28,7 @@ struct Blip {
   engine::Vector2 offset{0, 0};  // metres from the radar's centre as drawn: x right, y up
   bool rim = false;              // pinned to the rim: further than the radar reaches
   bool enemy = false;            // on the enemy radar
+  bool next = false;             // the yellow blip of the point the goal arrow names (NEXT)
 };
 
 struct PlayerView {
@@ -56,6 +57,7 @@ class HudReader {
   engine::Handle<engine::Image> health_;
   engine::Handle<RadarScreen> screen_;
   float goalReach_ = 100, enemyReach_ = 100;  // metres from the radar's centre to its rim
+  bool nextOnGoalRadar_ = false;              // the next point's blip takes the goal radar's scale
 };
 
 // Parts of the HUD's texts, as a player reads them.

@@ -8,10 +8,14 @@
 
 namespace game {
 
-void checkpoint::Start() { uicon = engine::FindObjectOfType<UIController>(); }
+void checkpoint::Start() {
+  uicon = engine::FindObjectOfType<UIController>();
+  gm = engine::FindObjectOfType<GameManagerScript>();
+}
 
 void checkpoint::OnTriggerEnter(engine::Collider& other) {
   if (!other.CompareTag("Player")) return;
+  if (gm && gm->hasEnded()) return;  // reached too late: reviving there would skip the lost stretch
   GameManagerScript::checkpointpostion = transform().position();
   GameManagerScript::checkpointname = gameObject().name;
   if (uicon) Show(uicon->CheckPointUi, true);

@@ -108,7 +108,10 @@ void GameManagerScript::Update() {
   if (!allowTimer) return;
   if (clockWaitsForControl && !playerHasControl()) return DrawClock();
   LevelTimer();
+  // The clock reads 00:00 for its last second: the level is lost the moment it shows, and the
+  // car stops there instead of driving on until the panel comes up.
   if (Level_clockTime < 1.0f) {
+    HoldPlayer(true);
     if (explode && !exploded) {
       Show(explosion, true);
       exploded = true;

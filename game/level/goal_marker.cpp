@@ -31,6 +31,11 @@ const char* GoalMarker::Arrow(float degrees) {
   return kArrows[sector];
 }
 
+bool GoalMarker::NamesPoint(Vector3& point) const {
+  if (namesPoint_) point = aim_;
+  return namesPoint_;
+}
+
 void GoalMarker::Start() {
   if (auto* object = engine::GameObject::Find("LevelRoute")) route_ = object->GetComponent<LevelRoute>();
 }
@@ -70,11 +75,14 @@ bool GoalMarker::NextAim(const Vector3& at, const Vector3& forward, Vector3& aim
 void GoalMarker::Update() {
   if (!text) return;
   std::string line;
+  namesPoint_ = false;
   if (gm && gm->Vehicle) {
     const engine::Transform& car = gm->Vehicle->transform;
     Vector3 aim{0, 0, 0};
     bool goal = false;
     if (NextAim(car.position(), car.forward(), aim, goal)) {
+      namesPoint_ = !goal;
+      aim_ = aim;
       const Vector3 to = aim - car.position();
       line = std::string(!goal    ? "NEXT "
                          : enemy_ ? "ENEMY "

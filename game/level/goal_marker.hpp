@@ -33,13 +33,18 @@ class GoalMarker : public engine::Component {
 
   // The arrow for a way `degrees` to the right of the nose (any angle).
   static const char* Arrow(float degrees);
+  // Whether the marker names a point on the way ("NEXT") this frame, and where it lies; the
+  // radar shows that point too.
+  bool NamesPoint(engine::Vector3& point) const;
 
  private:
   bool NextAim(const engine::Vector3& at, const engine::Vector3& forward, engine::Vector3& aim, bool& goal);
 
   engine::Handle<LevelRoute> route_;
   std::size_t next_ = 0;
-  bool enemy_ = false;  // the target aimed at is an enemy
+  bool enemy_ = false;       // the target aimed at is an enemy
+  bool namesPoint_ = false;  // the line says NEXT, towards `aim_`
+  engine::Vector3 aim_{0, 0, 0};
 };
 
 }  // namespace game

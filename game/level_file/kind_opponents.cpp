@@ -37,7 +37,9 @@ Builder ReadRadarKind(CheckedObject& entry, const std::string& name, ReadContext
 Builder ReadAttackTruck(CheckedObject& entry, const std::string& name, ReadContext&) {
   const auto at = entry.RequiredGroundPoint("at");
   const float yaw = entry.Number("yaw", 0, -360, 360);
-  const float aimDown = entry.Number("aimDown", 15, 1, 89);
+  // 7 degrees is the steepest tilt whose aim clears the truck's own cab roof at every heading: a
+  // steeper shot ends on the roof for headings near straight ahead and that swing sets no fire.
+  const float aimDown = entry.Number("aimDown", 7, 1, 89);
   return [=](LevelContext& level) {
     level.Name(name, &prefabs::AttackTruck(name, level.OnGround(at), yaw, aimDown)->gameObject());
   };

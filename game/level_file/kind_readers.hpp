@@ -39,6 +39,7 @@ Builder ReadTree(CheckedObject& entry, const std::string& name, ReadContext& nam
 Builder ReadHouse(CheckedObject& entry, const std::string& name, ReadContext& names);
 Builder ReadCone(CheckedObject& entry, const std::string& name, ReadContext& names);
 Builder ReadRoadside(CheckedObject& entry, const std::string& name, ReadContext& names);
+Builder ReadChevrons(CheckedObject& entry, const std::string& name, ReadContext& names);
 
 // Scenery that moves (kind_motion.cpp).
 Builder ReadSurface(CheckedObject& entry, const std::string& name, ReadContext& names);

@@ -1,6 +1,6 @@
 // Rows of trees, with a house now and then, on both sides of a road: the look of a country road
 // without listing every tree. Nothing is planted on a road (a row on the inside of a bend would
-// stand on the tarmac).
+// stand on the tarmac). And the chevron boards that warn of a bend, along its outside edge.
 #include "game/level_file/kind_readers.hpp"
 #include "game/level_file/level_context.hpp"
 #include "game/prefabs/scenery.hpp"
@@ -46,6 +46,34 @@ Builder ReadRoadside(CheckedObject& entry, const std::string&, ReadContext& name
       if (n % 3 != 0) continue;
       if (const Vector3 at = place(d + spacing * 0.25f, side * (offset + 16)); !OnARoad(level, at, 7))
         prefabs::House("House", at, {10, 6 + static_cast<float>(n % 4), 8}, walls[n % 3]);
+    }
+  };
+}
+
+Builder ReadChevrons(CheckedObject& entry, const std::string&, ReadContext& names) {
+  const std::string road = entry.RequiredName("road");
+  names.Refer(entry.PathOf("road"), road);
+  const auto at = entry.RequiredGroundPoint("at");  // the bend: the road's nearest point to it
+  const int count = entry.Integer("count", 5, 1, 30);
+  const float spacing = entry.Number("spacing", 9, 2, 100);
+  const float offset = entry.Number("offset", 2, 0.5f, 50);  // beyond the road's edge
+  return [=](LevelContext& level) {
+    const LevelContext::Road* centre = level.FindRoad(road);
+    if (!centre) return;
+    const RoadPath& path = centre->path;
+    const float bend = path.Nearest({at.x, 0, at.z});
+    // Which way it turns: the road's heading well before the bend against well after it.
+    const Vector3 in = path.DirectionAt(bend - 30), out = path.DirectionAt(bend + 30);
+    const bool right = in.z * out.x - in.x * out.z > 0;
+    for (int i = 0; i < count; ++i) {
+      const float along = bend + (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * spacing;
+      const Vector3 ahead = path.DirectionAt(along);
+      const Vector3 toRight{ahead.z, 0, -ahead.x};
+      // On the outside of the bend, facing the traffic coming into it.
+      const Vector3 point = path.PointAt(along) + toRight * ((right ? -1.0f : 1.0f) * (centre->width * 0.5f + offset));
+      if (OnARoad(level, point, 0.5f)) continue;
+      const Vector3 foot{point.x, level.GroundHeight(point.x, point.z), point.z};
+      prefabs::ChevronBoard("Chevron", foot, -(in + ahead), right);
     }
   };
 }

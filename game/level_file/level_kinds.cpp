@@ -41,6 +41,7 @@ constexpr std::array kKinds{
     Kind{"house", true, ReadHouse},
     Kind{"cone", true, ReadCone},
     Kind{"roadside", true, ReadRoadside},
+    Kind{"chevrons", true, ReadChevrons},
     Kind{"surface", true, ReadSurface},
     Kind{"sign", true, ReadSign},
 };

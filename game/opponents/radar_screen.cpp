@@ -9,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/level/game_manager_script.hpp"
+#include "game/level/goal_marker.hpp"
 #include "game/level/health_script.hpp"
 #include "game/opponents/enemy_radar.hpp"
 #include "game/opponents/radar.hpp"
@@ -51,7 +52,31 @@ void RadarScreen::Start() {
   enemyRadar_ = engine::FindObjectOfType<EnemyRadar>();
   const bool any = goalRadar_ || enemyRadar_;
   if (RadarFrame) RadarFrame->SetActive(any);
-  if (!any) gameObject().SetActive(false);
+  if (!any) return gameObject().SetActive(false);
+  marker_ = engine::FindObjectOfType<GoalMarker>(true);
+  if (!nextBlip) {
+    auto* blip = GameObject::Create("NextPointBlip", &gameObject());
+    auto* rect = blip->AddComponent<engine::RectTransform>();
+    rect->sizeDelta = {blipSize, blipSize};
+    auto* image = blip->AddComponent<engine::Image>();
+    image->sprite = "dot";
+    image->raycastTarget = false;
+    image->color = kNextColor;
+    blip->SetActive(false);
+    nextBlip = blip;
+  }
+}
+
+void RadarScreen::FollowNext(const Vector3& at, float heading) {
+  Vector3 point{0, 0, 0};
+  const bool shown = marker_ && marker_->NamesPoint(point);
+  nextBlip->SetActive(shown);
+  if (!shown) return;
+  const RadarBlips* radar = goalRadar_ ? goalRadar_.get() : enemyRadar_.get();
+  Vector3 to = point - at;
+  to.y = 0;
+  nextBlip->GetComponent<engine::RectTransform>()->anchoredPosition =
+      Place(to, heading, radar ? radar->switchDistance : 100, rimRadius);
 }
 
 void RadarScreen::Follow(RadarBlips& radar, std::vector<engine::Handle<GameObject>>& blips, const char* name,
@@ -60,7 +85,10 @@ void RadarScreen::Follow(RadarBlips& radar, std::vector<engine::Handle<GameObjec
   if (blips.size() < riding.size()) {
     while (blips.size() < riding.size())
       blips.emplace_back(MakeBlip(name + std::to_string(blips.size()), gameObject(), radar, blipSize));
-    if (RadarNorth) RadarNorth->gameObject().transform.SetAsLastSibling();  // N stays readable over a blip
+    // The next point's blip over the goal's where the two meet; the N readable over every blip.
+    if (nextBlip) nextBlip->transform.SetAsLastSibling();
+    if (RadarPlayer) RadarPlayer->transform.SetAsLastSibling();  // a point close ahead hides no arrow
+    if (RadarNorth) RadarNorth->gameObject().transform.SetAsLastSibling();
   }
   for (std::size_t k = 0; k < riding.size(); ++k) {
     GameObject* blip = blips[k].get();
@@ -95,6 +123,7 @@ void RadarScreen::LateUpdate() {
   }
   if (goalRadar_) Follow(*goalRadar_, goalBlips, "goalBlips", car.position(), heading);
   if (enemyRadar_) Follow(*enemyRadar_, enemyBlips, "enemyBlips", car.position(), heading);
+  if (nextBlip) FollowNext(car.position(), heading);
 }
 
 }  // namespace game

@@ -126,7 +126,9 @@ void BuildRadar(GameObject* hud, const Built& b) {
                       TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
   north->bold = true;
   screen->RadarNorth = north->gameObject().GetComponent<engine::RectTransform>();
-  Icon("RadarPlayer", &face->gameObject(), {{0.5f, 0.5f}, {0, 0}, {20, 24}}, engine::sprites::kArrow);
+  screen->RadarPlayer =
+      &Icon("RadarPlayer", &face->gameObject(), {{0.5f, 0.5f}, {0, 0}, {20, 24}}, engine::sprites::kArrow)
+           ->gameObject();
 }
 
 void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, const LevelUiOptions& options,
@@ -187,18 +189,21 @@ void BuildDrivingControls(UIController& c, GameObject* canvas, const Built& b, c
     CarControls(touch, b);
   }
 
-  // Under the objective and the way to go, not over them.
-  auto* check = Notice("CheckPointUi", hud, "CHECKPOINT REACHED", {0, -60});
+  // The notices keep off the road ahead and the car (the middle of the view, below the horizon):
+  // a checkpoint is noted at the top left under the health, the coins given under the radar
+  // beside the coin counter; back on the road is said in the sky (recovery.cpp).
+  auto* check = Panel("CheckPointUi", hud, {{0, 1}, {20, -146}, {290, 48}}, colors::notice);
+  Label("CheckPointUiText", check, {{0.5f, 0.5f}, {0, 0}, {278, 42}}, "CHECKPOINT REACHED", 22);
   check->AddComponent<NoticeTimeout>()->seconds = 2;
   check->SetActive(false);
   c.CheckPointUi = check;
 
-  auto* gift = Panel("showCoins", hud, {{0.5f, 0.5f}, {0, 40}, {300, 70}}, colors::notice);
+  auto* gift = Panel("showCoins", hud, {{1, 1}, {-124, -296}, {250, 56}}, colors::notice);
   auto* amount = gift->AddComponent<engine::Text>();
-  amount->fontSize = 34;
+  amount->fontSize = 30;
   amount->alignment = TextAnchor::MiddleRight;
   amount->color = {1, 0.85f, 0.2f, 1};
-  Label("showCoinsCaption", gift, {{0, 0.5f}, {14, 0}, {170, 60}}, "COINS +", 26, TextAnchor::MiddleLeft);
+  Label("showCoinsCaption", gift, {{0, 0.5f}, {12, 0}, {130, 48}}, "COINS +", 22, TextAnchor::MiddleLeft);
   gift->SetActive(false);
   c.showCoins = gift;
 
@@ -240,17 +245,20 @@ void BuildStartPanels(UIController& c, GameObject* canvas, const Built& b, const
   if (options.tutorial) {
     // Part of the HUD, so that pausing hides it with the rest; below the way to go.
     auto* tutorial = FullGroup("TutorialPanel", c.InGameUI.get());
-    Label("TutorialTitle", tutorial, {{0.5f, 1}, {0, -232}, {700, 50}}, "HOW TO DRIVE", 36);
+    // Just under the way to go: the sky below it holds the back-on-the-road notice.
+    Label("TutorialTitle", tutorial, {{0.5f, 1}, {0, -214}, {700, 44}}, "HOW TO DRIVE", 34);
     auto hint = [&](const std::string& name, UiBox where, const std::string& text) {
       auto* h = Panel(name, tutorial, where, colors::notice);
       Label(name + "Text", h, {{0.5f, 0.5f}, {0, 0}, {where.size.x - 20, where.size.y - 10}}, text, 24);
       h->SetActive(false);
       return h;
     };
-    c.throttle = hint("throttle", {{1, 0}, {-20, 210}, {420, 90}}, "W (or GAS) drives forward");
-    c.airbrakes =
-        hint("airbrakes", {{1, 0}, {-170, 170}, {420, 90}}, "S (BRAKE) slows and reverses, Space (HAND) drifts");
-    c.tilt = hint("tilt", {{0, 0}, {20, 260}, {420, 90}}, "In the air, Q / E (TILT) turns the nose");
+    // One at a time, in one place on the left above the horizon, under the lessons' title: off
+    // the road ahead and the car, and clear of the touch controls at the bottom.
+    const UiBox slot{{0, 1}, {20, -290}, {420, 84}};
+    c.throttle = hint("throttle", slot, "W (or GAS) drives forward");
+    c.airbrakes = hint("airbrakes", slot, "S (BRAKE) slows and reverses, Space (HAND) drifts");
+    c.tilt = hint("tilt", slot, "In the air, Q / E (TILT) turns the nose");
     tutorial->SetActive(false);
     c.TutorialPanel = tutorial;
   }

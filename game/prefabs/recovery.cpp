@@ -14,10 +14,12 @@ using engine::GameObject;
 
 GameObject* BackOnRoadNotice(const LevelUi& ui) {
   GameObject* hud = ui.ui && ui.ui->InGameUI ? ui.ui->InGameUI.get() : ui.canvas;
-  // Above the middle: the chase camera keeps the car below it.
-  auto* notice = Panel(RoadRecovery::kNoticeName, hud, {{0.5f, 0.5f}, {0, 50}, {460, 70}}, colors::notice);
-  Label(RoadRecovery::kNoticeName + "Text", notice, {{0.5f, 0.5f}, {0, 0}, {440, 60}}, RoadRecovery::kBackOnRoadCaption,
-        28);
+  // In the sky between the way to go and the horizon: the chase camera keeps the car and the
+  // road ahead below it. A plane's readouts sit lower (under its parking gauge), and so does this.
+  const float below = ui.parkingGauge ? -60.0f : 0.0f;
+  auto* notice = Panel(RoadRecovery::kNoticeName, hud, {{0.5f, 1}, {0, -262 + below}, {400, 46}}, colors::notice);
+  Label(RoadRecovery::kNoticeName + "Text", notice, {{0.5f, 0.5f}, {0, 0}, {384, 42}}, RoadRecovery::kBackOnRoadCaption,
+        26);
   notice->SetActive(false);
   return notice;
 }

@@ -26,6 +26,7 @@
 #include "game/level/damage_look.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/health_script.hpp"
+#include "game/level/ride_view.hpp"
 #include "game/level/stuck_timer.hpp"
 #include "game/opponents/enemy_pursuit.hpp"
 #include "game/prefabs/effects.hpp"
@@ -303,6 +304,9 @@ void LevelCameras(GameManagerScript& gm, const Vector3& introPosition, const Vec
   // The rig drives the camera; while a virtual camera is live (the completion view) the brain,
   // added after it, has the last word.
   gm.rccamera = main->AddComponent<engine::CameraRig>();
+  auto* ride = main->AddComponent<RideView>();  // a vehicle carried by a helicopter is watched from below it
+  ride->rig = gm.rccamera;
+  ride->gm = &gm;
   main->AddComponent<engine::CameraBrain>();
 
   auto* driving = GameObject::Create("CarVirtualCamera");

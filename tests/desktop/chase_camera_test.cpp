@@ -196,3 +196,77 @@ TEST_F(ChaseCamera, ThePlaneClimbingKeepsTheHorizonInThePictureAndTheRunwayShows
   EXPECT_GT(runwaySeen.share, 0.001f) << "the runway ahead is in the picture";
   EXPECT_LT(runwaySeen.centre.y, 0.75f);
 }
+
+// Level 8 carries the car under a helicopter to the pad: all the way in, the helicopter takes up
+// little of the picture (at its top edge), the car shows in the sky above the horizon, and the
+// ground ahead fills the lower part; dropped, the car is chased low in the middle again.
+TEST_F(ChaseCamera, TheHelicopterRideLeavesTheWayAheadInSight) {
+  if (!engine().HasScene("8")) GTEST_SKIP() << "the game has no scene \"8\"";
+  ASSERT_TRUE(engine().LoadSceneNow("8"));
+  Frame(2);
+  GameObject* start = GameObject::Find("StartLevel");
+  ASSERT_TRUE(start && start->GetComponent<Button>());
+  start->GetComponent<Button>()->Click();
+  GameObject* helicopter = GameObject::Find("Helicopter");
+  GameObject* car = GameObject::FindWithTag("Player");
+  ASSERT_TRUE(helicopter && car);
+  int pictures = 0;
+  for (int frame = 0; frame < 1200 && car->transform.parent(); ++frame) {
+    Frame();
+    if (frame < 60 || frame % 150 != 0 || GameObject::Find("ShowCam")) continue;  // after the overview
+    const std::string name = "helicopter_ride_" + std::to_string(pictures++) + ".png";
+    std::vector<MeshRenderer*> airframe;  // the helicopter's own parts, not the car it carries
+    for (MeshRenderer* r : helicopter->GetComponentsInChildren<MeshRenderer>()) {
+      bool carried = false;
+      for (const Transform* t = &r->transform(); t; t = t->parent()) carried = carried || t == &car->transform;
+      if (!carried) airframe.push_back(r);
+    }
+    const Seen heli = SeenOf(airframe, name);
+    const Seen carSeen = SeenOf(*car, name);
+    const Seen scenery = SceneryOf(name);
+    // (what the helicopter changes includes its shadow on the ground)
+    EXPECT_LT(heli.share, 0.04f) << name << ": the helicopter takes up the picture";
+    EXPECT_GT(carSeen.share, 0.005f) << name << ": the car is in sight";
+    EXPECT_GT(carSeen.centre.y, 0.2f) << name << ": the car is behind the clock";
+    EXPECT_LT(carSeen.centre.y, 0.45f) << name << ": the car stands in front of the way ahead";
+    EXPECT_GT(scenery.bottomRowsShare, 0.5f) << name << ": the ground ahead fills the bottom";
+  }
+  EXPECT_GE(pictures, 2) << "the ride was seen";
+  ASSERT_EQ(car->transform.parent(), nullptr) << "the car was dropped";
+  Frame(150);
+  ExpectLowInTheMiddle(SeenOf(*car, "helicopter_dropped.png"), "dropped on the pad");
+}
+
+// On level 1 the long straights end in bends a car cannot take at full speed: chevron boards on
+// the outside of each bend are in sight from the straight, far enough out to brake, on the side
+// away from the turn.
+TEST_F(ChaseCamera, TheBendsAfterTheLongStraightsOfLevelOneShowTheirChevronsFromAfar) {
+  if (!engine().HasScene("1")) GTEST_SKIP() << "the game has no scene \"1\"";
+  Play("1");
+  if (HasFatalFailure()) return;
+  GameObject* car = GameObject::FindWithTag("Player");
+  ASSERT_TRUE(car);
+  struct Bend {
+    Vector3 corner, before;  // the bend, and a point on the straight 110 m before it
+    bool right;
+  };
+  for (const Bend& b : {Bend{{0, 0, 0}, {0, 0, -110}, true}, Bend{{120, 0, 220}, {120, 0, 110}, false}}) {
+    SCOPED_TRACE("the bend at " + std::to_string(b.corner.x) + ", " + std::to_string(b.corner.z));
+    std::vector<MeshRenderer*> boards;
+    for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) {
+      const GameObject* board = r->gameObject().parent();
+      if (board && board->name == "Chevron" && Distance(board->transform.position() * Vector3{1, 0, 1}, b.corner) < 40)
+        boards.push_back(r);
+    }
+    ASSERT_GE(boards.size(), 5u) << "boards at the bend";
+    const Vector3 ahead = glm::normalize(b.corner - b.before);
+    Place(*car, b.before + Vector3{0, 1, 0}, ahead);
+    Frame(60);
+    const Seen seen = SeenOf(boards, "chevrons.png");
+    EXPECT_GT(seen.share, 0.0008f) << "the boards are hardly seen from 110 m";
+    if (b.right)
+      EXPECT_LT(seen.centre.x, 0.5f) << "a bend to the right is marked on its left, the outside";
+    else
+      EXPECT_GT(seen.centre.x, 0.5f) << "a bend to the left is marked on its right, the outside";
+  }
+}

@@ -8,10 +8,12 @@
 
 #include "engine/ads_sdk/simulated_networks.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/media/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_pointer.hpp"
+#include "game/level/road_surface.hpp"
 #include "tests/desktop/window_fixture.hpp"
 
 using namespace engine;
@@ -101,11 +103,12 @@ TEST_P(HudNotices, CoverNoReadout) {
   if (!engine().HasScene(GetParam())) GTEST_SKIP() << "the game has no level " << GetParam();
   Begin(GetParam());
   Play(1);
-  for (const char* notice : {"CheckPointUi", "showCoins"}) {
+  for (const char* notice : {"CheckPointUi", "showCoins", "BackOnRoad"}) {
     GameObject* o = nullptr;
     for (GameObject* root : {GameObject::Find("InGameUI")})
       if (root)
         if (Transform* t = root->transform.Find(notice)) o = &t->gameObject();
+    if (!o && std::string(notice) == "BackOnRoad") continue;  // a flown level puts nothing back on a road
     ASSERT_NE(o, nullptr) << notice;
     o->SetActive(true);
     Frame(2);
@@ -118,6 +121,63 @@ TEST_P(HudNotices, CoverNoReadout) {
       EXPECT_TRUE(own || !Overlap(box, rect)) << notice << " covers \"" << text->text << "\"";
     }
     o->SetActive(false);
+  }
+}
+
+// Where a point of the scene shows in the window (pixels, bottom-left origin); false behind the
+// camera or outside the picture.
+bool OnScreen(const Camera& camera, const Vector3& point, Vector2 window, Vector2& pixel) {
+  const glm::vec4 clip = camera.projectionMatrix(window.x / window.y) * camera.viewMatrix() * glm::vec4(point, 1);
+  if (clip.w <= 0) return false;
+  const Vector2 ndc{clip.x / clip.w, clip.y / clip.w};
+  if (std::abs(ndc.x) > 1 || std::abs(ndc.y) > 1) return false;
+  pixel = {(ndc.x + 1) / 2 * window.x, (ndc.y + 1) / 2 * window.y};
+  return true;
+}
+
+// Each notice of a car level, and each hint of the driving lessons, shown while driving the first
+// level, leaves the car and the road ahead in sight: none of the road's centre line or edges for
+// 150 m ahead falls in its box.
+TEST_F(HudTexts, NoticesLeaveTheRoadAheadAndTheCarInSight) {
+  StartGame();
+  if (!engine().HasScene("1")) GTEST_SKIP() << "the game has no level 1";
+  Begin("1");
+  Play(6);  // past the overview, on the first straight
+  const Camera* camera = Camera::main();
+  const auto* surface = FindObjectOfType<game::RoadSurface>();
+  const GameObject* car = GameObject::FindWithTag("Player");
+  ASSERT_TRUE(camera && surface && car);
+  std::vector<Vector2> inSight;
+  Vector2 pixel;
+  const Vector3 eye = camera->transform().position();
+  for (const auto& road : surface->roads)
+    for (const Vector3& sample : road.path.samples()) {
+      if (Distance(sample, eye) > 150) continue;
+      for (float side : {-0.5f, 0.0f, 0.5f}) {
+        const float along = road.path.Nearest(sample);
+        const Vector3 ahead = road.path.DirectionAt(along);
+        const Vector3 at = sample + Vector3{ahead.z, 0, -ahead.x} * (side * road.width);
+        if (OnScreen(*camera, at, window(), pixel)) inSight.push_back(pixel);
+      }
+    }
+  ASSERT_GT(inSight.size(), 20u) << "the road ahead is in the picture";
+  if (OnScreen(*camera, car->transform.position(), window(), pixel)) inSight.push_back(pixel);
+  // The notices, and the driving lessons' hints of the first level played.
+  for (const char* notice : {"CheckPointUi", "showCoins", "BackOnRoad", "TutorialPanel/throttle",
+                             "TutorialPanel/airbrakes", "TutorialPanel/tilt"}) {
+    Transform* found = GameObject::Find("InGameUI")->transform.Find(notice);
+    GameObject* o = found ? &found->gameObject() : nullptr;
+    ASSERT_NE(o, nullptr) << notice;
+    if (o->parent() && o->parent()->name == "TutorialPanel") o->parent()->SetActive(true);
+    o->SetActive(true);
+    Frame(2);
+    const UiRect box = CanvasRect(*o);
+    int covered = 0;
+    for (const Vector2& p : inSight)
+      covered += p.x > box.x && p.x < box.x + box.width && p.y > box.y && p.y < box.y + box.height;
+    EXPECT_EQ(covered, 0) << notice << " lies over the road ahead or the car";
+    o->SetActive(false);
+    if (o->parent() && o->parent()->name == "TutorialPanel") o->parent()->SetActive(false);
   }
 }
 

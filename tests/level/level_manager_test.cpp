@@ -1,3 +1,4 @@
+#include "engine/physics/rigidbody.hpp"
 #include "engine/vehicles/camera_rig.hpp"
 #include "tests/level/level_run.hpp"
 
@@ -152,6 +153,29 @@ TEST_F(LevelStart, TheIntroOverviewTakesTheScreenFromOneToFiveSecondsOfPlay) {
   EXPECT_FALSE(Active("ShowCam"));
   EXPECT_TRUE(driving.activeSelf());
   EXPECT_TRUE(Active("InGameUI"));
+}
+
+TEST_F(LevelStart, TheCarStopsDrivingWhenTheClockShowsZero) {
+  UIController::tut = false;
+  Open("1");
+  Click("HintOk");
+  Frames(1);
+  ASSERT_FALSE(Active("briefPanel"));
+  Wait(6);  // past the overview of the level
+  engine::GameObject* car = engine::GameObject::FindWithTag("Player");
+  ASSERT_TRUE(car && car->GetComponent<engine::Rigidbody>());
+  const auto speed = [car] { return glm::length(car->GetComponent<engine::Rigidbody>()->velocity()); };
+  Manager().Level_clockTime = 4.5f;
+  engine::Input::SetDriveControl(engine::DriveControl::Throttle, true);  // full throttle through the end of the clock
+  while (TextOf("timerText") != "00:00" && Manager().Level_clockTime > 0) Frames(1);
+  const float atZero = speed();
+  EXPECT_GT(atZero, 8.0f) << "the car was driving as the clock ran out";
+  Wait(1.5);
+  EXPECT_LT(speed(), atZero * 0.8f) << "the car drove on with the throttle held after 00:00";
+  EXPECT_FALSE(Active("LevelFailedP"));  // the blast of the load still shows
+  Wait(0.6);
+  EXPECT_TRUE(Active("LevelFailedP"));
+  engine::Input::SetDriveControl(engine::DriveControl::Throttle, false);
 }
 
 }  // namespace

@@ -44,6 +44,18 @@ TEST_F(Zones, CheckpointsRecordTheLastOneReachedAndSwitchOff) {
   EXPECT_FALSE(GameManagerScript::checkpointactive) << "only the revive control sets it";
 }
 
+// A car still rolling after the clock ran out reaches the next checkpoint too late: it stays the
+// first one that a revive goes back to.
+TEST_F(Zones, ACheckpointReachedAfterTheTimeRanOutDoesNotCount) {
+  DriveInto("Checkpoint1");
+  Manager().Level_clockTime = 0.5f;
+  Frames(2);
+  ASSERT_TRUE(Manager().hasEnded());
+  DriveInto("Checkpoint2");
+  EXPECT_EQ(GameManagerScript::checkpointname, "Checkpoint1");
+  EXPECT_EQ(GameManagerScript::checkpointpostion, Named("Checkpoint1")->transform.position());
+}
+
 TEST_F(Zones, ARevivedLevelStartsAtTheCheckpointUprightWithItSwitchedOff) {
   DriveInto("Checkpoint2");
   Manager().Vehicle->transform.SetEulerAngles({0, 70, 10});

@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/vehicles/ai_driver.hpp"
+#include "game/autoplay/player_view.hpp"
 #include "game/level/health_script.hpp"
 #include "game/level/level_route.hpp"
 #include "game/opponents/enemy_pursuit.hpp"
@@ -131,6 +132,56 @@ TEST_F(LevelRadar, FacingAwayFromTheGoalTheRadarAndTheMarkerBothSayBehind) {
     const engine::Vector2 north = PlaceOf(Named("RadarNorth"));
     const float northAngle = glm::degrees(std::atan2(north.x, north.y));  // clockwise from up
     EXPECT_NEAR(std::remainder(northAngle + away, 360.0f), 0, 1) << "north on the rim turned with the player";
+  }
+}
+
+// On a route the goal arrow names the next point on the way: the radar shows that point (its
+// yellow blip) in the arrow's direction at the distance the line gives, whichever way the player
+// faces, and beside it the final goal's own blip; once the line says GOAL the yellow blip goes.
+TEST_F(LevelRadar, OnARouteTheRadarShowsThePointTheArrowNames) {
+  for (const char* level : {"1", "5"}) {
+    SCOPED_TRACE(std::string("level ") + level);
+    Open(level);
+    StartPlay();
+    Frames(2);
+    auto* screen = engine::FindObjectOfType<game::RadarScreen>();
+    auto* radar = engine::FindObjectOfType<game::Radar>();
+    ASSERT_TRUE(screen && radar);
+    engine::GameObject& player = *Manager().Vehicle;
+    const engine::Vector3 at = player.transform.position();
+    for (float yaw : {0.0f, 90.0f, 200.0f}) {
+      SCOPED_TRACE("facing " + std::to_string(yaw));
+      player.transform.SetPositionAndRotation(at, engine::EulerToQuaternion({0, yaw, 0}));
+      if (auto* body = player.GetComponent<engine::Rigidbody>()) body->SetVelocity({0, 0, 0});
+      Frames(2);
+      std::string word;
+      float bearing = 0, distance = 0;
+      ASSERT_TRUE(game::autoplay::ReadGoalLine(TextOf("GoalMarker"), word, bearing, distance));
+      ASSERT_EQ(word, "NEXT");
+      engine::GameObject* next = Named("NextPointBlip");
+      ASSERT_TRUE(next && next->activeInHierarchy());
+      const engine::Vector2 p = PlaceOf(next);
+      const float blipBearing = glm::degrees(std::atan2(p.x, p.y));
+      EXPECT_LE(std::abs(std::remainder(blipBearing - bearing, 360.0f)), 23) << "the blip and the arrow disagree";
+      const float onFace = std::min(distance / radar->switchDistance, 1.0f) * screen->rimRadius;
+      EXPECT_NEAR(glm::length(p), onFace, 1.5f) << "the blip is not as far as the line says";
+      EXPECT_TRUE(Named("goalBlips0")->activeInHierarchy()) << "the final goal keeps its blip";
+    }
+    // Drawn in order of the face's children: a point close ahead lies under the player's arrow.
+    const engine::Transform& face = screen->transform();
+    int nextAt = -1, arrowAt = -1;
+    for (int i = 0; i < face.childCount(); ++i) {
+      const std::string& child = face.GetChild(i).gameObject().name;
+      if (child == "NextPointBlip") nextAt = i;
+      if (child == "RadarPlayer") arrowAt = i;
+    }
+    EXPECT_GT(arrowAt, nextAt) << "the yellow blip covers the player's arrow";
+    engine::GameObject* goal = engine::FindObjectOfType<game::LevelRoute>()->targets[0].get();
+    ASSERT_NE(goal, nullptr);
+    player.transform.SetPosition(goal->transform.position() + engine::Vector3{0, 1, -3});
+    Frames(3);
+    EXPECT_EQ(TextOf("GoalMarker").rfind("GOAL ", 0), 0u) << TextOf("GoalMarker");
+    EXPECT_FALSE(Named("NextPointBlip")->activeInHierarchy());
   }
 }
 
