@@ -21,12 +21,13 @@ struct Intent {
 };
 
 // The eyes the driver looks through: how far the way is clear at `degrees` right of where the
-// camera looks, how far a fire or explosive is that way, and whether the ground `ahead` and
-// `across` of the camera is road.
+// camera looks, how far a fire or explosive is in a band the car's width and some room along that
+// way (one the camera shows), how far down the road a ramp is, whether the ground `ahead` and
+// `across` of the camera is road, and which way the car is turned in the view.
 struct Eyes {
   std::function<float(float degrees, float range)> clear;
-  std::function<float(float degrees, float range)> hazard;  // metres to a fire or explosive
-  std::function<float(float range)> ramp;                   // metres to a ramp straight ahead
+  std::function<float(float degrees, float range)> hazard;  // metres to a fire or explosive in the band
+  std::function<float(float range)> ramp;                   // metres to a ramp down the road
   std::function<bool(float ahead, float across)> road;
   std::function<float()> nose;  // degrees right of the view the car's nose points, as the car is drawn
 };

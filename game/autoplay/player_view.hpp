@@ -72,11 +72,12 @@ class CameraEyes {
   // fixed scenery counts, loose and moving things do not, nor the ground. A direction outside the
   // camera's view is not seen: `range`.
   float Clear(const engine::Vector3& direction, float range) const;
-  // Metres to a ramp's face straight ahead of the camera (the first fixed thing met there), as
-  // far as `range`.
+  // Metres (along the ground from the camera) to a ramp or deck down the road the camera looks
+  // along, looking down at the ground further and further ahead, as far as `range`.
   float Ramp(float range) const;
-  // Metres to the first fire or explosive along `direction` (flattened) from under the camera, as
-  // far as `range`: what burns or is marked red in the view.
+  // Metres to the first fire or explosive along `direction` (flattened) from under the camera, in
+  // a band as wide as a car and some room, as far as `range`: what burns or is marked red where the
+  // camera shows it (in the view, and not behind something solid).
   float Hazard(const engine::Vector3& direction, float range) const;
   // Whether the ground `ahead` metres in front of the camera and `across` to its right is road.
   bool RoadAt(float ahead, float across) const;
