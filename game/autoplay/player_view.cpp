@@ -150,7 +150,10 @@ PlayerView HudReader::Read() const {
   return view;
 }
 
-void CameraEyes::Find() { road_ = engine::Handle<RoadSurface>(engine::FindObjectOfType<RoadSurface>(true)); }
+void CameraEyes::Find() {
+  road_ = engine::Handle<RoadSurface>(engine::FindObjectOfType<RoadSurface>(true));
+  car_ = {};  // this level's car, found when first looked at
+}
 
 Vector3 CameraEyes::Facing() const {
   auto* camera = engine::Camera::main();
