@@ -130,6 +130,7 @@ void AutoplayBot::Update() {
     eyes.ramp = [this](float range) { return eyes_.Ramp(range); };
     eyes.repair = [this](float& degrees, float& metres) { return eyes_.Repair(degrees, metres); };
     eyes.tipped = [this] { return eyes_.Tipped(); };
+    eyes.nose = [this] { return eyes_.NoseOff(); };
     person_.emplace(std::move(eyes), random_);
     repairing_ = false;
     pilot_.reset();

@@ -36,8 +36,39 @@ engine::Handle<T> FindOn(const char* name) {
   return {};
 }
 
-constexpr float kHalfWidth = 1.1f;       // metres either side of the middle of the view a car takes up
 constexpr float kDrivableSlope = 0.35f;  // a face whose normal points this far up is driven up, not hit
+
+constexpr float kHazardBand = 1.9f;  // metres either side of a look for fires: the car's half width and some room
+constexpr float kRampNearest = 4,
+                kRampStep = 1.5f;  // metres ahead of the eye of the first look for a ramp, and between looks
+
+// The height of the ground (or what stands on it) under `point`, the player's car left out.
+float GroundUnder(const Vector3& point) {
+  for (const auto& ground : engine::Physics::RaycastAll(point, {0, -1, 0}, 50, engine::Physics::DefaultRaycastLayers,
+                                                        engine::QueryTriggerInteraction::Ignore)) {
+    if (ground.gameObject().CompareTag("Player")) continue;
+    return ground.point.y;
+  }
+  return point.y - 3;
+}
+
+// Whether something solid and fixed stands between the camera at `eye` and `point`.
+bool Hidden(const Vector3& eye, const Vector3& point) {
+  const Vector3 look = point - eye;
+  const float length = glm::length(look);
+  if (length < 1) return false;
+  for (const auto& hit :
+       engine::Physics::RaycastAll(eye, look / length, length - 0.5f, engine::Physics::DefaultRaycastLayers,
+                                   engine::QueryTriggerInteraction::Ignore)) {
+    if (hit.rigidbody && !hit.rigidbody->isKinematic) continue;
+    if (hit.gameObject().CompareTag("Player")) continue;
+    return true;
+  }
+  return false;
+}
+
+// Half the view across, at 16:9.
+float HalfViewAcross(const engine::Camera& camera) { return glm::radians(camera.fieldOfView * 0.5f * 16 / 9); }
 
 Vector3 FlatUnit(Vector3 v) {
   v.y = 0;
@@ -131,6 +162,7 @@ void CameraEyes::Find() {
   runways_.clear();
   for (const char* tag : {"Runway", "FalseRunway"})
     for (auto* strip : GameObject::FindGameObjectsWithTag(tag)) runways_.emplace_back(strip);
+  car_ = {};  // this level's car, found when first looked at
 }
 
 Vector3 CameraEyes::Facing() const {
@@ -159,12 +191,24 @@ float CameraEyes::Clear(const Vector3& direction, float range) const {
 float CameraEyes::Ramp(float range) const {
   auto* camera = engine::Camera::main();
   if (!camera) return range;
-  for (const auto& hit :
-       engine::Physics::RaycastAll(camera->transform().position(), Facing(), range,
-                                   engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore)) {
-    if (hit.rigidbody && !hit.rigidbody->isKinematic) continue;
-    if (hit.gameObject().CompareTag("Terrain") || hit.gameObject().CompareTag("Player")) continue;
-    return hit.normal.y > kDrivableSlope ? hit.distance : range;
+  // Looks down the road from the eye at the ground further and further ahead: the first look that
+  // meets a face to drive up before the ground has found a ramp (or a deck) in the view.
+  const Vector3 eye = camera->transform().position(), facing = Facing();
+  const float groundY = GroundUnder(eye);
+  for (float ahead = kRampNearest; ahead <= range; ahead += kRampStep) {
+    const Vector3 spot{eye.x + facing.x * ahead, groundY, eye.z + facing.z * ahead};
+    const Vector3 look = spot - eye;
+    const float length = glm::length(look);
+    for (const auto& hit :
+         engine::Physics::RaycastAll(eye, look / length, length + 1, engine::Physics::DefaultRaycastLayers,
+                                     engine::QueryTriggerInteraction::Ignore)) {
+      if (hit.rigidbody && !hit.rigidbody->isKinematic) continue;
+      if (hit.gameObject().CompareTag("Player")) continue;
+      if (hit.gameObject().CompareTag("Terrain")) break;  // the ground there: look further
+      if (hit.normal.y <= kDrivableSlope) return range;   // a wall, not a ramp
+      const Vector3 flat{hit.point.x - eye.x, 0, hit.point.z - eye.z};
+      return std::min(range, glm::length(flat));
+    }
   }
   return range;
 }
@@ -172,26 +216,26 @@ float CameraEyes::Ramp(float range) const {
 float CameraEyes::Hazard(const Vector3& direction, float range) const {
   auto* camera = engine::Camera::main();
   if (!camera) return range;
+  const Vector3 way = FlatUnit(direction), across{way.z, 0, -way.x};
+  if (glm::dot(way, Facing()) < std::cos(HalfViewAcross(*camera))) return range;
   // Fires and barrels stand low: the look goes along the ground, a metre over it, where a ray
   // down from the camera meets the ground.
-  Vector3 eye = camera->transform().position();
-  for (const auto& ground : engine::Physics::RaycastAll(eye, {0, -1, 0}, 50, engine::Physics::DefaultRaycastLayers,
-                                                        engine::QueryTriggerInteraction::Ignore)) {
-    if (ground.gameObject().CompareTag("Player")) continue;  // the car under the camera
-    eye.y = ground.point.y + 1;
-    break;
-  }
-  // Two looks, one down each side of the car's width.
-  const Vector3 way = FlatUnit(direction), across{way.z, 0, -way.x};
+  const Vector3 camEye = camera->transform().position();
+  Vector3 eye = camEye;
+  eye.y = GroundUnder(camEye) + 1;
+  // A band as wide as the car and a little room either side, looked along in five lines so that
+  // nothing a car could hit slips between them.
   float nearest = range;
-  for (float side : {-kHalfWidth, kHalfWidth})
-    for (const auto& hit :
-         engine::Physics::RaycastAll(eye + across * side, way, range, engine::Physics::DefaultRaycastLayers,
-                                     engine::QueryTriggerInteraction::Collide))
-      if (hit.gameObject().CompareTag("Explosive")) {
-        nearest = std::min(nearest, hit.distance);
-        break;
-      }
+  for (int line = -2; line <= 2; ++line) {
+    const Vector3 from = eye + across * (kHazardBand * static_cast<float>(line) / 2);
+    for (const auto& hit : engine::Physics::RaycastAll(from, way, nearest, engine::Physics::DefaultRaycastLayers,
+                                                       engine::QueryTriggerInteraction::Collide)) {
+      if (!hit.gameObject().CompareTag("Explosive")) continue;
+      // Only what the camera shows: nothing solid stands between the camera and it.
+      if (!Hidden(camEye, hit.point)) nearest = std::min(nearest, hit.distance);
+      break;
+    }
+  }
   return nearest;
 }
 
@@ -222,6 +266,16 @@ bool CameraEyes::Tipped() const {
   for (auto* car : engine::FindObjectsOfType<engine::VehicleController>())
     if (car->gameObject().CompareTag("Player")) return car->transform().up().y < 0.5f;  // over 60 degrees
   return false;
+}
+
+float CameraEyes::NoseOff() const {
+  if (!car_)
+    for (auto* car : engine::FindObjectsOfType<engine::VehicleController>())
+      if (car->gameObject().CompareTag("Player")) car_ = engine::Handle<GameObject>(&car->gameObject());
+  if (!car_) return 0;
+  const Vector3 facing = Facing(), nose = FlatUnit(car_->transform.forward());
+  const Vector3 right{facing.z, 0, -facing.x};
+  return glm::degrees(std::atan2(glm::dot(nose, right), glm::dot(nose, facing)));
 }
 
 bool CameraEyes::RoadAt(float ahead, float across) const {

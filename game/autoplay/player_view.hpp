@@ -86,11 +86,12 @@ class CameraEyes {
   // fixed scenery counts, loose and moving things do not, nor the ground. A direction outside the
   // camera's view is not seen: `range`.
   float Clear(const engine::Vector3& direction, float range) const;
-  // Metres to a ramp's face straight ahead of the camera (the first fixed thing met there), as
-  // far as `range`.
+  // Metres (along the ground from the camera) to a ramp or deck down the road the camera looks
+  // along, looking down at the ground further and further ahead, as far as `range`.
   float Ramp(float range) const;
-  // Metres to the first fire or explosive along `direction` (flattened) from under the camera, as
-  // far as `range`: what burns or is marked red in the view.
+  // Metres to the first fire or explosive along `direction` (flattened) from under the camera, in
+  // a band as wide as a car and some room, as far as `range`: what burns or is marked red where the
+  // camera shows it (in the view, and not behind something solid).
   float Hazard(const engine::Vector3& direction, float range) const;
   // The nearest repair (a health pickup standing) in the view and not behind a wall: degrees
   // right of the view to it and metres to it; false when none is in sight.
@@ -101,6 +102,8 @@ class CameraEyes {
   bool RoadAt(float ahead, float across) const;
   // The camera's heading on the ground (the way the player looks).
   engine::Vector3 Facing() const;
+  // Degrees right of the view that the player's car points, as the view shows the car turned.
+  float NoseOff() const;
 
   // The flight as the picture shows it (the plane the camera follows).
   FlightSight Flight() const;
@@ -115,6 +118,7 @@ class CameraEyes {
  private:
   engine::Handle<RoadSurface> road_;
   std::vector<engine::Handle<engine::GameObject>> runways_;  // the strips a picture may show
+  mutable engine::Handle<engine::GameObject> car_;  // the player's car, found when first looked at
 };
 
 }  // namespace game::autoplay
