@@ -126,9 +126,9 @@ Scene& Engine::SceneForNewObjects() const { return building_ ? *building_ : *act
 
 // --- components -----------------------------------------------------------------------------
 
-void Engine::Register(Component& c) {
+void Engine::Register(Component& c, const ComponentKind& kind) {
   c.serial_ = nextSerial_++;
-  c.registryIndex_ = registry_.size();
+  c.registryIndex_ = static_cast<std::uint32_t>(registry_.size());
   registry_.push_back(&c);
   c.typeLists_ = 0;  // a copy starts in no list
   for (TypeList* list : typeListOrder_)
@@ -138,8 +138,15 @@ void Engine::Register(Component& c) {
     }
   for (int p = 0; p < 3; ++p)
     if (c.callbacks_ & (1u << p)) {
-      c.phaseIndex_[p] = phases_[p].size();
+      const std::size_t index = phases_[p].size();
+      c.phaseIndex_[p] = static_cast<std::uint32_t>(index);
       phases_[p].push_back(&c);
+      std::vector<PhaseStretch>& stretches = stretches_[p];
+      if (!stretches.empty() && stretches.back().run == kind.run[p] && stretches.back().end == index) {
+        ++stretches.back().end;
+      } else {
+        stretches.push_back({kind.run[p], index, index + 1});
+      }
     }
 }
 
@@ -187,10 +194,27 @@ void Engine::CompactComponentLists() {
   if (removedComponents_ == 0) return;
   removedComponents_ = 0;
   std::erase(registry_, nullptr);
-  for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+  for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = static_cast<std::uint32_t>(i);
   for (int p = 0; p < 3; ++p) {
+    // The stretches shrink by their removed members; emptied ones go, and neighbours of one
+    // class join.
+    compacted_.clear();
+    std::size_t at = 0;
+    for (const PhaseStretch& s : stretches_[p]) {
+      const auto first = phases_[p].begin() + static_cast<std::ptrdiff_t>(s.begin);
+      const auto kept = static_cast<std::size_t>(
+          std::count_if(first, first + static_cast<std::ptrdiff_t>(s.end - s.begin), [](Component* c) { return c; }));
+      if (kept == 0) continue;
+      if (!compacted_.empty() && compacted_.back().run == s.run) {
+        compacted_.back().end += kept;
+      } else {
+        compacted_.push_back({s.run, at, at + kept});
+      }
+      at += kept;
+    }
+    std::swap(stretches_[p], compacted_);
     std::erase(phases_[p], nullptr);
-    for (std::size_t i = 0; i < phases_[p].size(); ++i) phases_[p][i]->phaseIndex_[p] = i;
+    for (std::size_t i = 0; i < phases_[p].size(); ++i) phases_[p][i]->phaseIndex_[p] = static_cast<std::uint32_t>(i);
   }
 }
 
@@ -283,7 +307,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (o.components_[i].get() != &c) continue;
     auto owned = std::move(o.components_[i]);
     o.components_.erase(o.components_.begin() + static_cast<std::ptrdiff_t>(i));
-    o.cloners_.erase(o.cloners_.begin() + static_cast<std::ptrdiff_t>(i));
+    o.kinds_.erase(o.kinds_.begin() + static_cast<std::ptrdiff_t>(i));
     break;  // `owned` goes out of scope here and the component is freed
   }
 }
@@ -335,9 +359,9 @@ void Engine::Step(double realSeconds) {
   RunStarts();
   FixedSteps(gameDelta);
   EachSystem([&](EngineSystem& s) { s.BeforeUpdate(); });
-  EachLive(kUpdate, &Component::Update);
+  EachLive<kUpdate>();
   routines_->ResumeFrame();
-  EachLive(kLateUpdate, &Component::LateUpdate);
+  EachLive<kLateUpdate>();
   EachSystem([&](EngineSystem& s) { s.AfterLateUpdate(); });
   EndFrame();
 }
@@ -364,7 +388,7 @@ void Engine::FixedSteps(float gameDelta) {
     Time::fixedTime += step;
     Time::inFixedTimeStep = true;
     Time::deltaTime = step;
-    EachLive(kFixedUpdate, &Component::FixedUpdate);
+    EachLive<kFixedUpdate>();
     EachSystem([&](EngineSystem& s) { s.FixedStep(step); });
     ++g_fixedStepCount;
     routines_->ResumeFixed();
@@ -373,13 +397,15 @@ void Engine::FixedSteps(float gameDelta) {
   }
 }
 
-void Engine::EachLive(Phase phase, void (Component::*fn)()) {
-  // By index: a callback may add components, which wait for the next frame.
-  const std::vector<Component*>& list = phases_[phase];
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
-    if (c && c->started_ && c->live_ && !c->destroyPending_) (c->*fn)();
+template <Engine::Phase P>
+void Engine::EachLive() {
+  // By index: a callback may add components, which wait for the next frame (their stretches
+  // begin past `count`, or a stretch grows past it).
+  const std::size_t count = phases_[P].size();
+  const std::size_t stretches = stretches_[P].size();
+  for (std::size_t i = 0; i < stretches; ++i) {
+    const PhaseStretch s = stretches_[P][i];
+    s.run(phases_[P], s.begin, std::min(s.end, count));
   }
 }
 

@@ -17,6 +17,8 @@
 namespace engine {
 
 class Component;
+struct ComponentKind;
+using PhaseRun = void (*)(const std::vector<Component*>& list, std::size_t begin, std::size_t end);
 class GameObject;
 class RoutineScheduler;
 
@@ -99,7 +101,7 @@ class Engine {
 
   // --- used by GameObject and Component -------------------------------------------------------
   Scene& SceneForNewObjects() const;
-  void Register(Component& component);
+  void Register(Component& component, const ComponentKind& kind);
   void Unregister(Component& component);
   void RefreshActivation(GameObject& root);
   void ScheduleDestroy(GameObject& object, float delay);
@@ -158,7 +160,8 @@ class Engine {
   }
   void RunStarts();
   void FixedSteps(float gameDelta);
-  void EachLive(Phase phase, void (Component::*fn)());
+  template <Phase P>
+  void EachLive();
   void CompactComponentLists();
   void EndFrame();
   void DestroyNow(GameObject& object);
@@ -179,7 +182,14 @@ class Engine {
 
   std::vector<Component*> registry_;   // creation order; nullptr where a component was removed
   std::vector<Component*> phases_[3];  // the components with that callback, in creation order
-  std::size_t removedComponents_ = 0;  // nullptr slots in the lists above
+  // Each phase list cut into stretches of one class, run each by its class's own loop.
+  struct PhaseStretch {
+    PhaseRun run;
+    std::size_t begin, end;
+  };
+  std::vector<PhaseStretch> stretches_[3];
+  std::vector<PhaseStretch> compacted_;  // kept for its storage
+  std::size_t removedComponents_ = 0;    // nullptr slots in the lists above
   std::map<std::type_index, std::unique_ptr<TypeList>> typeLists_;
   std::vector<TypeList*> typeListOrder_;
   std::vector<Handle<Component>> startQueue_;

@@ -7,10 +7,13 @@
 
 namespace engine {
 
+GameObject::GameObject() : transform(*new Transform(*this)) {}
+
 GameObject::~GameObject() {
   // Children and components go first, while this object is still whole.
   children_.clear();
   components_.clear();
+  delete &transform;
 }
 
 GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
@@ -55,12 +58,13 @@ void GameObject::SetActive(bool active) {
   Engine::Current().RefreshActivation(*this);
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, const ComponentKind& kind) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  raw->transform_ = &transform;
   components_.push_back(std::move(component));
-  cloners_.push_back(cloner);
-  Engine::Current().Register(*raw);
+  kinds_.push_back(&kind);
+  Engine::Current().Register(*raw, kind);
   // Awake and OnEnable now if the object is already live (not while its scene is being built).
   Engine::Current().RefreshActivation(*this);
   return raw;
@@ -170,13 +174,13 @@ GameObject* GameObject::CloneTree(const GameObject& src, GameObject* parent) {
   copy->transform.SetLocalScale(src.transform.localScale());
   for (std::size_t i = 0; i < src.components_.size(); ++i) {
     if (src.components_[i]->destroyPending_) continue;
-    if (!src.cloners_[i]) {
+    if (!src.kinds_[i]->clone) {
       Debug::LogWarning("Instantiate: a component of '" + src.name + "' cannot be copied and was left out");
       continue;
     }
-    std::unique_ptr<Component> c = src.cloners_[i](*src.components_[i]);
+    std::unique_ptr<Component> c = src.kinds_[i]->clone(*src.components_[i]);
     c->awoken_ = c->started_ = c->live_ = c->destroyPending_ = false;
-    copy->Attach(std::move(c), src.cloners_[i]);
+    copy->Attach(std::move(c), *src.kinds_[i]);
   }
   for (const auto& child : src.children()) {
     GameObject* childCopy = CloneTree(*child, copy);

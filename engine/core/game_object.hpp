@@ -22,12 +22,17 @@ class GameObject final : public Object {
 
   ~GameObject() override;
   GameObject(const GameObject&) = delete;
+  // From the block pool, so that objects made one after another sit side by side.
+  static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { block_pool::Free(block, size); }
   GameObject& operator=(const GameObject&) = delete;
 
   std::string name;
   std::string tag = "Untagged";
   int layer = 0;
-  Transform transform{*this};
+  // Kept apart from the object, in the block pool beside the Transforms made before and after it:
+  // a frame's updates read the Transforms, not the rest of the object.
+  Transform& transform;
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
@@ -66,10 +71,9 @@ class GameObject final : public Object {
   friend class Engine;
   friend class Transform;
   friend class Scene;
-  GameObject() = default;
+  GameObject();
 
-  using Cloner = std::unique_ptr<Component> (*)(const Component&);
-  Component* Attach(std::unique_ptr<Component> component, Cloner cloner);
+  Component* Attach(std::unique_ptr<Component> component, const ComponentKind& kind);
   static GameObject* CloneTree(const GameObject& src, GameObject* parent);
   friend GameObject* Instantiate(const GameObject&, GameObject*);
   friend GameObject* Instantiate(const GameObject&, const Vector3&, const Quaternion&, GameObject*);
@@ -93,7 +97,7 @@ class GameObject final : public Object {
   mutable std::vector<std::unique_ptr<GameObject>> children_;  // nullptr in emptied slots
   mutable std::size_t emptyChildSlots_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
-  std::vector<Cloner> cloners_;  // parallel to components_; nullptr for a component that cannot be copied
+  std::vector<const ComponentKind*> kinds_;  // parallel to components_
 };
 
 // Copies an object tree (fields, components, children) into the scene of `parent`, or the active

@@ -7,15 +7,9 @@ namespace engine {
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-  Cloner cloner = nullptr;
-  if constexpr (std::is_copy_constructible_v<T>) {
-    cloner = [](const Component& c) -> std::unique_ptr<Component> {
-      return std::make_unique<T>(static_cast<const T&>(c));
-    };
-  }
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   component->callbacks_ = component_callbacks::Of<T>();
-  return static_cast<T*>(Attach(std::move(component), cloner));
+  return static_cast<T*>(Attach(std::move(component), kComponentKind<T>));
 }
 
 template <class T>

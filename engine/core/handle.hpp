@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/block_pool.hpp"
+
 namespace engine {
 
 // Shared between an object and every handle to it; outlives the object.
@@ -16,14 +18,17 @@ struct LifeToken {
 // Base of GameObject and Component. A copy gets a life of its own (Instantiate copies objects).
 class Object {
  public:
-  Object() : life_(std::make_shared<LifeToken>()) {}
-  Object(const Object&) : life_(std::make_shared<LifeToken>()) {}
+  Object() : life_(NewLife()) {}
+  Object(const Object&) : life_(NewLife()) {}
   Object& operator=(const Object&) { return *this; }
   virtual ~Object() { life_->alive = false; }
 
   const std::shared_ptr<LifeToken>& life() const { return life_; }
 
  private:
+  static std::shared_ptr<LifeToken> NewLife() {
+    return std::allocate_shared<LifeToken>(block_pool::Allocator<LifeToken>());
+  }
   std::shared_ptr<LifeToken> life_;
 };
 

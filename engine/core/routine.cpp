@@ -41,24 +41,30 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrameWait) {
-  return {*this, Began(WaitKind::NextFrame)};
+  wait = Began(WaitKind::NextFrame);
+  return {*this};
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForFixedUpdateWait) {
-  Wait w = Began(WaitKind::FixedStep);
-  w.fixedStep = g_fixedStepCount;
-  return {*this, w};
+  wait = Began(WaitKind::FixedStep);
+  wait.fixedStep = g_fixedStepCount;
+  return {*this};
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
-  return {*this, Began(WaitKind::GameTime, Time::time + w.seconds)};
+  wait = Began(WaitKind::GameTime, Time::time + w.seconds);
+  return {*this};
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-  return {*this, Began(WaitKind::RealTime, Time::unscaledTime + w.seconds)};
+  wait = Began(WaitKind::RealTime, Time::unscaledTime + w.seconds);
+  return {*this};
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForGameTime w) {
-  return {*this, Began(WaitKind::GameTime, w.time)};
+  wait = Began(WaitKind::GameTime, w.time);
+  return {*this};
 }
 Routine::UntilAwaiter Routine::promise_type::await_transform(WaitUntil w) {
-  return {*this, Began(WaitKind::Until), std::move(w.predicate)};
+  wait = Began(WaitKind::Until);
+  predicate = std::make_unique<std::function<bool()>>(std::move(w.predicate));
+  return {*this};
 }
 
 }  // namespace engine

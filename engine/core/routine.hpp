@@ -16,8 +16,10 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
+#include "engine/core/block_pool.hpp"
 #include "engine/core/coroutine.hpp"
 
 namespace engine {
@@ -54,15 +56,15 @@ class Routine {
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
 
-  enum class WaitKind { None, NextFrame, GameTime, RealTime, FixedStep, Until };
+  enum class WaitKind : std::uint8_t { None, NextFrame, GameTime, RealTime, FixedStep, Until };
 
   // Plain data, so that the many short waits cost no allocation; WaitUntil's predicate is kept
-  // in the promise beside it.
+  // in the promise beside it. Small, as every routine's frame holds one: the frame walks them.
   struct Wait {
-    WaitKind kind = WaitKind::None;
     double until = 0;             // GameTime / RealTime
-    int frame = 0;                // frame in which the wait began
     std::uint64_t fixedStep = 0;  // fixed step in which the wait began
+    int frame = 0;                // frame in which the wait began
+    WaitKind kind = WaitKind::None;
   };
 
   struct FinalAwaiter {
@@ -71,20 +73,19 @@ class Routine {
     void await_resume() noexcept {}
   };
 
+  // The wait is filed in the promise as the co_await begins (await_transform), so that the
+  // awaiter kept in the routine's frame is one pointer.
   struct WaitAwaiter {
     promise_type& promise;
-    Wait wait;
     bool await_ready() noexcept { return false; }
-    void await_suspend(Handle) noexcept { promise.wait = wait; }
+    void await_suspend(Handle) noexcept {}
     void await_resume() noexcept { promise.wait = {}; }
   };
 
   struct UntilAwaiter {
     promise_type& promise;
-    Wait wait;
-    std::function<bool()> predicate;
     bool await_ready() noexcept { return false; }
-    void await_suspend(Handle) noexcept;
+    void await_suspend(Handle) noexcept {}
     void await_resume() noexcept;
   };
 
@@ -104,9 +105,13 @@ class Routine {
 
   struct promise_type {
     Wait wait;
-    std::function<bool()> predicate;  // while waiting with WaitUntil
+    std::unique_ptr<std::function<bool()>> predicate;  // while waiting with WaitUntil
     Handle parent{};
     Handle child{};  // set while this routine waits for a nested one
+
+    // Frames from the block pool: the routines started one after another sit side by side.
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { block_pool::Free(frame, size); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -148,10 +153,6 @@ class Routine {
   Handle handle_{};
 };
 
-inline void Routine::UntilAwaiter::await_suspend(Handle) noexcept {
-  promise.wait = wait;
-  promise.predicate = std::move(predicate);
-}
 inline void Routine::UntilAwaiter::await_resume() noexcept {
   promise.wait = {};
   promise.predicate = nullptr;

@@ -93,7 +93,7 @@ bool RoutineScheduler::Ready(const Routine::promise_type& leaf, bool fixedPhase)
     case K::NextFrame: return true;
     case K::GameTime: return GameTimeReached(w.until);
     case K::RealTime: return RealTimeReached(w.until);
-    case K::Until: return !leaf.predicate || leaf.predicate();
+    case K::Until: return !leaf.predicate || !*leaf.predicate || (*leaf.predicate)();
     case K::FixedStep: return false;
   }
   return false;
@@ -110,10 +110,13 @@ void RoutineScheduler::Resume(Task& task) {
     task.cancelled = true;
     return;
   }
-  Routine::Handle leaf = Routine::Handle::from_promise(Leaf(task));
+  ResumeLeaf(task, Leaf(task));
+}
+
+void RoutineScheduler::ResumeLeaf(Task& task, Routine::promise_type& leaf) {
   task.running = true;
   ++depth_;
-  leaf.resume();
+  Routine::Handle::from_promise(leaf).resume();
   --depth_;
   task.running = false;
 }
@@ -174,7 +177,8 @@ void RoutineScheduler::Resume(bool fixedPhase) {
       Retire(*task);
       continue;
     }
-    if (Ready(Leaf(*task), fixedPhase)) Resume(*task);
+    Routine::promise_type& leaf = Leaf(*task);
+    if (Ready(leaf, fixedPhase)) ResumeLeaf(*task, leaf);
     if (task->cancelled || task->root.done()) {
       Retire(*task);
     } else {

@@ -43,12 +43,16 @@ class RoutineScheduler {
     bool running = false;
     bool doomed = false;  // waits in doomed_ to be freed
     bool freed = false;   // frame destroyed; leaves tasks_ at the next sweep
+
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { block_pool::Free(block, size); }
   };
   struct Timer {  // a routine waiting until `until` on one of the clocks
     double until;
     Task* task;
   };
   void Resume(Task& task);
+  void ResumeLeaf(Task& task, Routine::promise_type& leaf);
   void Resume(bool fixedPhase);
   void Cancel(const Component& owner, bool invokes);
   // A cancelled or finished task: freed at once, or once no routine runs.

@@ -3,6 +3,7 @@
 // from the parent chain on each read, so moving a parent moves its children at once.
 #include <string>
 
+#include "engine/core/block_pool.hpp"
 #include "engine/core/math.hpp"
 
 namespace engine {
@@ -14,6 +15,8 @@ class Transform {
   explicit Transform(GameObject& owner) : owner_(&owner) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
+  static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { block_pool::Free(block, size); }
 
   GameObject& gameObject() const { return *owner_; }
   Transform* parent() const;

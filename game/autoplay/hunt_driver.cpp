@@ -10,7 +10,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kChargeSpeed = 140;   // km/h wanted at an enemy: a ram hurts by the speed it keeps
+constexpr float kChargeSpeed =
+    115;  // km/h wanted at an enemy: a ram hurts by the speed it keeps, and harder rolls the car
 constexpr float kTurnSpeed = 22;      // km/h of the tight turn towards the next enemy
 constexpr float kAligned = 18;        // degrees off the enemy from which the turn becomes a charge
 constexpr float kCommit = 30;         // metres from the enemy where the charge goes flat out whatever the angle
@@ -27,10 +28,12 @@ constexpr float kBrake = 11;          // m/s^2 the brakes take off, a little und
 constexpr float kWallRoom = 6;        // metres kept between the nose and a wall when slowing for it
 constexpr float kRunOnLimit = 6;      // seconds at most of running on after a blow
 constexpr float kWoundedHealth = 45;  // an enemy this hurt falls to one more fast blow
+constexpr float kLocked = 8;          // metres from the enemy after a whole run on: locked together
 constexpr float kReverseTime = 1.2f;  // seconds backing out
 // An enemy car's size (m) and how much of it a glancing blow takes.
 constexpr float kEnemyHalfLength = 2.3f, kEnemyHalfWidth = 1.1f, kCarHalfWidth = 1.0f;
 constexpr float kOverlap = 1.2f;
+constexpr float kStraightIn = 7;    // metres from the enemy where a charge stops steering
 constexpr float kCloseRange = 20;   // metres within which a charge from a standstill hurts little
 constexpr float kLeadLimit = 2.0f;  // seconds ahead at most that an enemy's way is foreseen
 
@@ -179,6 +182,11 @@ bool HuntDriver::RoomForRunUp(const Sight& s) {
   // Room for the next run-up: into open ground away from the enemy until far enough to be at
   // turning pace there, or until a wall is near; then turn.
   if (s.wallAhead) cornered_ = true;
+  if (phaseFor_ > kRunOnLimit && s.distance < kLocked) {
+    // Circling with the enemy at its side, the two locked together: back out of it.
+    BackOut(s.error);
+    return true;
+  }
   if (!s.turning || !(s.distance >= kRunUp || cornered_ || phaseFor_ > kRunOnLimit)) return false;
   // The next run goes at whichever enemy is best placed now.
   Enter(Phase::Turn);
@@ -259,6 +267,8 @@ Controls HuntDriver::CloseIn(const CarView& car, const Sight& s, float dt) {
                            ? kChargeSpeed
                            : std::clamp(kChargeSpeed - kTurnSlow * std::abs(s.error), 35.0f, kChargeSpeed);
     controls = keys_.StickToward(car, Glancing(car, *s.enemy, s.lead, side_), want);
+    // The last metres straight: a car turning as it strikes rolls over the enemy.
+    if (s.distance < kStraightIn) controls.steer = 0;
   } else {
     controls = keys_.StickToward(car, s.lead, kTurnSpeed);
   }

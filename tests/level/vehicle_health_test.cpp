@@ -75,6 +75,7 @@ TEST_F(VehicleHealth, ThePlayerBarCountsAHundredPointsWhateverTheFullHealth) {
 TEST_F(VehicleHealth, SmokeShowsAtExactlyHalfHealth) {
   Play("2");
   HealthScript& enemy = Health("Enemy1");
+  enemy.startingHealth = enemy.currentHealth = 100;  // whatever the level gives it
   enemy.Damage(49);
   EXPECT_FALSE(enemy.SmokeParticle->activeSelf());
   EXPECT_FLOAT_EQ(Named("Enemy1")->transform.Find("HealthBar")->localScale().z, 0.51f);
@@ -93,6 +94,7 @@ TEST_F(VehicleHealth, AnEnemyFallsOnlyBelowZeroAndItsWreckGoesThreeSecondsLater)
   Play("2");
   HealthScript& enemy = Health("Enemy1");
   engine::Handle<engine::GameObject> wreck(Named("Enemy1"));
+  enemy.startingHealth = enemy.currentHealth = 100;  // whatever the level gives it
   enemy.Damage(100);
   EXPECT_TRUE(enemy.enabled()) << "exactly zero is not destroyed";
   EXPECT_EQ(Manager().EnemiesKilled, 0);
