@@ -130,9 +130,11 @@ void AutoplayBot::Update() {
     eyes.ramp = [this](float range) { return eyes_.Ramp(range); };
     eyes.repair = [this](float& degrees, float& metres) { return eyes_.Repair(degrees, metres); };
     eyes.tipped = [this] { return eyes_.Tipped(); };
+    eyes.nose = [this] { return eyes_.NoseOff(); };
     person_.emplace(std::move(eyes), random_);
     repairing_ = false;
     pilot_.reset();
+    personPilot_.reset();
   }
   if (!gm->hasEnded()) clockLeft_ = gm->Level_clockTime;
   const bool complete = Shown(panels_.complete);
@@ -244,16 +246,30 @@ bool AutoplayBot::Jammed(const engine::Vector3& at, float dt) {
 }
 
 bool AutoplayBot::Fly() {
-  // Both bots fly from the exact pilot's view (the person bot's pilot has no view of its own yet).
   auto* plane = PlayerPlane();
   if (!plane || !panels_.route) return false;
-  if (!pilot_) {
-    std::vector<engine::Vector3> waypoints;
-    autoplay::RunwayView runway;
-    if (!autoplay::exact::FlightPlan(*panels_.route, waypoints, runway)) return false;
-    pilot_.emplace(std::move(waypoints), runway);
+  autoplay::FlightControls c;
+  if (asPerson) {
+    // From the picture and the HUD alone, by the flight keys alone.
+    if (!personPilot_) {
+      autoplay::FlightEyes eyes;
+      eyes.sight = [this] { return eyes_.Flight(); };
+      eyes.runway = [this] { return eyes_.RunwaySpots(kRunwayLookColumns, kRunwayLookRows); };
+      eyes.tallest = [this](float degrees, float range, float halfWidth) {
+        return eyes_.TallestAhead(degrees, range, halfWidth);
+      };
+      personPilot_.emplace(std::move(eyes), random_);
+    }
+    c = personPilot_->Fly(hud_.Read(), engine::Time::deltaTime);
+  } else {
+    if (!pilot_) {
+      std::vector<engine::Vector3> waypoints;
+      autoplay::RunwayView runway;
+      if (!autoplay::exact::FlightPlan(*panels_.route, waypoints, runway)) return false;
+      pilot_.emplace(std::move(waypoints), runway);
+    }
+    c = pilot_->Fly(autoplay::exact::Plane(*plane), engine::Time::deltaTime);
   }
-  const auto c = pilot_->Fly(autoplay::exact::Plane(*plane), engine::Time::deltaTime);
   Input::SetDriveControl(DriveControl::Throttle, c.throttleUp);
   Input::SetDriveControl(DriveControl::Brake, c.throttleDown);
   Input::SetDriveControl(DriveControl::PitchUp, c.pitchUp);

@@ -18,6 +18,7 @@
 #include "game/autoplay/hunt_driver.hpp"
 #include "game/autoplay/menu_walk.hpp"
 #include "game/autoplay/person_driver.hpp"
+#include "game/autoplay/person_pilot.hpp"
 #include "game/autoplay/player_view.hpp"
 #include "game/autoplay/route_driver.hpp"
 
@@ -52,6 +53,7 @@ class AutoplayBot : public engine::Component {
                          kReadMax = 1.5f;               // real seconds a panel is read before its control is pressed
   static constexpr float kSetOffMax = 0.5f;             // game seconds at most before the first key
   static constexpr float kJamRadius = 2, kJamTime = 5;  // metres not left in game seconds: wedged
+  static constexpr int kRunwayLookColumns = 48, kRunwayLookRows = 24;  // the person pilot's looks over the picture
 
   std::vector<std::string> levels;  // scene names, played in order
   // Plays as a person at the keyboard would: from the HUD alone (player_view.hpp), with the keys
@@ -110,6 +112,7 @@ class AutoplayBot : public engine::Component {
   std::optional<autoplay::FlightDriver> pilot_;
   std::optional<autoplay::HuntDriver> hunter_;
   std::optional<autoplay::PersonDriver> person_;
+  std::optional<autoplay::PersonPilot> personPilot_;
   autoplay::HudReader hud_;
   autoplay::MenuWalk menus_;
   autoplay::CameraEyes eyes_;

@@ -22,16 +22,18 @@ struct Intent {
 };
 
 // The eyes the driver looks through: how far the way is clear at `degrees` right of where the
-// camera looks, how far a fire or explosive is that way, and whether the ground `ahead` and
-// `across` of the camera is road, where the nearest repair in the view stands, and whether the
-// car shows on its side.
+// camera looks, how far a fire or explosive is in a band the car's width and some room along that
+// way (one the camera shows), how far down the road a ramp is, whether the ground `ahead` and
+// `across` of the camera is road, which way the car is turned in the view, where the nearest
+// repair in the view stands, and whether the car shows on its side.
 struct Eyes {
   std::function<float(float degrees, float range)> clear;
-  std::function<float(float degrees, float range)> hazard;  // metres to a fire or explosive
-  std::function<float(float range)> ramp;                   // metres to a ramp straight ahead
+  std::function<float(float degrees, float range)> hazard;  // metres to a fire or explosive in the band
+  std::function<float(float range)> ramp;                   // metres to a ramp down the road
   std::function<bool(float ahead, float across)> road;
   std::function<bool(float& degrees, float& metres)> repair;  // the nearest repair in the view
   std::function<bool()> tipped;                               // the car on its side in the view
+  std::function<float()> nose;  // degrees right of the view the car's nose points, as the car is drawn
 };
 
 class PersonDriver {
@@ -48,8 +50,9 @@ class PersonDriver {
  private:
   Intent Decide(const PlayerView& view, float dt);
   Intent FollowArrow(const PlayerView& view, float dt);
-  // Degrees right of the view to the road ahead nearest `bearing`; none in sight: nullopt.
-  std::optional<float> RoadWay(float bearing) const;
+  // Degrees right of the view to the middle of the road `look` metres ahead of the eye, on the
+  // stretch nearest `bearing`; none in sight: nullopt.
+  std::optional<float> RoadWay(float bearing, float look) const;
   // A fire or explosive close ahead: the way round it (degrees off the view); none: nullopt.
   std::optional<float> Dodge(float speed) const;
   // Backing out of what the car has run into, once it stopped while driving.
@@ -67,6 +70,7 @@ class PersonDriver {
   Intent intent_;   // the one the hands carry out
   float now_ = 0, lastDue_ = 0;
   float steerCredit_ = 0;
+  float wanted_ = 0;  // degrees off the view the driver means to go, before it looks out for fires
   float stoppedFor_ = 0, reverseFor_ = 0, reverseSteer_ = 0;
   float straightFor_ = 0;  // seconds left of holding straight over a ramp
   PersonHunt hunt_;        // in a destroy level

@@ -47,6 +47,17 @@ struct PlayerView {
   // Which way north lies on the radar's face (where it draws its "N"), as a unit direction: the
   // car's heading, as a player reads it off the turning radar.
   engine::Vector2 northOnRadar{0, 1};
+  float parking = -1;  // the plane's parking gauge, 0..1; -1 without one
+};
+
+// What the picture shows of a flight: the plane seen from behind against the level horizon (the
+// plane's camera does not bank), the ground under the picture's bottom edge, what stands ahead.
+struct FlightSight {
+  bool plane = false;  // the plane is in the picture
+  float bank = 0;      // degrees its wings tilt against the horizon, + right wing down
+  float pitch = 0;     // degrees the nose points above the horizon
+  float noseYaw = 0;   // degrees the nose points right of the picture's middle
+  float height = -1;   // metres from the camera down to the ground under the picture's bottom edge; -1 none
 };
 
 // Reads a PlayerView from the HUD objects of the loaded level, found once per scene load.
@@ -57,7 +68,7 @@ class HudReader {
 
  private:
   engine::Handle<engine::Text> goal_, speed_, clock_, objective_;
-  engine::Handle<engine::Image> health_;
+  engine::Handle<engine::Image> health_, parking_;
   engine::Handle<RadarScreen> screen_;
   float goalReach_ = 100, enemyReach_ = 100;  // metres from the radar's centre to its rim
   bool nextOnGoalRadar_ = false;              // the next point's blip takes the goal radar's scale
@@ -75,11 +86,12 @@ class CameraEyes {
   // fixed scenery counts, loose and moving things do not, nor the ground. A direction outside the
   // camera's view is not seen: `range`.
   float Clear(const engine::Vector3& direction, float range) const;
-  // Metres to a ramp's face straight ahead of the camera (the first fixed thing met there), as
-  // far as `range`.
+  // Metres (along the ground from the camera) to a ramp or deck down the road the camera looks
+  // along, looking down at the ground further and further ahead, as far as `range`.
   float Ramp(float range) const;
-  // Metres to the first fire or explosive along `direction` (flattened) from under the camera, as
-  // far as `range`: what burns or is marked red in the view.
+  // Metres to the first fire or explosive along `direction` (flattened) from under the camera, in
+  // a band as wide as a car and some room, as far as `range`: what burns or is marked red where the
+  // camera shows it (in the view, and not behind something solid).
   float Hazard(const engine::Vector3& direction, float range) const;
   // The nearest repair (a health pickup standing) in the view and not behind a wall: degrees
   // right of the view to it and metres to it; false when none is in sight.
@@ -90,9 +102,23 @@ class CameraEyes {
   bool RoadAt(float ahead, float across) const;
   // The camera's heading on the ground (the way the player looks).
   engine::Vector3 Facing() const;
+  // Degrees right of the view that the player's car points, as the view shows the car turned.
+  float NoseOff() const;
+
+  // The flight as the picture shows it (the plane the camera follows).
+  FlightSight Flight() const;
+  // The spots of the ground in the picture, as far as the haze lets one see, that are runway (the
+  // decoys look the same): x metres right of the camera, y ahead of it, on the ground. A grid of
+  // `columns` by `rows` looks over the lower part of the picture.
+  std::vector<engine::Vector2> RunwaySpots(int columns, int rows) const;
+  // How far the tallest fixed thing within `range` of the plane, `degrees` right of its nose (a
+  // corridor `halfWidth` metres either side), rises over the ground; 0 when nothing stands there.
+  float TallestAhead(float degrees, float range, float halfWidth) const;
 
  private:
   engine::Handle<RoadSurface> road_;
+  std::vector<engine::Handle<engine::GameObject>> runways_;  // the strips a picture may show
+  mutable engine::Handle<engine::GameObject> car_;  // the player's car, found when first looked at
 };
 
 }  // namespace game::autoplay

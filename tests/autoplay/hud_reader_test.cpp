@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/ui/text.hpp"
 #include "game/level/game_manager_script.hpp"
 #include "game/level/ui_controller.hpp"
@@ -57,6 +58,64 @@ TEST_F(HudReader, ReadsTheBlipsWhereTheRadarDrawsThemAndTheTextsAsWritten) {
   EXPECT_EQ(view.clock, game::autoplay::ReadClockText(Named("timerText")->GetComponent<engine::Text>()->text));
   EXPECT_TRUE(view.goalShown);
   EXPECT_GT(view.goalDistance, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The plane of level 3 on its runway, facing north, seen through its follow camera; then held
+// 60 m up, 250 m short of the decoy.
+TEST_F(HudReader, SeesThePlaneFromBehindAndOnlyTheRunwayThatShowsThroughTheHaze) {
+  game::UIController::tut = false;
+  ASSERT_TRUE(engine().LoadSceneNow("3"));
+  Frames(1);
+  ASSERT_TRUE(Click("StartLevel"));
+  Wait(7);  // past the overview
+  game::autoplay::HudReader reader;
+  reader.Find();
+  const game::autoplay::PlayerView view = reader.Read();
+  EXPECT_NEAR(view.northOnRadar.x, 0, 0.02) << "the N at the top of the radar";
+  EXPECT_GT(view.northOnRadar.y, 0.99);
+  EXPECT_EQ(view.parking, 0);
+
+  game::autoplay::CameraEyes eyes;
+  eyes.Find();
+  const game::autoplay::FlightSight sight = eyes.Flight();
+  EXPECT_TRUE(sight.plane);
+  EXPECT_NEAR(sight.bank, 0, 1);
+  EXPECT_NEAR(sight.noseYaw, 0, 2);
+  EXPECT_GT(sight.height, 2) << "the camera rides a few metres over the plane";
+  EXPECT_LT(sight.height, 10);
+
+  GameObject* plane = Named("Plane");
+  plane->GetComponent<engine::Rigidbody>()->isKinematic = true;
+  plane->transform.SetPosition({0, 60, -200});
+  Frames(2);
+  EXPECT_NEAR(eyes.Flight().height, 65, 2);
+  // The decoy straight ahead (its near end 270 m from the camera) shows in the dusk's haze as far
+  // as one sees through it; the real runway, 700 m off to the north-east, does not.
+  const auto spots = eyes.RunwaySpots(48, 24);
+  ASSERT_GE(spots.size(), 8u);
+  for (const auto& spot : spots) {
+    EXPECT_LT(std::abs(spot.x), 16) << spot.x << ", " << spot.y;
+    EXPECT_GT(spot.y, 260);
+    EXPECT_LT(glm::length(spot), 0.9f * 650 + 1);
+  }
+}
+
+// Level 4's first mast, 60 m tall, stands 330 m in front of the plane on its runway.
+TEST_F(HudReader, SeesHowTallWhatStandsAheadIsAsFarAsItLooks) {
+  game::UIController::tut = false;
+  ASSERT_TRUE(engine().LoadSceneNow("4"));
+  Frames(1);
+  ASSERT_TRUE(Click("StartLevel"));
+  Wait(7);
+  game::autoplay::CameraEyes eyes;
+  eyes.Find();
+  EXPECT_NEAR(eyes.TallestAhead(0, 400, 12), 60, 3);
+  EXPECT_EQ(eyes.TallestAhead(0, 250, 12), 0) << "short of it";
+  EXPECT_LT(eyes.TallestAhead(-60, 400, 12), 50) << "off to the left, the trees";
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "game/autoplay/player_view.hpp"
 
 namespace {
@@ -90,6 +93,57 @@ TEST(PersonDriver, BacksOutOfWhatItRanIntoAndDrivesOnAfter) {
   }
   EXPECT_TRUE(backed);
   EXPECT_TRUE(onAgain);
+}
+
+// A straight road 12 m wide ahead of the eye, the car in its middle, and fires on it: each a
+// spot (metres ahead of the eye, metres right) burning 1.25 m round, seen along a band 1.9 m
+// either side of a look, as the camera's eyes see them.
+Eyes RoadWithFires(std::vector<engine::Vector2> fires) {
+  Eyes eyes = OpenField();
+  eyes.road = [](float, float across) { return std::abs(across) <= 6; };
+  eyes.hazard = [fires](float degrees, float range) {
+    const engine::Vector2 way{std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+    float nearest = range;
+    for (const auto& fire : fires) {
+      const float along = glm::dot(fire, way), off = std::abs(fire.x * way.y - fire.y * way.x);
+      if (along > 0 && off < 1.25f + 1.9f) nearest = std::min(nearest, along);
+    }
+    return nearest;
+  };
+  return eyes;
+}
+
+TEST(PersonDriver, KeepsClearOfFiresItSeesAndBrakesWhereNoWayIsClear) {
+  struct Case {
+    const char* what;
+    std::vector<engine::Vector2> fires;
+    int side;  // the key it steers with: -1 left, 1 right, 0 neither, 2 either (towards the most room)
+    bool brakes;
+  };
+  const Case cases[] = {
+      {"a clear road: straight on", {}, 0, false},
+      {"a fire on the left half ahead: to the right half", {{40, -2}}, 1, false},
+      {"a fire on the right half ahead: to the left half", {{40, 2.5f}}, -1, false},
+      {"a fire in the middle, the left verge burning: round it on the right", {{35, 0}, {30, -5}}, 1, false},
+      {"fires across the whole way close ahead: brakes", {{14, -6}, {14, -3}, {14, 0}, {14, 3}, {14, 6}}, 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BotRandom random(3);
+    PersonDriver driver(RoadWithFires(c.fires), random);
+    bool left = false, right = false, braked = false;
+    for (int frame = 0; frame < 60; ++frame) {
+      const Controls keys = driver.Drive(Arrow(0, 150, 60), kFrame);
+      left |= keys.left;
+      right |= keys.right;
+      braked |= keys.brake;
+    }
+    if (c.side != 2) {
+      EXPECT_EQ(left, c.side < 0);
+      EXPECT_EQ(right, c.side > 0);
+    }
+    EXPECT_EQ(braked, c.brakes);
+  }
 }
 
 TEST(HudReading, TheGoalLineAndTheClockAsAPlayerReadsThem) {
