@@ -6,9 +6,8 @@
 // before it comes again. A ram hurts by the speed the car keeps through it: every blow needs a run
 // at the enemy. Walls are seen in the view: a charge that meets one before the enemy heads off to
 // the open side to come at it another way, and a car nose to a wall backs round. Hurt, it breaks off for a repair it
-// sees (turning round to find one), and hunts on once mended. A roll costs the car more than a full bar, and the bar
-// may not show it until the next knock: once it has seen its car on its side it goes for a repair whatever the bar
-// says.
+// sees (turning round to find one), and hunts on once mended. Once it has seen its car on its side it goes for a
+// repair whatever the bar says (a roll costs more than a full bar: a car that lives through one is badly hurt).
 #include <functional>
 
 #include "engine/core/math.hpp"

@@ -83,15 +83,21 @@ void HealthScript::Damage(float damage) {
     else
       ShowSmokeIfHurt();
   }
-  if (!CompareTag("Player") || damageactive) return;
+  if (!CompareTag("Player")) return;
 
-  Debug::Log("DamageDonePlayer" + Amount(damage));
-  currentHealth -= damage;  // a processed hit on the player costs twice
+  const bool processed = !damageactive;
+  if (processed) {
+    Debug::Log("DamageDonePlayer" + Amount(damage));
+    currentHealth -= damage;  // a processed hit on the player costs twice
+  }
+  // The bar and the wreck follow every change of health, in the cooldown too: the player sees
+  // the health the car has, and a car below zero is destroyed now, not at the next knock.
   if (fuelbar) fuelbar->fillAmount = currentHealth / 100.0f;
   if (currentHealth < 0 && enabled())
     DestroyPlayer();
   else
     ShowSmokeIfHurt();
+  if (!processed) return;  // the 5 s run from the first hit
   damageactive = true;
   Invoke([this] { Damagedelay(); }, kCooldownSeconds);
   if (auto* brain = engine::FindObjectOfType<engine::CameraBrain>()) brain->SetEnabled(false);

@@ -38,7 +38,7 @@ class VehicleHealth : public LevelRun {
   static float Fill() { return Named("fuelbar")->GetComponent<engine::Image>()->fillAmount; }
 };
 
-TEST_F(VehicleHealth, APlayerHitCostsTwiceAndTheNextFiveSecondsCostOnceWithoutRedrawing) {
+TEST_F(VehicleHealth, APlayerHitCostsTwiceAndTheNextFiveSecondsCostOnceOnTheBar) {
   Play("1");
   HealthScript& player = Player();
   player.Damage(5);
@@ -48,7 +48,7 @@ TEST_F(VehicleHealth, APlayerHitCostsTwiceAndTheNextFiveSecondsCostOnceWithoutRe
   Wait(4.5);
   player.Damage(5);
   EXPECT_FLOAT_EQ(player.currentHealth, 85);
-  EXPECT_NEAR(Fill(), 0.9f, 1e-4) << "a hit in the cooldown leaves the bar alone";
+  EXPECT_NEAR(Fill(), 0.85f, 1e-4) << "a hit in the cooldown shows on the bar at once";
   Wait(0.6);  // 5 s after the first hit, not the second
   player.Damage(5);
   EXPECT_FLOAT_EQ(player.currentHealth, 75);
@@ -243,19 +243,30 @@ TEST_F(VehicleHealth, ARolledPlayerVehicleTakesThreeHundredOnceAtItsFirstContact
   }
 }
 
-TEST_F(VehicleHealth, ARollOverInTheCooldownCostsOnceAndTheNextHitDestroys) {
+TEST_F(VehicleHealth, ARollOverInTheCooldownCostsOnceAndDestroysAtOnce) {
   Play("1");
   HealthScript& player = Player();
   player.Damage(5);  // starts the cooldown: 90 left
   player.transform().SetEulerAngles({0, 0, 180});
   player.RollOverRule(0.02f);
-  EXPECT_FLOAT_EQ(player.currentHealth, -210);
-  EXPECT_TRUE(player.enabled()) << "no destruction test inside the cooldown";
-  Wait(5.1);
-  player.Damage(1);
-  EXPECT_FALSE(player.enabled());
+  EXPECT_TRUE(player.rollOverSpent());
+  EXPECT_FLOAT_EQ(Fill(), 0) << "the bar shows the wreck, not the 90 before the roll";
+  EXPECT_FALSE(player.enabled()) << "a car below zero is destroyed in the cooldown too";
+  EXPECT_FALSE(Logged("DamageDonePlayer300")) << "the roll costs once inside the cooldown";
   Wait(2.1);
   EXPECT_TRUE(Active("LevelFailedP"));
+}
+
+TEST_F(VehicleHealth, AHitInTheCooldownThatLeavesHealthShowsOnTheBarAndSmoke) {
+  Play("1");
+  HealthScript& player = Player();
+  player.Damage(20);  // 60 left, cooldown running
+  player.Damage(15);  // once: 45 left, under half
+  EXPECT_FLOAT_EQ(player.currentHealth, 45);
+  EXPECT_NEAR(Fill(), 0.45f, 1e-4);
+  EXPECT_TRUE(player.SmokeParticle->activeSelf());
+  EXPECT_TRUE(player.enabled());
+  EXPECT_TRUE(player.cooldownRunning());
 }
 
 TEST_F(VehicleHealth, AShortStepCountsUpToTheResetTimerFirst) {
