@@ -1,5 +1,6 @@
 #include "game/level/health_script.hpp"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -85,19 +86,21 @@ void HealthScript::Damage(float damage) {
   }
   if (!CompareTag("Player")) return;
 
-  const bool processed = !damageactive;
-  if (processed) {
-    Debug::Log("DamageDonePlayer" + Amount(damage));
-    currentHealth -= damage;  // a processed hit on the player costs twice
+  if (damageactive) {
+    // Inside the cooldown a hit costs once and cannot wreck the car (the grace the cooldown
+    // gives), but the bar still shows the health the car has: an empty bar warns that the next
+    // knock after the cooldown is the last.
+    if (fuelbar) fuelbar->fillAmount = std::max(0.0f, currentHealth / 100.0f);
+    ShowSmokeIfHurt();
+    return;  // the 5 s run from the first hit
   }
-  // The bar and the wreck follow every change of health, in the cooldown too: the player sees
-  // the health the car has, and a car below zero is destroyed now, not at the next knock.
+  Debug::Log("DamageDonePlayer" + Amount(damage));
+  currentHealth -= damage;  // a processed hit on the player costs twice
   if (fuelbar) fuelbar->fillAmount = currentHealth / 100.0f;
   if (currentHealth < 0 && enabled())
     DestroyPlayer();
   else
     ShowSmokeIfHurt();
-  if (!processed) return;  // the 5 s run from the first hit
   damageactive = true;
   Invoke([this] { Damagedelay(); }, kCooldownSeconds);
   if (auto* brain = engine::FindObjectOfType<engine::CameraBrain>()) brain->SetEnabled(false);

@@ -6,9 +6,10 @@
 // child off, the kill counted by the level manager, then the event lists AllKilled (the kill
 // count reached the level's total), NoOfKilled (it reached NoKilled) and ThisKilled, in that
 // order. A hit on the player outside its 5 s cooldown costs twice the amount and starts the
-// cooldown; a hit inside it (a roll-over, a barrel) costs the amount once. Either way the
-// on-screen bar (health / 100) shows the new health at once and below zero the player vehicle
-// is destroyed and the level fails, so the bar never hides a wreck waiting for the next knock.
+// cooldown, redraws the on-screen bar (health / 100), and below zero destroys the player vehicle
+// and fails the level. A hit inside it (a roll-over, a barrel) costs the amount once and cannot
+// wreck the car, but the bar shows the new health at once (empty below zero), so it never hides
+// a wreck waiting for the next knock.
 //
 // Contacts: an attacking enemy hurts the player (5, or 3 when it rams at speed into a slow
 // player); explosives cost 300; props knocked over vanish 7 s later. Triggers: health pickups

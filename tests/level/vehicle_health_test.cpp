@@ -243,16 +243,20 @@ TEST_F(VehicleHealth, ARolledPlayerVehicleTakesThreeHundredOnceAtItsFirstContact
   }
 }
 
-TEST_F(VehicleHealth, ARollOverInTheCooldownCostsOnceAndDestroysAtOnce) {
+TEST_F(VehicleHealth, ARollOverInTheCooldownCostsOnceEmptiesTheBarAndTheNextHitDestroys) {
   Play("1");
   HealthScript& player = Player();
   player.Damage(5);  // starts the cooldown: 90 left
   player.transform().SetEulerAngles({0, 0, 180});
   player.RollOverRule(0.02f);
   EXPECT_TRUE(player.rollOverSpent());
-  EXPECT_FLOAT_EQ(Fill(), 0) << "the bar shows the wreck, not the 90 before the roll";
-  EXPECT_FALSE(player.enabled()) << "a car below zero is destroyed in the cooldown too";
+  EXPECT_FLOAT_EQ(player.currentHealth, -210);
+  EXPECT_FLOAT_EQ(Fill(), 0) << "the bar shows the roll's cost, not the 90 before it";
+  EXPECT_TRUE(player.enabled()) << "the cooldown's grace: no wreck inside it";
   EXPECT_FALSE(Logged("DamageDonePlayer300")) << "the roll costs once inside the cooldown";
+  Wait(5.1);
+  player.Damage(1);
+  EXPECT_FALSE(player.enabled());
   Wait(2.1);
   EXPECT_TRUE(Active("LevelFailedP"));
 }
