@@ -1,9 +1,11 @@
 #pragma once
-// The headless benchmark runs behind `missiondrive-bench vehicles`, `frame`, `level` and `handling`.
+// The benchmark runs behind `missiondrive-bench vehicles`, `frame`, `level`, `handling` (headless)
+// and `desktop` (in the window).
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/support/test_car.hpp"
 
@@ -130,6 +132,44 @@ struct LevelRun {
 };
 
 LevelRun PlayLevel(const LevelRunOptions& options);
+
+// --- desktop: a level in the window, frame by frame ---------------------------------------------
+
+struct DesktopRunOptions {
+  std::string level = "1";
+  int quality = 1;         // 1 High, 0 Low
+  int frames = 600;        // of the level's clock to time, from its first
+  std::string display;     // an X display to open the window on; empty: a private Xvfb of its own
+  bool listSlow = false;   // print every frame over the budget with its parts
+  std::string screenshot;  // a PNG of the last timed frame, when named
+};
+
+// A frame's parts, in milliseconds of wall time.
+struct DesktopFrame {
+  double logicMs = 0;   // the window's events, the game's step and what follows it
+  double checkMs = 0;   // the hash of what would be drawn (the window draws only a changed picture)
+  double sceneMs = 0;   // the 3D scene, drawn to its last pixel
+  double submitMs = 0;  // of which the program's thread spent asking for it (the renderer's vertex work, the
+                        // triangles sorted into tiles) before the renderer's threads filled its pixels
+  double uiMs = 0;      // the UI over it, drawn to its last pixel
+  double swapMs = 0;    // the finished picture shown
+  int meshes = 0;       // drawn
+  double total() const { return logicMs + checkMs + sceneMs + uiMs + swapMs; }
+};
+
+inline constexpr double kFrameBudgetMs = 1000.0 / 60;
+
+struct DesktopRun {
+  bool loaded = false;
+  std::vector<DesktopFrame> frames;  // the level's, while its clock runs
+  double cpuMsPerFrame = 0;          // the process's processor time (every thread), per timed frame
+};
+
+// The game from its menu with the exact bot playing `level`; false `loaded` and the reason in
+// `error` when no window or no such level.
+DesktopRun PlayLevelInWindow(const DesktopRunOptions& options, std::string& error);
+// Prints the frames' figures; 2 when the run could not be made.
+int RunDesktopLevel(const DesktopRunOptions& options);
 
 // --- handling: the garage vehicles on the skidpad -----------------------------------------------
 

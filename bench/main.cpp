@@ -1,4 +1,5 @@
-// missiondrive-bench: `vehicles`, `frame`, `level` and `handling` are headless runs that print their figures;
+// missiondrive-bench: `vehicles`, `frame`, `level` and `handling` are headless runs that print their figures,
+// `desktop` a level in the window;
 // any other arguments go to the Google Benchmark cases linked in (e.g. --benchmark_filter=...).
 #include <benchmark/benchmark.h>
 
@@ -106,7 +107,7 @@ int RunLevel(const bench::LevelRunOptions& options) {
 bool IsRun(int argc, char** argv) {
   if (argc < 2) return false;
   const std::string first = argv[1];
-  return first == "vehicles" || first == "frame" || first == "level" || first == "handling";
+  return first == "vehicles" || first == "frame" || first == "level" || first == "handling" || first == "desktop";
 }
 
 }  // namespace
@@ -145,7 +146,20 @@ int main(int argc, char** argv) {
   CLI::App* h = app.add_subcommand("handling", "the garage vehicles on a flat skidpad, keys and stick");
   h->add_flag("--keys", handling.keysOnly, "only the table of the keys");
   h->add_flag("--stick", handling.stickOnly, "only the table of the stick");
+#ifdef MD_HAS_DESKTOP
+  bench::DesktopRunOptions desktop;
+  CLI::App* d = app.add_subcommand("desktop", "a level in the window, the autoplay bot driving, each frame's parts");
+  d->add_option("level", desktop.level, "the level's name (1 to 10, ...)")->required();
+  d->add_option("--quality", desktop.quality, "1 High, 0 Low")->check(CLI::Range(0, 1));
+  d->add_option("--frames", desktop.frames, "frames of the level's clock to time")->check(CLI::Range(1, 100000));
+  d->add_option("--display", desktop.display, "the X display to open the window on (default: a private Xvfb)");
+  d->add_flag("--slow", desktop.listSlow, "list every frame over 16.7 ms with its parts");
+  d->add_option("--screenshot", desktop.screenshot, "write a PNG of the last timed frame");
+#endif
   CLI11_PARSE(app, argc, argv);
+#ifdef MD_HAS_DESKTOP
+  if (d->parsed()) return bench::RunDesktopLevel(desktop);
+#endif
   if (h->parsed()) return bench::RunHandling(handling);
   if (v->parsed()) return RunVehicles(vehicles, raw, compare);
   if (l->parsed()) return RunLevel(level);

@@ -162,13 +162,22 @@ void DesktopFrontend::AfterStep(Engine& engine) {
   if (audio_) audio_->Update(engine);
 }
 
-void DesktopFrontend::Render(Engine&) {
+void DesktopFrontend::Render(Engine& engine) {
+  RenderScene(engine);
+  RenderOverlay(engine);
+}
+
+void DesktopFrontend::RenderScene(Engine&) {
   const glm::ivec2 size = window_->pixelSize();
   const QualityProfile profile = ProfileFor(QualitySettings::GetQualityLevel());
   int w = 0, h = 0;
   target_->Begin(size.x, size.y, profile.resolutionScale, profile.multisample, w, h);
   scene_->Draw(w, h, profile);
   target_->End(size.x, size.y);
+}
+
+void DesktopFrontend::RenderOverlay(Engine&) {
+  const glm::ivec2 size = window_->pixelSize();
   if (auto ad = CurrentAdScreen()) {
     ui_->DrawAdScreen(*ad, size.x, size.y);
   } else {

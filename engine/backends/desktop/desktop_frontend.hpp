@@ -50,6 +50,10 @@ class DesktopFrontend {
   void AfterStep(Engine& engine);
   // Draws the frame into the back buffer; Capture reads it back, Present shows it.
   void Render(Engine& engine);
+  // Render's two halves, the 3D scene and then everything over it (the UI or an ad's screen), for
+  // timing them apart.
+  void RenderScene(Engine& engine);
+  void RenderOverlay(Engine& engine);
   Picture Capture() const;
   void Present();
   // Render and Present when the picture would differ from the one on screen or an event came
@@ -58,6 +62,9 @@ class DesktopFrontend {
   bool ShowIfChanged(Engine& engine);
   // Waits until the GPU has drawn everything asked of it (for timing the drawing).
   void Finish();
+  // A hash of what Render would draw now: equal hashes, equal pictures (ShowIfChanged compares
+  // it with the picture's on screen).
+  std::uint64_t PictureSignature();
 
   // A real left-button press and release at a window position, queued as the window system
   // would deliver them (for automation and tests).
@@ -90,7 +97,6 @@ class DesktopFrontend {
   void OnWindowEvent(const void* event, Engine& engine);  // SDL_WindowEvent
   void FocusLost(Engine& engine);
   void FocusGained(Engine& engine);
-  std::uint64_t PictureSignature();
 
   DesktopOptions options_;
   std::unique_ptr<SdlWindow> window_;

@@ -145,8 +145,10 @@ uniform vec3 uGround;
 out vec4 fragColor;
 void main() {
   float up = normalize(vRay).y;
-  vec3 c = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6)) : mix(uHorizon, uGround, pow(-up, 0.4));
-  fragColor = vec4(c, 1.0);
+  // One power for either half: a software renderer works out both sides of a choice.
+  bool above = up >= 0.0;
+  float along = pow(abs(up), above ? 0.6 : 0.4);
+  fragColor = vec4(mix(uHorizon, above ? uZenith : uGround, along), 1.0);
 }
 )";
 
