@@ -118,7 +118,7 @@ class CameraEyes {
  private:
   engine::Handle<RoadSurface> road_;
   std::vector<engine::Handle<engine::GameObject>> runways_;  // the strips a picture may show
-  mutable engine::Handle<engine::GameObject> car_;  // the player's car, found when first looked at
+  mutable engine::Handle<engine::GameObject> car_;           // the player's car, found when first looked at
 };
 
 }  // namespace game::autoplay
