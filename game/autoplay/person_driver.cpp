@@ -43,32 +43,22 @@ float Coarse(float steer) {
 }  // namespace
 
 PersonDriver::PersonDriver(Eyes eyes, BotRandom& random)
-    : eyes_(std::move(eyes)), random_(random), hunt_(eyes_.clear, eyes_.repair, eyes_.tipped) {}
+    : eyes_(std::move(eyes)), reaction_(random), hunt_(eyes_.clear, eyes_.repair, eyes_.tipped) {}
 
 Controls PersonDriver::Drive(const PlayerView& view, float dt) {
-  now_ += dt;
-  const Intent intent = Decide(view, dt);
-  if (!(intent == decided_)) {
-    decided_ = intent;
-    lastDue_ = std::max(lastDue_, now_ + random_.Range(kReactMin, kReactMax));
-    pending_.push_back({lastDue_, intent});
-  }
-  while (!pending_.empty() && pending_.front().due <= now_) {
-    intent_ = pending_.front().intent;
-    pending_.pop_front();
-  }
+  reaction_.Step(Decide(view, dt), dt);
   return Hands(dt);
 }
 
 Controls PersonDriver::Hands(float) {
   Controls keys;
-  keys.throttle = intent_.throttle;
-  keys.brake = intent_.brake;
-  steerCredit_ += std::abs(intent_.steer);
+  keys.throttle = reaction_.acting().throttle;
+  keys.brake = reaction_.acting().brake;
+  steerCredit_ += std::abs(reaction_.acting().steer);
   if (steerCredit_ >= 1) {
     steerCredit_ -= 1;
-    keys.right = intent_.steer > 0;
-    keys.left = intent_.steer < 0;
+    keys.right = reaction_.acting().steer > 0;
+    keys.left = reaction_.acting().steer < 0;
   }
   return keys;
 }
@@ -88,7 +78,7 @@ bool PersonDriver::Unstick(const PlayerView& view, float dt, Intent& intent) {
     intent.steer = reverseSteer_;
     return true;
   }
-  stoppedFor_ = decided_.throttle && view.speed < kStopped ? stoppedFor_ + dt : 0;
+  stoppedFor_ = reaction_.decided().throttle && view.speed < kStopped ? stoppedFor_ + dt : 0;
   if (stoppedFor_ < kStoppedTime) return false;
   stoppedFor_ = 0;
   reverseFor_ = kReverseTime;

@@ -4,7 +4,6 @@
 // brake) taken from the goal arrow, the road in front of the camera and the radar; the hands
 // carry an intent out only once its reaction time (drawn per decision, 0.2 to 0.35 s) has passed,
 // and steer by tapping a key as often as the intent asks (the car's steering ramp does the rest).
-#include <deque>
 #include <functional>
 #include <optional>
 
@@ -12,6 +11,7 @@
 #include "game/autoplay/drive_keys.hpp"
 #include "game/autoplay/person_hunt.hpp"
 #include "game/autoplay/player_view.hpp"
+#include "game/autoplay/reaction.hpp"
 
 namespace game::autoplay {
 
@@ -38,14 +38,12 @@ struct Eyes {
 
 class PersonDriver {
  public:
-  static constexpr float kReactMin = 0.2f, kReactMax = 0.35f;  // seconds from seeing to acting
-
   PersonDriver(Eyes eyes, BotRandom& random);
 
   // One frame of `dt` game seconds: the keys held now.
   Controls Drive(const PlayerView& view, float dt);
 
-  const Intent& intent() const { return intent_; }
+  const Intent& intent() const { return reaction_.acting(); }
 
  private:
   Intent Decide(const PlayerView& view, float dt);
@@ -60,15 +58,7 @@ class PersonDriver {
   Controls Hands(float dt);
 
   Eyes eyes_;
-  BotRandom& random_;
-  struct Pending {
-    float due;
-    Intent intent;
-  };
-  std::deque<Pending> pending_;
-  Intent decided_;  // the last intent decided
-  Intent intent_;   // the one the hands carry out
-  float now_ = 0, lastDue_ = 0;
+  Reaction<Intent> reaction_;  // the hands, a reaction time behind the eyes
   float steerCredit_ = 0;
   float wanted_ = 0;  // degrees off the view the driver means to go, before it looks out for fires
   float stoppedFor_ = 0, reverseFor_ = 0, reverseSteer_ = 0;

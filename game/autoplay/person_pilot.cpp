@@ -44,23 +44,13 @@ float Share(float amount) {
 
 }  // namespace
 
-PersonPilot::PersonPilot(FlightEyes eyes, BotRandom& random) : eyes_(std::move(eyes)), random_(random) {}
+PersonPilot::PersonPilot(FlightEyes eyes, BotRandom& random) : eyes_(std::move(eyes)), reaction_(random) {}
 
 FlightControls PersonPilot::Fly(const PlayerView& view, float dt) {
   if (dt <= 0) return Hands(0);  // paused under a panel: the keys stay as they were
-  now_ += dt;
   const FlightSight sight = eyes_.sight ? eyes_.sight() : FlightSight{};
   Look(view, sight, dt);
-  const Intent intent = Decide(view, sight);
-  if (!(intent == decided_)) {
-    decided_ = intent;
-    lastDue_ = std::max(lastDue_, now_ + random_.Range(kReactMin, kReactMax));
-    pending_.push_back({lastDue_, intent});
-  }
-  while (!pending_.empty() && pending_.front().due <= now_) {
-    intent_ = pending_.front().intent;
-    pending_.pop_front();
-  }
+  reaction_.Step(Decide(view, sight), dt);
   return Hands(dt);
 }
 
@@ -433,15 +423,15 @@ FlightControls PersonPilot::Hands(float dt) {
       (share > 0 ? plus : minus) = true;
     }
   };
-  tap(intent_.pitch, pitchCredit_, pitchDown_, keys.pitchUp, keys.pitchDown);
-  tap(intent_.roll, rollCredit_, rollDown_, keys.rollRight, keys.rollLeft);
-  tap(intent_.yaw, yawCredit_, yawDown_, keys.yawRight, keys.yawLeft);
+  tap(reaction_.acting().pitch, pitchCredit_, pitchDown_, keys.pitchUp, keys.pitchDown);
+  tap(reaction_.acting().roll, rollCredit_, rollDown_, keys.rollRight, keys.rollLeft);
+  tap(reaction_.acting().yaw, yawCredit_, yawDown_, keys.yawRight, keys.yawLeft);
   // The lever: held up or down until it stands where wanted (the hands count how long).
-  if (lever_ < intent_.lever - 0.02f) keys.throttleUp = true;
-  if (lever_ > intent_.lever + 0.02f) keys.throttleDown = true;
+  if (lever_ < reaction_.acting().lever - 0.02f) keys.throttleUp = true;
+  if (lever_ > reaction_.acting().lever + 0.02f) keys.throttleDown = true;
   lever_ = std::clamp(lever_ + ((keys.throttleUp ? 1.0f : 0.0f) - (keys.throttleDown ? 1.0f : 0.0f)) * kLeverRate * dt,
                       0.0f, 1.0f);
-  keys.airBrake = intent_.airBrake;
+  keys.airBrake = reaction_.acting().airBrake;
   return keys;
 }
 

@@ -7,7 +7,6 @@
 // runway it saw lies from there; the goal's distance on the HUD keeps that runway in its place.
 // Take off, climb, fly to the goal, see its runway, join its centre line, come down the glide
 // path, flare, brake and stand still until the parking gauge is full.
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "game/autoplay/bot_random.hpp"
 #include "game/autoplay/flight_driver.hpp"
 #include "game/autoplay/player_view.hpp"
+#include "game/autoplay/reaction.hpp"
 
 namespace game::autoplay {
 
@@ -28,8 +28,6 @@ struct FlightEyes {
 
 class PersonPilot {
  public:
-  static constexpr float kReactMin = 0.2f, kReactMax = 0.35f;  // seconds from seeing to acting
-
   PersonPilot(FlightEyes eyes, BotRandom& random);
 
   // One frame of `dt` game seconds: the keys held now.
@@ -75,11 +73,9 @@ class PersonPilot {
   FlightControls Hands(float dt);
 
   FlightEyes eyes_;
-  BotRandom& random_;
   Phase phase_ = Phase::Roll;
 
   // What it keeps in mind.
-  float now_ = 0;
   bool started_ = false;
   float cameraAbove_ = 5;   // the camera's height over the plane on its wheels, seen at the start
   float height_ = 0;        // the plane's height over the ground
@@ -103,13 +99,7 @@ class PersonPilot {
   float lever_ = 0;  // where the throttle lever stands: the hands know how long they held W and S
 
   // The hands, a reaction time behind the eyes.
-  struct Pending {
-    float due;
-    Intent intent;
-  };
-  std::deque<Pending> pending_;
-  Intent decided_, intent_;
-  float lastDue_ = 0;
+  Reaction<Intent> reaction_;
   float pitchCredit_ = 0, rollCredit_ = 0, yawCredit_ = 0;
   bool pitchDown_ = false, rollDown_ = false, yawDown_ = false;
 };

@@ -14,6 +14,8 @@ namespace {
 using game::autoplay::BotRandom;
 using game::autoplay::Controls;
 using game::autoplay::Eyes;
+using game::autoplay::kReactMax;
+using game::autoplay::kReactMin;
 using game::autoplay::PersonDriver;
 using game::autoplay::PlayerView;
 
@@ -56,8 +58,8 @@ TEST(PersonDriver, TurnsOnlyAReactionTimeAfterTheArrowTurnsAndOnlyWithTheKeys) {
       EXPECT_FALSE(keys.left);
       if (keys.right) firstRight = frame * kFrame;
     }
-    EXPECT_GE(firstRight, PersonDriver::kReactMin - kFrame);
-    EXPECT_LE(firstRight, PersonDriver::kReactMax + kFrame);
+    EXPECT_GE(firstRight, kReactMin - kFrame);
+    EXPECT_LE(firstRight, kReactMax + kFrame);
   }
 }
 

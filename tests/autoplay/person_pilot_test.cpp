@@ -10,6 +10,8 @@ using game::autoplay::BotRandom;
 using game::autoplay::FlightControls;
 using game::autoplay::FlightEyes;
 using game::autoplay::FlightSight;
+using game::autoplay::kReactMax;
+using game::autoplay::kReactMin;
 using game::autoplay::PersonPilot;
 using game::autoplay::PlayerView;
 
@@ -52,8 +54,8 @@ TEST(PersonPilot, OpensTheThrottleAReactionTimeAfterTheStartAndHoldsItUntilTheLe
       if (first < 0) first = frame * kFrame;
       held += kFrame;
     }
-    EXPECT_GE(first, PersonPilot::kReactMin - kFrame);
-    EXPECT_LE(first, PersonPilot::kReactMax + kFrame);
+    EXPECT_GE(first, kReactMin - kFrame);
+    EXPECT_LE(first, kReactMax + kFrame);
     // The lever travels half its way a second: full after two seconds held, then let go.
     EXPECT_NEAR(held, 2.0f, 0.1f);
   }
