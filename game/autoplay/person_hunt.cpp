@@ -66,6 +66,13 @@ float Taps(float steer) {
   return steer < 0 ? -step : step;
 }
 
+// The pedals for `want` km/h: throttle under it, brake well over it, coast between.
+Intent Paced(Intent intent, float speed, float want) {
+  intent.throttle = speed < want;
+  intent.brake = speed > want + 15;
+  return intent;
+}
+
 }  // namespace
 
 PersonHunt::PersonHunt(Clear clear, Repair repair, Tipped tipped)
@@ -213,9 +220,7 @@ Intent PersonHunt::Hunt(const PlayerView& view, float dt) {
       intent.steer = backSteer_;
       return intent;
   }
-  intent.throttle = view.speed < want;
-  intent.brake = view.speed > want + 15;
-  return intent;
+  return Paced(intent, view.speed, want);
 }
 
 Intent PersonHunt::GoForRepair(const PlayerView& view, float wall) {
@@ -239,9 +244,7 @@ Intent PersonHunt::GoForRepair(const PlayerView& view, float wall) {
     intent.steer = backSteer_;
     return intent;
   }
-  intent.throttle = view.speed < want;
-  intent.brake = view.speed > want + 15;
-  return intent;
+  return Paced(intent, view.speed, want);
 }
 
 }  // namespace game::autoplay

@@ -262,18 +262,22 @@ bool CameraEyes::Repair(float& degrees, float& metres) const {
   return seen;
 }
 
-bool CameraEyes::Tipped() const {
-  for (auto* car : engine::FindObjectsOfType<engine::VehicleController>())
-    if (car->gameObject().CompareTag("Player")) return car->transform().up().y < 0.5f;  // over 60 degrees
-  return false;
-}
-
-float CameraEyes::NoseOff() const {
+GameObject* CameraEyes::PlayerCar() const {
   if (!car_)
     for (auto* car : engine::FindObjectsOfType<engine::VehicleController>())
       if (car->gameObject().CompareTag("Player")) car_ = engine::Handle<GameObject>(&car->gameObject());
-  if (!car_) return 0;
-  const Vector3 facing = Facing(), nose = FlatUnit(car_->transform.forward());
+  return car_.get();
+}
+
+bool CameraEyes::Tipped() const {
+  const GameObject* car = PlayerCar();
+  return car && car->transform.up().y < 0.5f;  // over 60 degrees
+}
+
+float CameraEyes::NoseOff() const {
+  const GameObject* car = PlayerCar();
+  if (!car) return 0;
+  const Vector3 facing = Facing(), nose = FlatUnit(car->transform.forward());
   const Vector3 right{facing.z, 0, -facing.x};
   return glm::degrees(std::atan2(glm::dot(nose, right), glm::dot(nose, facing)));
 }

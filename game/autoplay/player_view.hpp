@@ -118,6 +118,7 @@ class CameraEyes {
  private:
   engine::Handle<RoadSurface> road_;
   std::vector<engine::Handle<engine::GameObject>> runways_;  // the strips a picture may show
+  engine::GameObject* PlayerCar() const;                     // this level's player car, found once
   mutable engine::Handle<engine::GameObject> car_;           // the player's car, found when first looked at
 };
 
