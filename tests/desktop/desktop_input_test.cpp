@@ -2,6 +2,9 @@
 // UI's controls.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/backends/desktop/ad_overlay.hpp"
 #include "engine/backends/desktop/desktop_input.hpp"
 #include "engine/script/session_recorder.hpp"
@@ -450,6 +453,50 @@ TEST_F(DesktopInputRun, WhileAnAdCoversTheGameOnlyItsCloseControlIsReached) {
   EXPECT_TRUE(ended) << "the ad's end reaches the game at the next frame";
   Click({640, 360});
   EXPECT_EQ(clicks, 1);
+}
+
+// The back key closes an interstitial as its X does, and only the ad hears it: a screen under the
+// ad would otherwise go back (or ask to leave) as soon as the ad is gone. A rewarded video plays on.
+TEST_F(DesktopInputRun, TheBackKeyClosesAnInterstitialAndNeverReachesTheGame) {
+  struct Case {
+    const char* name;
+    ads::AdKind kind;
+    std::function<void(DesktopInput&)> back;
+    bool closes;
+  };
+  const std::vector<Case> cases{
+      {"Esc", ads::AdKind::Interstitial,
+       [](DesktopInput& in) {
+         in.KeyDown(KeyCode::Escape);
+         in.KeyUp(KeyCode::Escape);
+       },
+       true},
+      {"pad Back", ads::AdKind::Interstitial,
+       [](DesktopInput& in) {
+         in.GamepadButtonChanged(GamepadButton::Back, true);
+         in.GamepadButtonChanged(GamepadButton::Back, false);
+       },
+       true},
+      {"Esc on a rewarded video", ads::AdKind::Rewarded,
+       [](DesktopInput& in) {
+         in.KeyDown(KeyCode::Escape);
+         in.KeyUp(KeyCode::Escape);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    auto slot = ShowAd(engine(), ads::Network::Orvane, c.kind);
+    ASSERT_TRUE(slot) << c.name;
+    c.back(input);
+    EXPECT_EQ(desktop::AdScreenShowing(), !c.closes) << c.name;
+    if (!c.closes) ads::SimulatedNetworks::Get()->CloseCurrent();
+    bool escape = false;
+    for (int i = 0; i < 3; ++i) {
+      Frame();
+      escape = escape || Input::GetKeyDown(KeyCode::Escape);
+    }
+    EXPECT_FALSE(escape) << c.name << ": the game saw the back key";
+  }
 }
 
 TEST_F(DesktopInputRun, ARewardedVideoCountsDownAndCannotBeClosed) {

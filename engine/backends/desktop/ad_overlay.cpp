@@ -48,4 +48,11 @@ bool PressAdScreen(const Vector2& fraction) {
   return ads::SimulatedNetworks::Get()->CloseCurrent();
 }
 
+bool BackOnAdScreen() {
+  auto screen = CurrentAdScreen();
+  if (!screen) return false;
+  if (screen->closable) ads::SimulatedNetworks::Get()->CloseCurrent();
+  return true;
+}
+
 }  // namespace engine::desktop

@@ -25,6 +25,10 @@ bool AdScreenShowing();
 UiRect AdCloseRect();
 // A press on the ad screen at `fraction`; returns whether it closed the ad.
 bool PressAdScreen(const Vector2& fraction);
+// The back key (Esc, the gamepad's Back or B) on the ad screen: it closes an interstitial, as its X
+// does; a rewarded video plays on. Returns whether an ad was showing: the key was the ad's, not
+// the game's, so the screen under the ad never sees it.
+bool BackOnAdScreen();
 const char* NetworkDisplayName(ads::Network network);
 
 }  // namespace engine::desktop

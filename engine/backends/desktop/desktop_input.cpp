@@ -37,6 +37,7 @@ std::optional<DriveControl> DriveControlForKey(KeyCode key, ControlLayout layout
 
 void DesktopInput::KeyDown(KeyCode key) {
   if (heldKeys_.contains(key)) return;
+  if (key == KeyCode::Escape && BackOnAdScreen()) return;  // its release is no key of the game's either
   heldKeys_.insert(key);
   downSinceFrame_.insert(key);
   Input::SetKeyHeld(key, true);
@@ -68,6 +69,7 @@ void DesktopInput::GamepadAxisMoved(GamepadAxis axis, float value) {
 void DesktopInput::GamepadButtonChanged(GamepadButton button, bool down) {
   const bool screens = FocusNavigator::ScreensHaveKeys();
   const auto action = KeyBindings::ActionFor(button);
+  if (down && (button == GamepadButton::Back || button == GamepadButton::B) && BackOnAdScreen()) return;
   if (down) {
     Input::QueueButtonPress(button);
     // The d-pad and A also work the screens, as the arrows and Return do (focus_navigator.hpp).
