@@ -18,6 +18,7 @@
 #include "game/level/road_recovery.hpp"
 #include "game/level/scene_refs.hpp"
 #include "game/level/stuck_timer.hpp"
+#include "game/level/time_out_brake.hpp"
 #include "game/level/ui_controller.hpp"
 
 namespace game {
@@ -109,9 +110,10 @@ void GameManagerScript::Update() {
   if (clockWaitsForControl && !playerHasControl()) return DrawClock();
   LevelTimer();
   // The clock reads 00:00 for its last second: the level is lost the moment it shows, and the
-  // car stops there instead of driving on until the panel comes up.
+  // car stops there, hard, instead of driving or rolling on until the panel comes up.
   if (Level_clockTime < 1.0f) {
     HoldPlayer(true);
+    if (Vehicle && !Vehicle->GetComponent<TimeOutBrake>()) Vehicle->AddComponent<TimeOutBrake>();
     if (explode && !exploded) {
       Show(explosion, true);
       exploded = true;

@@ -155,7 +155,8 @@ TEST_F(LevelStart, TheIntroOverviewTakesTheScreenFromOneToFiveSecondsOfPlay) {
   EXPECT_TRUE(Active("InGameUI"));
 }
 
-TEST_F(LevelStart, TheCarStopsDrivingWhenTheClockShowsZero) {
+// At 00:00 the car stops where it is, square on its wheels, even from 150 km/h with the throttle held.
+TEST_F(LevelStart, TheCarStopsShortWhenTheClockShowsZero) {
   UIController::tut = false;
   Open("1");
   Click("HintOk");
@@ -164,14 +165,21 @@ TEST_F(LevelStart, TheCarStopsDrivingWhenTheClockShowsZero) {
   Wait(6);  // past the overview of the level
   engine::GameObject* car = engine::GameObject::FindWithTag("Player");
   ASSERT_TRUE(car && car->GetComponent<engine::Rigidbody>());
-  const auto speed = [car] { return glm::length(car->GetComponent<engine::Rigidbody>()->velocity()); };
-  Manager().Level_clockTime = 4.5f;
+  auto* body = car->GetComponent<engine::Rigidbody>();
+  const auto speed = [body] { return glm::length(body->velocity()); };
+  Manager().Level_clockTime = 1.3f;
   engine::Input::SetDriveControl(engine::DriveControl::Throttle, true);  // full throttle through the end of the clock
+  Frames(1);
+  body->SetVelocity(car->transform.forward() * (150 / 3.6f));
   while (TextOf("timerText") != "00:00" && Manager().Level_clockTime > 0) Frames(1);
   const float atZero = speed();
-  EXPECT_GT(atZero, 8.0f) << "the car was driving as the clock ran out";
+  const engine::Vector3 from = car->transform.position();
+  EXPECT_GT(atZero, 35.0f) << "the car was flat out as the clock ran out";
   Wait(1.5);
-  EXPECT_LT(speed(), atZero * 0.8f) << "the car drove on with the throttle held after 00:00";
+  EXPECT_LT(speed(), 0.5f) << "the car still moves 1.5 s after 00:00";
+  const engine::Vector3 to = car->transform.position();
+  EXPECT_LT(glm::length(engine::Vector3{to.x - from.x, 0, to.z - from.z}), 30.0f) << "it rolled on after 00:00";
+  EXPECT_GT(car->transform.up().y, 0.95f) << "it tipped as it stopped";
   EXPECT_FALSE(Active("LevelFailedP"));  // the blast of the load still shows
   Wait(0.6);
   EXPECT_TRUE(Active("LevelFailedP"));
