@@ -65,6 +65,14 @@ void RadarScreen::Start() {
     blip->SetActive(false);
     nextBlip = blip;
   }
+  KeepMarksOnTop();
+}
+
+// The player's arrow, then the N, over every blip (a point close ahead, or one due north at the
+// N's distance, hides neither).
+void RadarScreen::KeepMarksOnTop() {
+  if (RadarPlayer) RadarPlayer->transform.SetAsLastSibling();
+  if (RadarNorth) RadarNorth->gameObject().transform.SetAsLastSibling();
 }
 
 void RadarScreen::FollowNext(const Vector3& at, float heading) {
@@ -85,10 +93,9 @@ void RadarScreen::Follow(RadarBlips& radar, std::vector<engine::Handle<GameObjec
   if (blips.size() < riding.size()) {
     while (blips.size() < riding.size())
       blips.emplace_back(MakeBlip(name + std::to_string(blips.size()), gameObject(), radar, blipSize));
-    // The next point's blip over the goal's where the two meet; the N readable over every blip.
+    // The next point's blip over the goal's where the two meet.
     if (nextBlip) nextBlip->transform.SetAsLastSibling();
-    if (RadarPlayer) RadarPlayer->transform.SetAsLastSibling();  // a point close ahead hides no arrow
-    if (RadarNorth) RadarNorth->gameObject().transform.SetAsLastSibling();
+    KeepMarksOnTop();
   }
   for (std::size_t k = 0; k < riding.size(); ++k) {
     GameObject* blip = blips[k].get();

@@ -32,7 +32,7 @@ class RadarScreen : public engine::Component {
  public:
   engine::Handle<GameManagerScript> gm;
   engine::Handle<engine::GameObject> RadarFrame;     // shown with the radar (its ring, under the face)
-  engine::Handle<engine::RectTransform> RadarNorth;  // the "N", just inside the rim
+  engine::Handle<engine::RectTransform> RadarNorth;  // the "N", just inside the rim, over every blip
   engine::Handle<engine::GameObject> RadarPlayer;    // the player's arrow in the middle, over every blip
   float rimRadius = 80;                              // canvas units from the centre to the reach
   float blipSize = 14;
@@ -53,6 +53,7 @@ class RadarScreen : public engine::Component {
               const engine::Vector3& at, float heading);
 
   void FollowNext(const engine::Vector3& at, float heading);
+  void KeepMarksOnTop();
 
   engine::Handle<RadarBlips> goalRadar_, enemyRadar_;
   engine::Handle<GoalMarker> marker_;

@@ -122,8 +122,10 @@ void BuildRadar(GameObject* hud, const Built& b) {
   screen->gm = b.gm;
   screen->RadarFrame = &frame->gameObject();
   screen->rimRadius = 80;
-  auto* north = Label("RadarNorth", &face->gameObject(), {{0.5f, 0.5f}, {0, 62}, {22, 22}}, "N", 16,
-                      TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
+  // White with a dark edge, drawn over every blip: a yellow next point or a far goal under it
+  // leaves it readable.
+  auto* north = OverTheView(Label("RadarNorth", &face->gameObject(), {{0.5f, 0.5f}, {0, 62}, {22, 22}}, "N", 16,
+                                  TextAnchor::MiddleCenter, {1, 1, 1, 1}));
   north->bold = true;
   screen->RadarNorth = north->gameObject().GetComponent<engine::RectTransform>();
   screen->RadarPlayer =

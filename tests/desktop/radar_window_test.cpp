@@ -5,8 +5,13 @@
 #include <cstdlib>
 
 #include "engine/core/game_object.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/level/game_manager_script.hpp"
+#include "game/level/goal_marker.hpp"
+#include "game/opponents/radar.hpp"
+#include "game/opponents/radar_screen.hpp"
 #include "tests/desktop/ui_fixture.hpp"
 #include "tests/desktop/window_fixture.hpp"
 
@@ -52,6 +57,49 @@ TEST_F(RadarWindow, IsARingedRoundFaceWithThePlayersArrowAndTheEnemies) {
       reddish += px.r > px.g + 40 && px.r > px.b + 40;
     }
   EXPECT_GT(reddish, 10) << "the enemies' red blips";
+}
+
+// The next point due north at the N's own distance puts its yellow blip right under the N: the
+// letter still reads: light, inside a dark edge, over the blip.
+TEST_F(RadarWindow, TheNorthMarkReadsOverTheYellowBlipUnderIt) {
+  StartGame();
+  ASSERT_TRUE(engine().LoadSceneNow("1"));
+  Frame(2);
+  GameObject::Find("HintOk")->GetComponent<Button>()->Click();
+  Frame(10);
+  auto* marker = FindObjectOfType<game::GoalMarker>();
+  auto* radar = FindObjectOfType<game::Radar>();
+  auto* screen = FindObjectOfType<game::RadarScreen>();
+  auto* gm = FindObjectOfType<game::GameManagerScript>();
+  ASSERT_TRUE(marker && radar && screen && gm && gm->Vehicle);
+  Vector3 point;
+  ASSERT_TRUE(marker->NamesPoint(point));
+  const float north = glm::length(screen->RadarNorth->anchoredPosition);  // the N's distance on the face
+  GameObject& car = *gm->Vehicle;
+  for (int i = 0; i < 3; ++i) {  // the point named may move on as the car is put back
+    const Vector3 at = point - Vector3{0, 0, radar->switchDistance * north / screen->rimRadius};
+    car.transform.SetPositionAndRotation({at.x, car.transform.position().y, at.z}, Quaternion{1, 0, 0, 0});
+    car.GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+    Frame(2);
+    ASSERT_TRUE(marker->NamesPoint(point));
+  }
+  GameObject* blip = GameObject::Find("NextPointBlip");
+  ASSERT_TRUE(blip && blip->activeInHierarchy());
+  const UiRect n = CanvasRect(screen->RadarNorth->gameObject());
+  const UiRect b = CanvasRect(*blip);
+  ASSERT_LT(glm::length(n.center() - b.center()), 4.0f) << "the blip is not under the N";
+  const desktop::Picture p = Shot();
+  SavePicture(p, "radar_north_over_blip.png");
+  int light = 0, dark = 0;
+  const Vector2 from = PixelOf({b.x, b.y + b.height}), to = PixelOf({b.x + b.width, b.y});
+  for (int x = static_cast<int>(from.x); x <= static_cast<int>(to.x); ++x)
+    for (int y = static_cast<int>(from.y); y <= static_cast<int>(to.y); ++y) {
+      const auto c = p.At(x, y);
+      light += c.r > 215 && c.g > 215 && c.b > 215;  // lighter than the yellow blip
+      dark += Brightness(c) < 150;
+    }
+  EXPECT_GT(light, 10) << "no letter lighter than the blip";
+  EXPECT_GT(dark, 10) << "no dark edge round the letter";
 }
 
 }  // namespace
