@@ -27,6 +27,10 @@ constexpr Color kTaillight{0.85f, 0.08f, 0.06f, 1};
 constexpr Color kAmber{1.0f, 0.62f, 0.1f, 1};
 constexpr Color kChar{0.12f, 0.1f, 0.09f, 1};
 constexpr Color kSoot{0.04f, 0.04f, 0.04f, 1};
+// An enemy's lamps shine: above 1, so that lit even by a dusk sky's faint ambient they come out at
+// full strength, and an enemy reads at a distance against any ground.
+constexpr Color kBeacon{4.0f, 0.35f, 0.25f, 1};
+constexpr Color kEnemyHeadlight{3.0f, 2.9f, 2.4f, 1};
 
 struct Palette {
   Color paint, trim, glass, dark, steel, head, tail, amber;
@@ -201,10 +205,15 @@ std::shared_ptr<const engine::MeshData> BuildBody(const BodyShape& s, bool burnt
               c.head);
       break;
     }
-    case BodyStyle::Enemy: {  // a ram on the nose and a red light bar
+    case BodyStyle::Enemy: {  // a ram on the nose, broad warning stripes, a shining red light bar and headlights
       m.Taper({0, lift + 0.4f, nose + 0.35f}, {b.x * 1.05f, 0.15f}, {b.x * 0.9f, 0.5f}, 0.7f, -0.17f, c.steel);
-      Pair(m, {b.x * 0.5f + 0.03f, lift + b.y * 0.7f, 0}, {0.05f, 0.12f, b.z * 0.9f}, c.trim);
-      m.Box({0, top + 0.14f + cabinHeight + 0.12f, cabinZ + shift}, {roof.x * 0.8f, 0.12f, 0.2f}, c.tail);
+      Pair(m, {b.x * 0.5f + 0.03f, lift + b.y * 0.62f, 0}, {0.05f, 0.26f, b.z * 0.9f}, c.trim);
+      m.Box({0, top + 0.14f + cabinHeight + 0.075f, cabinZ + shift}, {roof.x * 0.5f, 0.012f, roof.y * 1.04f}, c.trim);
+      m.Box({0, top + 0.107f, bonnetStart + bonnetLength * 0.5f}, {b.x * 0.3f, 0.012f, bonnetLength * 0.9f}, c.trim);
+      if (!burnt) {
+        m.Box({0, top + 0.14f + cabinHeight + 0.16f, cabinZ + shift}, {roof.x * 0.85f, 0.18f, 0.26f}, kBeacon);
+        Pair(m, {b.x * 0.36f, lift + b.y * 0.68f, nose + 0.03f}, {b.x * 0.2f, 0.13f, 0.04f}, kEnemyHeadlight);
+      }
       break;
     }
   }

@@ -283,12 +283,14 @@ HealthScript* EnemyVehicle(const std::string& name, const Vector3& groundPoint, 
   auto* health = car->AddComponent<HealthScript>();
   health->startingHealth = 100;
   health->ActionAfterHit = EnemyAi::Attack;
-  Looks(*car, *health, {BodyStyle::Enemy, size, 1.8f, {0.3f, 0.3f, 0.32f, 1}, {0.7f, 0.1f, 0.08f, 1}, kBodyLift});
+  // Light grey with orange warning stripes: the dark grey of before was lost on a dusk ground.
+  Looks(*car, *health, {BodyStyle::Enemy, size, 1.8f, {0.74f, 0.75f, 0.78f, 1}, {1, 0.42f, 0.06f, 1}, kBodyLift});
   health->Wheel = controller->wheelModels[0]->transform.parent()->gameObject();
 
   auto* bar = GameObject::Create("HealthBar", car);
   bar->transform.SetLocalPosition({0, 3.2f, 0});
-  Block("HealthBarFill", bar, {0, 0, 0}, {0.3f, 0.3f, 3}, PrimitiveMesh::Box, {0.9f, 0.15f, 0.1f, 1});
+  // It shines (a colour above 1) as the light bar does: a mark over the enemy in any light.
+  Block("HealthBarFill", bar, {0, 0, 0}, {0.3f, 0.3f, 3}, PrimitiveMesh::Box, {3.5f, 0.5f, 0.35f, 1});
   health->HealthBar = bar;
   controller->crashParticles = CrashSparks(*car);
   car->AddComponent<DamageLook>();
