@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
 #include "engine/services/input.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -33,6 +34,9 @@ Vector2 Where(const Button& b) {
   const Vector2 c = WindowCentre(b.gameObject());
   return {c.x * 16, c.y * 9};
 }
+
+constexpr double kKeepPressFor = 8;     // real seconds: longer than any load or transition
+constexpr double kStandStillFor = 0.2;  // real seconds a screen's controls stay put before a kept press
 
 }  // namespace
 
@@ -111,10 +115,52 @@ void FocusNavigator::Move(Vector2 direction) {
 
 void FocusNavigator::Awake() { DontDestroyOnLoad(&gameObject()); }
 
+bool FocusNavigator::KeptPressDue() {
+  const double now = Time::unscaledTime;
+  if (now - keptAt_ > kKeepPressFor) {
+    kept_ = false;
+    return false;
+  }
+  std::vector<std::pair<const Button*, Vector2>> seen;
+  for (Button* b : Candidates()) seen.emplace_back(b, WindowCentre(b->gameObject()));
+  if (seen != lastSeen_) {
+    lastSeen_ = std::move(seen);
+    stillSince_ = now;
+    return false;
+  }
+  if (lastSeen_.empty() || now - stillSince_ < kStandStillFor) return false;
+  kept_ = false;
+  return true;
+}
+
 void FocusNavigator::Update() {
   if (enabledWhen && !enabledWhen()) {
     focused_ = Handle<Button>();
     keyed_ = false;
+    kept_ = false;
+    return;
+  }
+  const bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
+  const bool arrow = Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::DownArrow) ||
+                     Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::RightArrow);
+  if (press && Candidates().empty()) {
+    // Nothing to press: a screen is loading. The press waits for the one that comes up.
+    kept_ = true;
+    keptAt_ = stillSince_ = Time::unscaledTime;
+    lastSeen_.clear();
+    return;
+  }
+  if (press || arrow) kept_ = false;  // a key on the screen itself: it is the player's say now
+  if (kept_ && KeptPressDue()) {
+    // As a press before any focus on the new screen: its main action, or its one control; on a
+    // screen with neither, the focus shows where the screen starts and waits for a press there.
+    const std::vector<Button*> all = Candidates();
+    Button* only = all.size() == 1 ? all.front() : nullptr;
+    for (Button* b : all)
+      if (Marked(*b)) only = b;
+    keyed_ = true;
+    focused_ = only ? only : Start(all);
+    if (only) only->Click();
     return;
   }
   if (focused_ || keyed_) {
@@ -122,7 +168,6 @@ void FocusNavigator::Update() {
     const std::vector<Button*> all = Candidates();
     if (!focused_ || std::find(all.begin(), all.end(), focused_.get()) == all.end()) focused_ = Start(all);
   }
-  const bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
   if (press && !focused_) {
     // Before any focus: the main action, or the one control of a one-button panel, at once.
     const std::vector<Button*> all = Candidates();

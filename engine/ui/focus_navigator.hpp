@@ -8,9 +8,17 @@
 // only control of a one-button panel. A focus whose control goes out of reach moves on to the
 // next screen's start.
 //
+// A press (Return, Space) while nothing can be pressed, as while a screen loads or a transition
+// covers the screen, is kept for the screen that comes up and pressed there, as if made on it, once
+// its controls have stood still for a moment (so that a screen sliding in is pressed where it
+// settles, not at the first control to appear): the player who pressed on through a load gets
+// what the press was for. A press kept longer than any load takes, a key for the screens pressed
+// meanwhile, or the start of driving drops it.
+//
 // `enabledWhen` says when the keys work the screens (the game keeps the arrows and Space for
 // driving while a level runs); without it they always do.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -46,8 +54,14 @@ class FocusNavigator : public Component {
   void Update() override;
 
  private:
+  // Whether a kept press is due now: a screen has come up and stood still.
+  bool KeptPressDue();
+
   Handle<Button> focused_;
-  bool keyed_ = false;  // the screens have been worked by keys since the last drive
+  bool keyed_ = false;                  // the screens have been worked by keys since the last drive
+  bool kept_ = false;                   // a press made while nothing could take it
+  double keptAt_ = 0, stillSince_ = 0;  // real time of the press; since when the screen stands still
+  std::vector<std::pair<const Button*, Vector2>> lastSeen_;
 };
 
 }  // namespace engine
