@@ -273,6 +273,7 @@ engine::Button* BuildOutcomePanels(UIController& c, GameObject* canvas, const Bu
   // One line of the list per line of the text: none is wrapped in the middle.
   Label("KeysHelp", pauseBox, {{0.5f, 1}, {0, -80}, {540, 100}}, flight ? kFlightKeysHelp : kKeysHelp, 16);
   auto* resume = Button("ResumeGame", pauseBox, Row(2), "RESUME", Call(b.ui, &UIController::ResumeGame));
+  resume->gameObject().AddComponent<engine::FocusFirst>();  // Return on the pause panel plays on at once
   Button("Restart", pauseBox, Row(1), "RESTART", Call(b.ui, &UIController::Restart), colors::buttonDark);
   Button("BackToMM", pauseBox, Row(0), "MAIN MENU", Call(b.ui, &UIController::BackToMM), colors::buttonDark);
   pause->SetActive(false);
