@@ -149,11 +149,16 @@ bool WheelSet::Impl::Attach(Rigidbody& body, const std::vector<WheelSetup>& whee
 
 void WheelSet::Detach() { impl_->Detach(); }
 
+void WheelSet::SetBumpers(bool on) {
+  if (impl_->body_) impl_->body_->bumpers = on;
+}
+
 void WheelSet::Impl::Detach() {
   if (!vehicle_) return;
   // The world outlives every attached wheel set: it detaches them before it goes.
   world_->RemoveSubstepAction(vehicle_.get());
   std::erase(body_->attachments, this);
+  body_->bumpers = false;
   vehicle_.reset();
   raycaster_.reset();
   world_ = nullptr;

@@ -37,6 +37,11 @@ class WheelSet {
   bool Attach(Rigidbody& body, const std::vector<WheelSetup>& wheels, std::function<void(float)> beforeStep);
   void Detach();
   bool attached() const;
+  // A car's body (while the set is attached): a blow from the front, back or side (a wall,
+  // another car) lands at the height of its centre of mass, where bumpers meet, not where the
+  // hull touches, so that it shoves and spins the car without levering it over. A blow from
+  // above or below (the ground, a car on the roof) is left as it is. Off when attached.
+  void SetBumpers(bool on);
   int count() const;
 
   void SetDrive(int wheel, float engineForce, float brakeImpulse);

@@ -75,7 +75,9 @@ bool VehicleController::AttachWheels() {
     w.rollInfluence = rollInfluence;
     setups.push_back(w);
   }
-  return wheels.Attach(*body, setups, [this](float dt) { Drive(dt); });
+  if (!wheels.Attach(*body, setups, [this](float dt) { Drive(dt); })) return false;
+  wheels.SetBumpers(true);
+  return true;
 }
 
 void VehicleController::ReadInput(float dt) {

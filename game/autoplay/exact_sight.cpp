@@ -1,5 +1,7 @@
 #include "game/autoplay/exact_sight.hpp"
 
+#include <algorithm>
+
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/physics.hpp"
@@ -69,15 +71,20 @@ GameObject* Repair(const engine::VehicleController& car, float below) {
 }
 
 float WallClearance(const engine::Vector3& from, const engine::Vector3& direction, float range) {
-  // Moving things (cars, crates) and the ground do not count.
-  const engine::Vector3 eye = from + engine::Vector3{0, 0.8f, 0};
-  for (const auto& hit : engine::Physics::RaycastAll(eye, direction, range, engine::Physics::DefaultRaycastLayers,
-                                                     engine::QueryTriggerInteraction::Ignore)) {
-    if (hit.rigidbody && !hit.rigidbody->isKinematic) continue;
-    if (hit.gameObject().CompareTag("Terrain")) continue;
-    return hit.distance;
+  // Moving things (cars, crates) and the ground do not count; a ramp does, from its foot: the low
+  // look meets it there, the high one a wall.
+  float clear = range;
+  for (const float height : {0.3f, 0.8f}) {
+    const engine::Vector3 eye = from + engine::Vector3{0, height, 0};
+    for (const auto& hit : engine::Physics::RaycastAll(eye, direction, clear, engine::Physics::DefaultRaycastLayers,
+                                                       engine::QueryTriggerInteraction::Ignore)) {
+      if (hit.rigidbody && !hit.rigidbody->isKinematic) continue;
+      if (hit.gameObject().CompareTag("Terrain")) continue;
+      clear = std::min(clear, hit.distance);
+      break;
+    }
   }
-  return range;
+  return clear;
 }
 
 bool FlightPlan(const LevelRoute& route, std::vector<engine::Vector3>& waypoints, RunwayView& runway) {

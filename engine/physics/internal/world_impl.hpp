@@ -110,6 +110,7 @@ struct BodyRecord : Proxy {
   bool inWorld = false;
   bool shapeDirty = true;
   bool neverSleep = false;  // vehicles keep their body awake
+  bool bumpers = false;     // a car's: blows from the side land at its centre's height (car_blows.cpp)
 
   // Settings as applied to Bullet.
   float mass = 1;
@@ -167,6 +168,18 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   // heightfield has no inside to push a body back out of, so fast bodies are swept against the
   // terrain here (terrain_sweeps.cpp). Other scenery is thick enough to catch them by contact.
   void integrateTransforms(btScalar timeStep) override;
+  // A car meets walls and other cars with its bumpers, at about the height of its centre of mass:
+  // a blow from the front, back or side shoves and spins it but does not lever it over (the hull
+  // reaches far above the centre of mass, which sits low for the handling). Contact points are
+  // moved for the solver only and put back for the callbacks (car_blows.cpp).
+  void solveConstraints(btContactSolverInfo& info) override;
+
+ private:
+  struct MovedPoint {
+    btManifoldPoint* point;
+    btVector3 onA, onB;
+  };
+  std::vector<MovedPoint> moved_;  // scratch for solveConstraints
 };
 
 class WorldImpl {
