@@ -205,7 +205,7 @@ std::shared_ptr<const engine::MeshData> BuildBody(const BodyShape& s, bool burnt
               c.head);
       break;
     }
-    case BodyStyle::Enemy: {  // a ram on the nose, broad warning stripes, a shining red light bar and headlights
+    case BodyStyle::Enemy: {  // a ram on the nose, broad warning stripes, a shining red light bar and lamps
       m.Taper({0, lift + 0.4f, nose + 0.35f}, {b.x * 1.05f, 0.15f}, {b.x * 0.9f, 0.5f}, 0.7f, -0.17f, c.steel);
       Pair(m, {b.x * 0.5f + 0.03f, lift + b.y * 0.62f, 0}, {0.05f, 0.26f, b.z * 0.9f}, c.trim);
       m.Box({0, top + 0.14f + cabinHeight + 0.075f, cabinZ + shift}, {roof.x * 0.5f, 0.012f, roof.y * 1.04f}, c.trim);
@@ -213,6 +213,8 @@ std::shared_ptr<const engine::MeshData> BuildBody(const BodyShape& s, bool burnt
       if (!burnt) {
         m.Box({0, top + 0.14f + cabinHeight + 0.16f, cabinZ + shift}, {roof.x * 0.85f, 0.18f, 0.26f}, kBeacon);
         Pair(m, {b.x * 0.36f, lift + b.y * 0.68f, nose + 0.03f}, {b.x * 0.2f, 0.13f, 0.04f}, kEnemyHeadlight);
+        // Shining tail lights as well: a hunted car is often seen from behind.
+        Pair(m, {b.x * 0.38f, lift + b.y * 0.68f, -nose - 0.03f}, {b.x * 0.2f, 0.14f, 0.04f}, kBeacon);
       }
       break;
     }
