@@ -1,6 +1,24 @@
 #include "engine/core/routine.hpp"
 
+#include <new>
+
 #include "engine/core/time.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_ROUTINE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_ROUTINE_ASAN 1
+#endif
+#endif
+#ifdef ENGINE_ROUTINE_ASAN
+#include <sanitizer/asan_interface.h>
+#define ENGINE_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define ENGINE_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define ENGINE_POISON(p, n) ((void)(p), (void)(n))
+#define ENGINE_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace engine {
 namespace {
@@ -63,8 +81,30 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForGameTime w) {
 }
 Routine::UntilAwaiter Routine::promise_type::await_transform(WaitUntil w) {
   wait = Began(WaitKind::Until);
-  predicate = std::make_unique<std::function<bool()>>(std::move(w.predicate));
+  wait.predicate = new std::function<bool()>(std::move(w.predicate));
   return {*this};
+}
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  void* block = block_pool::Allocate(kTaskBytes + size);
+  Task* task = new (block) Task;
+  task->frameBytes = static_cast<std::uint32_t>(size);
+  return static_cast<char*>(block) + kTaskBytes;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t) noexcept {
+  Task& task = *reinterpret_cast<Task*>(static_cast<char*>(frame) - kTaskBytes);
+  if (!task.started) {
+    block_pool::Free(&task, kTaskBytes + task.frameBytes);
+    return;
+  }
+  // The scheduler frees the block at its next sweep; until then the frame is off limits.
+  ENGINE_POISON(frame, task.frameBytes);
+}
+
+void Routine::FreeBlock(Task& task) noexcept {
+  ENGINE_UNPOISON(RootOf(task).address(), task.frameBytes);
+  block_pool::Free(&task, kTaskBytes + task.frameBytes);
 }
 
 }  // namespace engine

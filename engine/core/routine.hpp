@@ -24,6 +24,11 @@
 
 namespace engine {
 
+struct LifeToken;
+
+// Identifies a started routine, for StopCoroutine. 0 is "none".
+using RoutineId = std::uint64_t;
+
 struct NextFrameWait {};
 struct WaitForFixedUpdateWait {};
 struct WaitForSeconds {
@@ -58,14 +63,39 @@ class Routine {
 
   enum class WaitKind : std::uint8_t { None, NextFrame, GameTime, RealTime, FixedStep, Until };
 
-  // Plain data, so that the many short waits cost no allocation; WaitUntil's predicate is kept
-  // in the promise beside it. Small, as every routine's frame holds one: the frame walks them.
+  // Plain data, so that the many short waits cost no allocation. Small, as every routine's
+  // frame holds one: the frame walks them.
   struct Wait {
-    double until = 0;             // GameTime / RealTime
-    std::uint64_t fixedStep = 0;  // fixed step in which the wait began
-    int frame = 0;                // frame in which the wait began
+    union {
+      double until = 0;                  // GameTime / RealTime
+      std::uint64_t fixedStep;           // FixedStep: the fixed step in which the wait began
+      std::function<bool()>* predicate;  // Until: owned by the promise while it waits
+    };
+    int frame = 0;  // frame in which the wait began
     WaitKind kind = WaitKind::None;
   };
+
+  // The scheduler's record of a started routine, at the start of its frame's block (a nested
+  // routine's block has one unused). It outlives the frame: a stopped or finished routine's frame
+  // is destroyed at once (its locals' destructors run) and its block freed once the scheduler's
+  // lists no longer hold it, so that they need not be searched to drop it. Its flags and the
+  // frame's first line share a cache line: deciding whether to resume a routine reads its frame
+  // and nothing else.
+  struct Task {
+    RoutineId id = 0;
+    std::uint32_t frameBytes = 0;
+    bool started : 1 = false;  // in the scheduler: its block is freed by the scheduler's sweep
+    bool isInvoke : 1 = false;
+    bool cancelled : 1 = false;
+    bool running : 1 = false;
+    bool doomed : 1 = false;  // waits in the scheduler's doomed list to be freed
+    bool freed : 1 = false;   // frame destroyed; the block leaves the lists at the next sweep
+  };
+  static constexpr std::size_t kTaskBytes = 16;  // keeps the frame at the heap's alignment
+  static Task& TaskOf(Handle h) { return *reinterpret_cast<Task*>(static_cast<char*>(h.address()) - kTaskBytes); }
+  static Handle RootOf(Task& task) { return Handle::from_address(reinterpret_cast<char*>(&task) + kTaskBytes); }
+  // Frees the block of a started routine whose frame has been destroyed.
+  static void FreeBlock(Task& task) noexcept;
 
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
@@ -73,7 +103,7 @@ class Routine {
     void await_resume() noexcept {}
   };
 
-  // The wait is filed in the promise as the co_await begins (await_transform), so that the
+    // The wait is filed in the promise as the co_await begins (await_transform), so that the
   // awaiter kept in the routine's frame is one pointer.
   struct WaitAwaiter {
     promise_type& promise;
@@ -105,13 +135,21 @@ class Routine {
 
   struct promise_type {
     Wait wait;
-    std::unique_ptr<std::function<bool()>> predicate;  // while waiting with WaitUntil
     Handle parent{};
-    Handle child{};  // set while this routine waits for a nested one
+    Handle child{};                        // set while this routine waits for a nested one
+    const LifeToken* ownerLife = nullptr;  // a started routine's owner's: the scheduler holds it
 
-    // Frames from the block pool: the routines started one after another sit side by side.
-    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
-    static void operator delete(void* frame, std::size_t size) noexcept { block_pool::Free(frame, size); }
+    promise_type() = default;
+    promise_type(const promise_type&) = delete;
+    promise_type& operator=(const promise_type&) = delete;
+    ~promise_type() {
+      if (wait.kind == WaitKind::Until) delete wait.predicate;
+    }
+
+    // Frames from the block pool, behind their Task: the routines started one after another sit
+    // side by side.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -154,15 +192,12 @@ class Routine {
 };
 
 inline void Routine::UntilAwaiter::await_resume() noexcept {
+  delete promise.wait.predicate;
   promise.wait = {};
-  promise.predicate = nullptr;
 }
 
 inline Routine::ChildAwaiter Routine::promise_type::await_transform(Routine&& child) {
   return ChildAwaiter(child.Release());
 }
-
-// Identifies a started routine, for StopCoroutine. 0 is "none".
-using RoutineId = std::uint64_t;
 
 }  // namespace engine
