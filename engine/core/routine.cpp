@@ -41,7 +41,8 @@ bool RealTimeReached(double time) {
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle self) noexcept {
   // Hand control back to the routine that is waiting for this one, if it has begun waiting.
-  Handle parent = self.promise().parent;
+  const Task& task = TaskOf(self);
+  Handle parent = task.started ? Handle{} : Handle::from_address(task.parentFrame);
   if (parent && parent.promise().child == self) {
     parent.promise().child = {};
     return parent;
@@ -51,7 +52,7 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle self) noexce
 
 bool Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
   Handle h = child;
-  h.promise().parent = parent;
+  TaskOf(h).parentFrame = parent.address();
   h.resume();  // a nested routine also runs at once up to its first wait
   if (h.done()) return false;
   parent.promise().child = h;
@@ -87,24 +88,27 @@ Routine::UntilAwaiter Routine::promise_type::await_transform(WaitUntil w) {
 
 void* Routine::promise_type::operator new(std::size_t size) {
   void* block = block_pool::Allocate(kTaskBytes + size);
-  Task* task = new (block) Task;
-  task->frameBytes = static_cast<std::uint32_t>(size);
+  new (block) Task;
   return static_cast<char*>(block) + kTaskBytes;
 }
 
-void Routine::promise_type::operator delete(void* frame, std::size_t) noexcept {
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
   Task& task = *reinterpret_cast<Task*>(static_cast<char*>(frame) - kTaskBytes);
   if (!task.started) {
-    block_pool::Free(&task, kTaskBytes + task.frameBytes);
+    block_pool::Free(&task, kTaskBytes + size);
     return;
   }
-  // The scheduler frees the block at its next sweep; until then the frame is off limits.
-  ENGINE_POISON(frame, task.frameBytes);
+  // The scheduler frees the block at its next sweep. The dead frame's first word keeps its size
+  // for then; the rest is off limits.
+  *static_cast<std::size_t*>(frame) = size;
+  ENGINE_POISON(static_cast<char*>(frame) + sizeof(std::size_t), size - sizeof(std::size_t));
 }
 
 void Routine::FreeBlock(Task& task) noexcept {
-  ENGINE_UNPOISON(RootOf(task).address(), task.frameBytes);
-  block_pool::Free(&task, kTaskBytes + task.frameBytes);
+  void* frame = RootOf(task).address();
+  const std::size_t size = *static_cast<std::size_t*>(frame);
+  ENGINE_UNPOISON(frame, size);
+  block_pool::Free(&task, kTaskBytes + size);
 }
 
 }  // namespace engine

@@ -75,21 +75,23 @@ class Routine {
     WaitKind kind = WaitKind::None;
   };
 
-  // The scheduler's record of a started routine, at the start of its frame's block (a nested
-  // routine's block has one unused). It outlives the frame: a stopped or finished routine's frame
-  // is destroyed at once (its locals' destructors run) and its block freed once the scheduler's
-  // lists no longer hold it, so that they need not be searched to drop it. Its flags and the
-  // frame's first line share a cache line: deciding whether to resume a routine reads its frame
-  // and nothing else.
+  // The scheduler's record of a started routine, at the start of its frame's block. It outlives
+  // the frame: a stopped or finished routine's frame is destroyed at once (its locals'
+  // destructors run) and its block freed once the scheduler's lists no longer hold it, so that
+  // they need not be searched to drop it. It and the frame's first line share a cache line:
+  // deciding whether to resume a routine reads its frame's block and nothing else.
   struct Task {
-    RoutineId id = 0;
-    std::uint32_t frameBytes = 0;
-    bool started : 1 = false;  // in the scheduler: its block is freed by the scheduler's sweep
-    bool isInvoke : 1 = false;
-    bool cancelled : 1 = false;
-    bool running : 1 = false;
-    bool doomed : 1 = false;  // waits in the scheduler's doomed list to be freed
-    bool freed : 1 = false;   // frame destroyed; the block leaves the lists at the next sweep
+    union {
+      const LifeToken* ownerLife = nullptr;  // a started routine's owner's (the scheduler holds it)
+      void* parentFrame;                     // a nested routine's: the routine waiting for it
+    };
+    std::uint64_t id : 56 = 0;
+    std::uint64_t started : 1 = 0;  // in the scheduler: its block is freed by the scheduler's sweep
+    std::uint64_t isInvoke : 1 = 0;
+    std::uint64_t cancelled : 1 = 0;
+    std::uint64_t running : 1 = 0;
+    std::uint64_t doomed : 1 = 0;  // waits in the scheduler's doomed list to be freed
+    std::uint64_t freed : 1 = 0;   // frame destroyed; the block leaves the lists at the next sweep
   };
   static constexpr std::size_t kTaskBytes = 16;  // keeps the frame at the heap's alignment
   static Task& TaskOf(Handle h) { return *reinterpret_cast<Task*>(static_cast<char*>(h.address()) - kTaskBytes); }
@@ -103,7 +105,7 @@ class Routine {
     void await_resume() noexcept {}
   };
 
-    // The wait is filed in the promise as the co_await begins (await_transform), so that the
+  // The wait is filed in the promise as the co_await begins (await_transform), so that the
   // awaiter kept in the routine's frame is one pointer.
   struct WaitAwaiter {
     promise_type& promise;
@@ -135,9 +137,7 @@ class Routine {
 
   struct promise_type {
     Wait wait;
-    Handle parent{};
-    Handle child{};                        // set while this routine waits for a nested one
-    const LifeToken* ownerLife = nullptr;  // a started routine's owner's: the scheduler holds it
+    Handle child{};  // set while this routine waits for a nested one
 
     promise_type() = default;
     promise_type(const promise_type&) = delete;
@@ -190,6 +190,8 @@ class Routine {
   }
   Handle handle_{};
 };
+
+static_assert(sizeof(Routine::Task) == Routine::kTaskBytes);
 
 inline void Routine::UntilAwaiter::await_resume() noexcept {
   delete promise.wait.predicate;

@@ -1,6 +1,7 @@
 #include "engine/core/routine_scheduler.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/component.hpp"
 #include "engine/core/time.hpp"
@@ -42,18 +43,18 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine, bool isInvo
   task.started = true;
   task.isInvoke = isInvoke;
   const std::shared_ptr<LifeToken>& life = owner.life();
-  h.promise().ownerLife = life.get();
+  task.ownerLife = life.get();
   tasks_.push_back(&task);
-  byId_.emplace(task.id, &task);
+  byId_.emplace(RoutineId{task.id}, &task);
   Owner& record = byOwner_[life.get()];
   if (!record.life) record.life = life;
   record.tasks.push_back(&task);
-  const RoutineId id = task.id;
+  const RoutineId id{task.id};
   Resume(task);
   if (task.cancelled || task.freed || h.done()) {
     Retire(task);
   } else {
-    File(task);
+    File(task, id);
   }
   Collect();
   return id;
@@ -97,9 +98,8 @@ bool RoutineScheduler::HasInvokes(const Component& owner) const {
 }
 
 std::size_t RoutineScheduler::Count() const {
-  return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](Task* t) {
-    return !t->freed && !t->cancelled && !Routine::RootOf(*t).done();
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      tasks_.begin(), tasks_.end(), [](Task* t) { return !t->freed && !t->cancelled && !Routine::RootOf(*t).done(); }));
 }
 
 bool RoutineScheduler::Ready(const Routine::promise_type& leaf, bool fixedPhase) {
@@ -126,7 +126,7 @@ Routine::promise_type& RoutineScheduler::Leaf(Routine::Handle root) {
 
 void RoutineScheduler::Resume(Task& task) {
   Routine::Handle root = Routine::RootOf(task);
-  if (task.cancelled || !root.promise().ownerLife->alive) {
+  if (task.cancelled || !task.ownerLife->alive) {
     task.cancelled = true;
     return;
   }
@@ -145,10 +145,10 @@ namespace {
 bool Sooner(const auto& a, const auto& b) { return a.until > b.until; }  // for a min-heap
 }  // namespace
 
-void RoutineScheduler::File(Task& task) {
+void RoutineScheduler::File(Task& task, RoutineId id) {
   using K = Routine::WaitKind;
   const Routine::Wait& w = Leaf(Routine::RootOf(task)).wait;
-  const Entry entry{task.id, &task};
+  const Entry entry{id, &task};
   auto queue = [&](std::vector<Timer>& heap) {
     heap.push_back({w.until, entry});
     std::push_heap(heap.begin(), heap.end(), Sooner<Timer, Timer>);
@@ -196,17 +196,15 @@ void RoutineScheduler::Resume(bool fixedPhase) {
     if (task.freed || task.cancelled) continue;
     const Routine::Handle root = Routine::RootOf(task);
     if (root.done()) continue;
-    if (!root.promise().ownerLife->alive) {
-      task.cancelled = true;
-      Retire(task);
-      continue;
-    }
+    // A component's end stops its routines (Engine::Unregister), so its token is not read here:
+    // that would be a cache line more for every routine in every frame.
+    assert(task.ownerLife->alive);
     Routine::promise_type& leaf = Leaf(root);
     if (Ready(leaf, fixedPhase)) ResumeLeaf(task, leaf);
     if (task.cancelled || task.freed || root.done()) {
       Retire(task);
     } else {
-      File(task);
+      File(task, entry.id);
     }
   }
   due_.clear();
@@ -230,9 +228,9 @@ void RoutineScheduler::Retire(Task& task) {
 void RoutineScheduler::Free(Task& task) {
   task.freed = true;
   task.doomed = false;
-  byId_.erase(task.id);
+  byId_.erase(RoutineId{task.id});
   const Routine::Handle root = Routine::RootOf(task);
-  auto it = byOwner_.find(root.promise().ownerLife);
+  auto it = byOwner_.find(task.ownerLife);
   if (it != byOwner_.end()) {
     std::erase(it->second.tasks, &task);
     if (it->second.tasks.empty()) byOwner_.erase(it);

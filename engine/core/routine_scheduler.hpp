@@ -57,8 +57,9 @@ class RoutineScheduler {
   void Sweep();
   static bool Ready(const Routine::promise_type& leaf, bool fixedPhase);
   static Routine::promise_type& Leaf(Routine::Handle root);
-  // Into the list or queue of the wait it now has.
-  void File(Task& task);
+  // Into the list or queue of the wait it now has. The id comes from the caller: read from the
+  // task it would wait for the flags just written beside it.
+  void File(Task& task, RoutineId id);
   // The routines that may go on in this phase, in starting order, into due_; they leave their
   // lists.
   void TakeDue(bool fixedPhase);
