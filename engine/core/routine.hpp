@@ -85,7 +85,7 @@ class Routine {
       const LifeToken* ownerLife = nullptr;  // a started routine's owner's (the scheduler holds it)
       void* parentFrame;                     // a nested routine's: the routine waiting for it
     };
-    std::uint64_t id : 56 = 0;
+    std::uint64_t id : 56 = 0;      // a start every microsecond runs two thousand years
     std::uint64_t started : 1 = 0;  // in the scheduler: its block is freed by the scheduler's sweep
     std::uint64_t isInvoke : 1 = 0;
     std::uint64_t cancelled : 1 = 0;
