@@ -24,6 +24,11 @@
 
 namespace engine {
 
+struct LifeToken;
+
+// Identifies a started routine, for StopCoroutine. 0 is "none".
+using RoutineId = std::uint64_t;
+
 struct NextFrameWait {};
 struct WaitForFixedUpdateWait {};
 struct WaitForSeconds {
@@ -58,14 +63,41 @@ class Routine {
 
   enum class WaitKind : std::uint8_t { None, NextFrame, GameTime, RealTime, FixedStep, Until };
 
-  // Plain data, so that the many short waits cost no allocation; WaitUntil's predicate is kept
-  // in the promise beside it. Small, as every routine's frame holds one: the frame walks them.
+  // Plain data, so that the many short waits cost no allocation. Small, as every routine's
+  // frame holds one: the frame walks them.
   struct Wait {
-    double until = 0;             // GameTime / RealTime
-    std::uint64_t fixedStep = 0;  // fixed step in which the wait began
-    int frame = 0;                // frame in which the wait began
+    union {
+      double until = 0;                  // GameTime / RealTime
+      std::uint64_t fixedStep;           // FixedStep: the fixed step in which the wait began
+      std::function<bool()>* predicate;  // Until: owned by the promise while it waits
+    };
+    int frame = 0;  // frame in which the wait began
     WaitKind kind = WaitKind::None;
   };
+
+  // The scheduler's record of a started routine, at the start of its frame's block. It outlives
+  // the frame: a stopped or finished routine's frame is destroyed at once (its locals'
+  // destructors run) and its block freed once the scheduler's lists no longer hold it, so that
+  // they need not be searched to drop it. It and the frame's first line share a cache line:
+  // deciding whether to resume a routine reads its frame's block and nothing else.
+  struct Task {
+    union {
+      const LifeToken* ownerLife = nullptr;  // a started routine's owner's (the scheduler holds it)
+      void* parentFrame;                     // a nested routine's: the routine waiting for it
+    };
+    std::uint64_t id : 56 = 0;      // a start every microsecond runs two thousand years
+    std::uint64_t started : 1 = 0;  // in the scheduler: its block is freed by the scheduler's sweep
+    std::uint64_t isInvoke : 1 = 0;
+    std::uint64_t cancelled : 1 = 0;
+    std::uint64_t running : 1 = 0;
+    std::uint64_t doomed : 1 = 0;  // waits in the scheduler's doomed list to be freed
+    std::uint64_t freed : 1 = 0;   // frame destroyed; the block leaves the lists at the next sweep
+  };
+  static constexpr std::size_t kTaskBytes = 16;  // keeps the frame at the heap's alignment
+  static Task& TaskOf(Handle h) { return *reinterpret_cast<Task*>(static_cast<char*>(h.address()) - kTaskBytes); }
+  static Handle RootOf(Task& task) { return Handle::from_address(reinterpret_cast<char*>(&task) + kTaskBytes); }
+  // Frees the block of a started routine whose frame has been destroyed.
+  static void FreeBlock(Task& task) noexcept;
 
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
@@ -105,13 +137,19 @@ class Routine {
 
   struct promise_type {
     Wait wait;
-    std::unique_ptr<std::function<bool()>> predicate;  // while waiting with WaitUntil
-    Handle parent{};
     Handle child{};  // set while this routine waits for a nested one
 
-    // Frames from the block pool: the routines started one after another sit side by side.
-    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
-    static void operator delete(void* frame, std::size_t size) noexcept { block_pool::Free(frame, size); }
+    promise_type() = default;
+    promise_type(const promise_type&) = delete;
+    promise_type& operator=(const promise_type&) = delete;
+    ~promise_type() {
+      if (wait.kind == WaitKind::Until) delete wait.predicate;
+    }
+
+    // Frames from the block pool, behind their Task: the routines started one after another sit
+    // side by side.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -153,16 +191,15 @@ class Routine {
   Handle handle_{};
 };
 
+static_assert(sizeof(Routine::Task) == Routine::kTaskBytes);
+
 inline void Routine::UntilAwaiter::await_resume() noexcept {
+  delete promise.wait.predicate;
   promise.wait = {};
-  promise.predicate = nullptr;
 }
 
 inline Routine::ChildAwaiter Routine::promise_type::await_transform(Routine&& child) {
   return ChildAwaiter(child.Release());
 }
-
-// Identifies a started routine, for StopCoroutine. 0 is "none".
-using RoutineId = std::uint64_t;
 
 }  // namespace engine

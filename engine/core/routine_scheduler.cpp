@@ -1,6 +1,7 @@
 #include "engine/core/routine_scheduler.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/component.hpp"
 #include "engine/core/time.hpp"
@@ -10,13 +11,24 @@ namespace engine {
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 void RoutineScheduler::Clear() {
-  for (auto& t : tasks_)
-    if (t->root) t->root.destroy();
+  // By index, and with no sweep meanwhile: a frame's locals may start or stop routines as they go.
+  ++phases_;
+  for (std::size_t i = 0; i < tasks_.size(); ++i) {
+    Task& t = *tasks_[i];
+    if (t.freed) continue;
+    t.freed = true;
+    Routine::RootOf(t).destroy();
+  }
+  --phases_;
+  for (Task* t : tasks_) Routine::FreeBlock(*t);
   tasks_.clear();
   polled_.clear();
   fixed_.clear();
   gameTimers_.clear();
   realTimers_.clear();
+  due_.clear();
+  timed_.clear();
+  merged_.clear();
   byId_.clear();
   byOwner_.clear();
   doomed_.clear();
@@ -26,17 +38,23 @@ void RoutineScheduler::Clear() {
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine, bool isInvoke) {
   Routine::Handle h = routine.Release();
   if (!h) return 0;
-  auto task = std::make_unique<Task>(Task{nextId_++, h, &owner, owner.life(), isInvoke});
-  Task& ref = *task;
-  const RoutineId id = ref.id;
-  tasks_.push_back(std::move(task));
-  byId_.emplace(id, &ref);
-  byOwner_[&owner].push_back(&ref);
-  Resume(ref);
-  if (ref.cancelled || ref.root.done()) {
-    Retire(ref);
+  Task& task = Routine::TaskOf(h);
+  task.id = nextId_++;
+  task.started = true;
+  task.isInvoke = isInvoke;
+  const std::shared_ptr<LifeToken>& life = owner.life();
+  task.ownerLife = life.get();
+  tasks_.push_back(&task);
+  byId_.emplace(RoutineId{task.id}, &task);
+  Owner& record = byOwner_[life.get()];
+  if (!record.life) record.life = life;
+  record.tasks.push_back(&task);
+  const RoutineId id{task.id};
+  Resume(task);
+  if (task.cancelled || task.freed || h.done()) {
+    Retire(task);
   } else {
-    File(ref);
+    File(task, id);
   }
   Collect();
   return id;
@@ -52,9 +70,9 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::Cancel(const Component& owner, bool invokes) {
-  auto it = byOwner_.find(&owner);
+  auto it = byOwner_.find(owner.life().get());
   if (it == byOwner_.end()) return;
-  const std::vector<Task*> tasks = it->second;  // Retire edits the index
+  const std::vector<Task*> tasks = it->second.tasks;  // Retire edits the index
   for (Task* t : tasks)
     if (t->isInvoke == invokes && !t->cancelled) {
       t->cancelled = true;
@@ -73,14 +91,15 @@ void RoutineScheduler::CancelInvokes(const Component& owner) {
 }
 
 bool RoutineScheduler::HasInvokes(const Component& owner) const {
-  auto it = byOwner_.find(&owner);
+  auto it = byOwner_.find(owner.life().get());
   if (it == byOwner_.end()) return false;
-  return std::any_of(it->second.begin(), it->second.end(), [](const Task* t) { return t->isInvoke && !t->cancelled; });
+  return std::any_of(it->second.tasks.begin(), it->second.tasks.end(),
+                     [](const Task* t) { return t->isInvoke && !t->cancelled; });
 }
 
 std::size_t RoutineScheduler::Count() const {
   return static_cast<std::size_t>(std::count_if(
-      tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->cancelled && t->root && !t->root.done(); }));
+      tasks_.begin(), tasks_.end(), [](Task* t) { return !t->freed && !t->cancelled && !Routine::RootOf(*t).done(); }));
 }
 
 bool RoutineScheduler::Ready(const Routine::promise_type& leaf, bool fixedPhase) {
@@ -93,24 +112,25 @@ bool RoutineScheduler::Ready(const Routine::promise_type& leaf, bool fixedPhase)
     case K::NextFrame: return true;
     case K::GameTime: return GameTimeReached(w.until);
     case K::RealTime: return RealTimeReached(w.until);
-    case K::Until: return !leaf.predicate || !*leaf.predicate || (*leaf.predicate)();
+    case K::Until: return !w.predicate || !*w.predicate || (*w.predicate)();
     case K::FixedStep: return false;
   }
   return false;
 }
 
-Routine::promise_type& RoutineScheduler::Leaf(const Task& task) {
-  Routine::Handle leaf = task.root;
+Routine::promise_type& RoutineScheduler::Leaf(Routine::Handle root) {
+  Routine::Handle leaf = root;
   while (leaf.promise().child) leaf = leaf.promise().child;
   return leaf.promise();
 }
 
 void RoutineScheduler::Resume(Task& task) {
+  Routine::Handle root = Routine::RootOf(task);
   if (task.cancelled || !task.ownerLife->alive) {
     task.cancelled = true;
     return;
   }
-  ResumeLeaf(task, Leaf(task));
+  ResumeLeaf(task, Leaf(root));
 }
 
 void RoutineScheduler::ResumeLeaf(Task& task, Routine::promise_type& leaf) {
@@ -125,25 +145,26 @@ namespace {
 bool Sooner(const auto& a, const auto& b) { return a.until > b.until; }  // for a min-heap
 }  // namespace
 
-void RoutineScheduler::File(Task& task) {
+void RoutineScheduler::File(Task& task, RoutineId id) {
   using K = Routine::WaitKind;
-  const Routine::Wait& w = Leaf(task).wait;
+  const Routine::Wait& w = Leaf(Routine::RootOf(task)).wait;
+  const Entry entry{id, &task};
   auto queue = [&](std::vector<Timer>& heap) {
-    heap.push_back({w.until, &task});
+    heap.push_back({w.until, entry});
     std::push_heap(heap.begin(), heap.end(), Sooner<Timer, Timer>);
   };
   switch (w.kind) {
     case K::GameTime: queue(gameTimers_); break;
     case K::RealTime: queue(realTimers_); break;
-    case K::FixedStep: fixed_.push_back(&task); break;
+    case K::FixedStep: fixed_.push_back(entry); break;
     case K::None:
     case K::NextFrame:
-    case K::Until: polled_.push_back(&task); break;
+    case K::Until: polled_.push_back(entry); break;
   }
 }
 
 void RoutineScheduler::TakeDue(bool fixedPhase) {
-  auto byStart = [](const Task* a, const Task* b) { return a->id < b->id; };
+  auto byStart = [](const Entry& a, const Entry& b) { return a.id < b.id; };
   due_.clear();
   std::swap(due_, fixedPhase ? fixed_ : polled_);  // the list goes on in due_'s old storage
   if (!std::is_sorted(due_.begin(), due_.end(), byStart)) std::sort(due_.begin(), due_.end(), byStart);
@@ -152,7 +173,7 @@ void RoutineScheduler::TakeDue(bool fixedPhase) {
   timed_.clear();
   auto take = [&](std::vector<Timer>& heap, auto reached) {
     while (!heap.empty() && reached(heap.front().until)) {
-      timed_.push_back(heap.front().task);
+      timed_.push_back(heap.front().entry);
       std::pop_heap(heap.begin(), heap.end(), Sooner<Timer, Timer>);
       heap.pop_back();
     }
@@ -170,21 +191,23 @@ void RoutineScheduler::Resume(bool fixedPhase) {
   // Routines started while this runs are filed for the next phase, not taken in this one.
   ++phases_;
   TakeDue(fixedPhase);
-  for (Task* task : due_) {
-    if (task->freed || task->cancelled || task->root.done()) continue;
-    if (!task->ownerLife->alive) {
-      task->cancelled = true;
-      Retire(*task);
-      continue;
-    }
-    Routine::promise_type& leaf = Leaf(*task);
-    if (Ready(leaf, fixedPhase)) ResumeLeaf(*task, leaf);
-    if (task->cancelled || task->root.done()) {
-      Retire(*task);
+  for (const Entry& entry : due_) {
+    Task& task = *entry.task;
+    if (task.freed || task.cancelled) continue;
+    const Routine::Handle root = Routine::RootOf(task);
+    if (root.done()) continue;
+    // A component's end stops its routines (Engine::Unregister), so its token is not read here:
+    // that would be a cache line more for every routine in every frame.
+    assert(task.ownerLife->alive);
+    Routine::promise_type& leaf = Leaf(root);
+    if (Ready(leaf, fixedPhase)) ResumeLeaf(task, leaf);
+    if (task.cancelled || task.freed || root.done()) {
+      Retire(task);
     } else {
-      File(*task);
+      File(task, entry.id);
     }
   }
+  due_.clear();
   --phases_;
   Collect();
 }
@@ -205,16 +228,17 @@ void RoutineScheduler::Retire(Task& task) {
 void RoutineScheduler::Free(Task& task) {
   task.freed = true;
   task.doomed = false;
-  byId_.erase(task.id);
-  auto it = byOwner_.find(task.owner);
+  byId_.erase(RoutineId{task.id});
+  const Routine::Handle root = Routine::RootOf(task);
+  auto it = byOwner_.find(task.ownerLife);
   if (it != byOwner_.end()) {
-    std::erase(it->second, &task);
-    if (it->second.empty()) byOwner_.erase(it);
+    std::erase(it->second.tasks, &task);
+    if (it->second.tasks.empty()) byOwner_.erase(it);
   }
   ++freedInList_;
-  // Last, as the frame's locals may stop or start routines as they go.
-  Routine::Handle root = std::exchange(task.root, {});
-  if (root) root.destroy();
+  // Last, as the frame's locals may stop or start routines as they go. The block stays until
+  // the sweep, for the lists that still hold it.
+  root.destroy();
 }
 
 void RoutineScheduler::Collect() {
@@ -231,17 +255,21 @@ void RoutineScheduler::Collect() {
 }
 
 void RoutineScheduler::Sweep() {
-  // Freed tasks leave the list once they are as many as the rest, so each start pays for its
-  // removal once and the list stays within twice the live routines.
+  // Freed tasks leave the lists once they are as many as the rest, so each start pays for its
+  // removal once and the lists stay within twice the live routines.
   if (phases_ > 0 || freedInList_ == 0 || 2 * freedInList_ < tasks_.size()) return;
-  auto freed = [](const Task* t) { return t->freed; };
+  auto freed = [](const Entry& e) { return e.task->freed; };
   std::erase_if(polled_, freed);
   std::erase_if(fixed_, freed);
   for (std::vector<Timer>* heap : {&gameTimers_, &realTimers_}) {
-    std::erase_if(*heap, [&](const Timer& t) { return freed(t.task); });
+    std::erase_if(*heap, [&](const Timer& t) { return freed(t.entry); });
     std::make_heap(heap->begin(), heap->end(), Sooner<Timer, Timer>);
   }
-  std::erase_if(tasks_, [](const std::unique_ptr<Task>& t) { return t->freed; });
+  std::erase_if(tasks_, [](Task* t) {
+    if (!t->freed) return false;
+    Routine::FreeBlock(*t);
+    return true;
+  });
   freedInList_ = 0;
 }
 

@@ -33,23 +33,18 @@ class RoutineScheduler {
   void Clear();
 
  private:
-  struct Task {
+  using Task = Routine::Task;
+  struct Entry {  // a filed routine, with its place in the starting order
     RoutineId id;
-    Routine::Handle root;
-    const Component* owner;
-    std::shared_ptr<LifeToken> ownerLife;
-    bool isInvoke;
-    bool cancelled = false;
-    bool running = false;
-    bool doomed = false;  // waits in doomed_ to be freed
-    bool freed = false;   // frame destroyed; leaves tasks_ at the next sweep
-
-    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { block_pool::Free(block, size); }
+    Task* task;
   };
   struct Timer {  // a routine waiting until `until` on one of the clocks
     double until;
-    Task* task;
+    Entry entry;
+  };
+  struct Owner {  // one per component with routines: its life token, kept for them
+    std::shared_ptr<LifeToken> life;
+    std::vector<Task*> tasks;
   };
   void Resume(Task& task);
   void ResumeLeaf(Task& task, Routine::promise_type& leaf);
@@ -61,25 +56,26 @@ class RoutineScheduler {
   void Collect();
   void Sweep();
   static bool Ready(const Routine::promise_type& leaf, bool fixedPhase);
-  static Routine::promise_type& Leaf(const Task& task);
-  // Into the list or queue of the wait it now has.
-  void File(Task& task);
+  static Routine::promise_type& Leaf(Routine::Handle root);
+  // Into the list or queue of the wait it now has. The id comes from the caller: read from the
+  // task it would wait for the flags just written beside it.
+  void File(Task& task, RoutineId id);
   // The routines that may go on in this phase, in starting order, into due_; they leave their
   // lists.
   void TakeDue(bool fixedPhase);
 
-  std::vector<std::unique_ptr<Task>> tasks_;  // in order of starting
+  std::vector<Task*> tasks_;  // in order of starting; freed ones until the sweep frees their blocks
   std::unordered_map<RoutineId, Task*> byId_;
-  std::unordered_map<const Component*, std::vector<Task*>> byOwner_;
+  std::unordered_map<const LifeToken*, Owner> byOwner_;
   std::vector<Task*> doomed_;
-  std::vector<Task*> polled_;                   // next frame, a condition: looked at in every frame phase
-  std::vector<Task*> fixed_;                    // waiting for a fixed step
+  std::vector<Entry> polled_;                   // next frame, a condition: looked at in every frame phase
+  std::vector<Entry> fixed_;                    // waiting for a fixed step
   std::vector<Timer> gameTimers_, realTimers_;  // heaps, soonest first
-  std::vector<Task*> due_, timed_, merged_;     // a phase's, kept for their storage
+  std::vector<Entry> due_, timed_, merged_;     // a phase's, kept for their storage
   std::size_t freedInList_ = 0;
   RoutineId nextId_ = 1;
   int depth_ = 0;   // > 0 while a routine runs: freeing waits until it returns
-  int phases_ = 0;  // > 0 while a phase walks tasks_ by index: no sweep
+  int phases_ = 0;  // > 0 while a phase walks its due routines: no sweep
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
@@ -134,4 +135,47 @@ TEST_F(Routines, RoutinesDueInOneFrameGoOnInTheOrderTheyStartedWhateverTheirWait
   EXPECT_EQ(r->log, "");
   Frames(1);
   EXPECT_EQ(r->log, "1234");
+}
+
+namespace {
+struct Chorus : Component {
+  std::string log;
+  int ended = 0;
+  RoutineId victim = 0;  // stopped by 'c' when it next goes on
+  Routine Sing(char name) {
+    Counted guard{&ended};
+    for (;;) {
+      log += name;
+      if (name == 'c' && victim) StopCoroutine(std::exchange(victim, 0));
+      co_await NextFrame();
+    }
+  }
+  struct Counted {
+    int* ended;
+    ~Counted() { ++*ended; }
+  };
+};
+}  // namespace
+
+TEST_F(Routines, StoppedRoutinesNeverGoOnAgainAndTheRestKeepTheirOrder) {
+  // Stopped between frames and by another routine in the middle of the phase, then enough of
+  // them for the scheduler to drop the stopped ones from its lists, then new ones started after.
+  auto* c = GameObject::Create("A")->AddComponent<Chorus>();
+  RoutineId ids[6];
+  for (int i = 0; i < 6; ++i) ids[i] = c->StartCoroutine(c->Sing(static_cast<char>('a' + i)));
+  EXPECT_EQ(c->log, "abcdef");
+  c->StopCoroutine(ids[1]);
+  c->victim = ids[4];
+  c->log.clear();
+  Frames(1);
+  EXPECT_EQ(c->log, "acdf");
+  EXPECT_EQ(c->ended, 2);
+  c->StopCoroutine(ids[3]);
+  c->StartCoroutine(c->Sing('g'));
+  c->log.clear();
+  Frames(2);
+  EXPECT_EQ(c->log, "acfgacfg");
+  EXPECT_EQ(c->ended, 3);
+  c->StopAllCoroutines();
+  EXPECT_EQ(c->ended, 7);
 }
