@@ -43,6 +43,8 @@ constexpr float kStillCharge = 75;    // km/h at a still enemy: faster, the car 
 constexpr float kNoseWall = 3;        // metres from the nose to a wall that the car backs round from
 constexpr float kPastWall = 5;        // metres from the blip's middle to a wall that stands before it
 constexpr float kGiveUp = 25;         // seconds at one enemy without a blow before another is tried
+constexpr float kSeekMost = 15;       // seconds looking for a repair before the hunt goes on without
+constexpr float kHuntOn = 20;         // ... and seconds of hunt before it looks again
 constexpr float kShun = 15;           // seconds the one given up on is left be
 
 // The car's heading, radians clockwise from north, from where the radar draws its "N".
@@ -204,7 +206,17 @@ Intent PersonHunt::Hunt(const PlayerView& view, float dt) {
   if (tipped_ && tipped_()) rolled_ = true;
   if (view.health > 0.99f) rolled_ = false;  // a full bar: mended
   const bool hurt = view.health < kRepairAt || rolled_;
-  if (phase_ != Phase::Repair && phase_ != Phase::Back && repair_ && hurt) Enter(Phase::Repair);
+  // A repair not reached in a while (none to be seen from here, or none to get at): back to the
+  // hunt for a time before looking again.
+  noRepairFor_ = std::max(0.0f, noRepairFor_ - dt);
+  seekingFor_ = hurt ? seekingFor_ + (phase_ == Phase::Repair ? dt : 0.0f) : 0.0f;
+  if (phase_ == Phase::Repair && seekingFor_ > kSeekMost) {
+    seekingFor_ = 0;
+    noRepairFor_ = kHuntOn;
+    Enter(Phase::Turn);
+  }
+  const bool seek = hurt && repair_ && noRepairFor_ <= 0;
+  if (phase_ != Phase::Repair && phase_ != Phase::Back && seek) Enter(Phase::Repair);
   switch (phase_) {
     case Phase::Turn:
       if (off < kAligned && s.distance < kShortRun && view.speed < 20) {
@@ -218,7 +230,7 @@ Intent PersonHunt::Hunt(const PlayerView& view, float dt) {
         // straight for room, to come at it from a run.
         Enter(Phase::RunOn);
         runSide_ = 0;
-      } else if (nose < kNoseWall) {
+      } else if (off > 60 && nose < kNoseWall) {
         Enter(Phase::Back);
         backSteer_ = s.bearing > 0 ? -1.0f : 1.0f;
       }
@@ -258,7 +270,7 @@ Intent PersonHunt::Hunt(const PlayerView& view, float dt) {
       // Backing round ends after a moment; backing straight off an enemy once there is room.
       if (backSteer_ == 0 ? phaseFor_ > kBackUpTime || (phaseFor_ > kBackTime && s.distance > kShortRun + 6)
                           : phaseFor_ > kBackTime)
-        Enter(hurt && repair_ ? Phase::Repair : std::exchange(backToRound_, false) ? Phase::Round : Phase::Turn);
+        Enter(seek ? Phase::Repair : std::exchange(backToRound_, false) ? Phase::Round : Phase::Turn);
       break;
     case Phase::Repair:
       if (view.health >= kMended && !rolled_) Enter(Phase::Turn);

@@ -76,6 +76,8 @@ class PersonHunt {
   bool afterBlow_ = false;    // running on from a blow, the enemy still at the nose
   bool backToRound_ = false;  // backing off what it was going round, to go on round it after
   float sinceBlow_ = 0;       // seconds hunting this target without a blow landed
+  float seekingFor_ = 0;      // seconds gone for a repair while hurt
+  float noRepairFor_ = 0;     // seconds left hunting on before a repair is looked for again
   int shunned_ = -1;          // a blip given up on for a while, -1 none
   float shunnedFor_ = 0;      // seconds left of leaving it be
 };

@@ -93,6 +93,18 @@ TEST(PersonHunt, BreaksOffForARepairInViewWhenHurtOrRolled) {
   }
 }
 
+TEST(PersonHunt, HuntsOnHurtWhenNoRepairComesIntoViewForLong) {
+  PersonHunt hunt(Open, [](float&, float&) { return false; });
+  const PlayerView hurt = Radar({0, 40}, 30, 0.4f);
+  hunt.Hunt(hurt, kFrame);
+  ASSERT_EQ(hunt.phase(), PersonHunt::Phase::Repair);
+  for (int frame = 0; frame < 16 * 60; ++frame) hunt.Hunt(hurt, kFrame);
+  EXPECT_NE(hunt.phase(), PersonHunt::Phase::Repair);
+  // After a while of hunting, it looks again.
+  for (int frame = 0; frame < 21 * 60; ++frame) hunt.Hunt(hurt, kFrame);
+  EXPECT_EQ(hunt.phase(), PersonHunt::Phase::Repair);
+}
+
 TEST(PersonHunt, SetsAHeelingCarBackOnItsWheelsAndBacksOffWhatItRodeOnto) {
   float heel = 0;
   PersonHunt hunt(Open, {}, {}, [&] { return heel; });
