@@ -131,6 +131,9 @@ void AutoplayBot::Update() {
     eyes.repair = [this](float& degrees, float& metres) { return eyes_.Repair(degrees, metres); };
     eyes.tipped = [this] { return eyes_.Tipped(); };
     eyes.nose = [this] { return eyes_.NoseOff(); };
+    eyes.heel = [this] { return eyes_.Heel(); };
+    eyes.reach = [this] { return eyes_.CarReach(); };
+    eyes.reset = [this] { return engine::PressIfReachable(panels_.reset.get()); };
     person_.emplace(std::move(eyes), random_);
     repairing_ = false;
     pilot_.reset();

@@ -43,10 +43,17 @@ float Coarse(float steer) {
 }  // namespace
 
 PersonDriver::PersonDriver(Eyes eyes, BotRandom& random)
-    : eyes_(std::move(eyes)), reaction_(random), hunt_(eyes_.clear, eyes_.repair, eyes_.tipped) {}
+    : eyes_(std::move(eyes)),
+      reaction_(random),
+      hunt_(eyes_.clear, eyes_.repair, eyes_.tipped, eyes_.heel, eyes_.reach) {}
 
 Controls PersonDriver::Drive(const PlayerView& view, float dt) {
   reaction_.Step(Decide(view, dt), dt);
+  // The button is pressed once the hands get to it; the press takes while it is not yet usable.
+  if (!reaction_.acting().reset)
+    resetPressed_ = false;
+  else if (!resetPressed_ && eyes_.reset)
+    resetPressed_ = eyes_.reset();
   return Hands(dt);
 }
 

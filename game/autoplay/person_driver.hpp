@@ -18,6 +18,7 @@ namespace game::autoplay {
 struct Intent {
   float steer = 0;  // -1..1: the share of the time a steering key is held, + right
   bool throttle = false, brake = false;
+  bool reset = false;  // a press on the HUD's RESET button, which sets the car back on its wheels
   bool operator==(const Intent&) const = default;
 };
 
@@ -25,7 +26,8 @@ struct Intent {
 // camera looks, how far a fire or explosive is in a band the car's width and some room along that
 // way (one the camera shows), how far down the road a ramp is, whether the ground `ahead` and
 // `across` of the camera is road, which way the car is turned in the view, where the nearest
-// repair in the view stands, and whether the car shows on its side.
+// repair in the view stands, whether the car shows on its side, how far it heels over and how
+// far in front of the camera its nose is drawn; and the one button the hands press while driving.
 struct Eyes {
   std::function<float(float degrees, float range)> clear;
   std::function<float(float degrees, float range)> hazard;  // metres to a fire or explosive in the band
@@ -33,7 +35,10 @@ struct Eyes {
   std::function<bool(float ahead, float across)> road;
   std::function<bool(float& degrees, float& metres)> repair;  // the nearest repair in the view
   std::function<bool()> tipped;                               // the car on its side in the view
-  std::function<float()> nose;  // degrees right of the view the car's nose points, as the car is drawn
+  std::function<float()> nose;   // degrees right of the view the car's nose points, as the car is drawn
+  std::function<float()> heel;   // degrees the car leans from standing level, as it is drawn
+  std::function<float()> reach;  // metres from the camera to the car's nose, as it is drawn
+  std::function<bool()> reset;   // presses RESET where the pointer reaches it; false: not pressed
 };
 
 class PersonDriver {
@@ -62,8 +67,9 @@ class PersonDriver {
   float steerCredit_ = 0;
   float wanted_ = 0;  // degrees off the view the driver means to go, before it looks out for fires
   float stoppedFor_ = 0, reverseFor_ = 0, reverseSteer_ = 0;
-  float straightFor_ = 0;  // seconds left of holding straight over a ramp
-  PersonHunt hunt_;        // in a destroy level
+  float straightFor_ = 0;      // seconds left of holding straight over a ramp
+  PersonHunt hunt_;            // in a destroy level
+  bool resetPressed_ = false;  // the RESET of the intent acted on has been pressed
 };
 
 }  // namespace game::autoplay

@@ -8,6 +8,7 @@
 #include "engine/media/camera.hpp"
 #include "engine/media/sky.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/ui/image.hpp"
@@ -272,6 +273,25 @@ GameObject* CameraEyes::PlayerCar() const {
 bool CameraEyes::Tipped() const {
   const GameObject* car = PlayerCar();
   return car && car->transform.up().y < 0.5f;  // over 60 degrees
+}
+
+float CameraEyes::Heel() const {
+  const GameObject* car = PlayerCar();
+  if (!car) return 0;
+  return glm::degrees(std::acos(std::clamp(car->transform.up().y, -1.0f, 1.0f)));
+}
+
+float CameraEyes::CarReach() const {
+  auto* camera = engine::Camera::main();
+  const GameObject* car = PlayerCar();
+  if (!camera || !car) return 0;
+  const Vector3 eye = camera->transform().position(), facing = Facing();
+  // The car's hull as drawn: its furthest corner along the view.
+  float reach = glm::dot(car->transform.position() - eye, facing);
+  for (const auto* hull : car->GetComponentsInChildren<engine::MeshCollider>())
+    for (const Vector3& corner : hull->vertices)
+      reach = std::max(reach, glm::dot(hull->gameObject().transform.TransformPoint(corner) - eye, facing));
+  return std::max(reach, 0.0f);
 }
 
 float CameraEyes::NoseOff() const {

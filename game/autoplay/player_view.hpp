@@ -98,6 +98,12 @@ class CameraEyes {
   bool Repair(float& degrees, float& metres) const;
   // Whether the player's car, as the camera shows it, lies on its side or its roof.
   bool Tipped() const;
+  // Degrees the player's car leans from standing level, as the view shows it (0 on its wheels, 90
+  // on its side or its nose, 180 on its roof).
+  float Heel() const;
+  // Metres from the camera, along the way it looks, to the front of the player's car as drawn:
+  // what a wall's distance from the camera is less, for the distance from the car.
+  float CarReach() const;
   // Whether the ground `ahead` metres in front of the camera and `across` to its right is road.
   bool RoadAt(float ahead, float across) const;
   // The camera's heading on the ground (the way the player looks).

@@ -1,10 +1,12 @@
 // What the person bot's eyes make out in front of the camera, in a real level: a barrel ahead
-// and how far, nothing hidden behind a wall or outside the view, and a ramp down the road.
+// and how far, nothing hidden behind a wall or outside the view, a ramp down the road, and the
+// player's car itself: how far ahead of the camera it is drawn and how far it leans.
 #include "game/autoplay/player_view.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
+#include "engine/vehicles/vehicle_controller.hpp"
 #include "game/level/ui_controller.hpp"
 #include "game/prefabs/world.hpp"
 #include "tests/support/game_run.hpp"
@@ -58,6 +60,21 @@ TEST_F(CameraEyes, MakeOutARampDownTheRoad) {
   const float ramp = eyes_.Ramp(80);
   EXPECT_GT(ramp, 45);  // its foot 43 m ahead of the car, the eye some metres behind it
   EXPECT_LT(ramp, 65);
+}
+
+TEST_F(CameraEyes, SeeHowFarAheadTheCarIsDrawnAndHowFarItLeans) {
+  ToTheStart();
+  // The chase view stands some metres behind the car: a wall's distance from the car is less that.
+  const float reach = eyes_.CarReach();
+  EXPECT_GT(reach, 6);
+  EXPECT_LT(reach, 13);
+  EXPECT_LT(eyes_.Heel(), 5) << "on its wheels";
+  engine::GameObject* car = nullptr;
+  for (auto* controller : engine::FindObjectsOfType<engine::VehicleController>())
+    if (controller->gameObject().CompareTag("Player")) car = &controller->gameObject();
+  ASSERT_NE(car, nullptr);
+  car->transform.SetEulerAngles({0, 0, 40});  // heeled over onto a side
+  EXPECT_NEAR(eyes_.Heel(), 40, 1);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The person bot's hunt: from the radar's blips and the view alone, it turns to an enemy, charges
-// where a moving one will be, and breaks off for a repair it sees when hurt or rolled.
+// where a moving one will be, breaks off for a repair it sees when hurt or rolled, judges walls from
+// the car's nose, sets a heeling car back on its wheels and leaves an enemy it cannot get at.
 #include "game/autoplay/person_hunt.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "game/autoplay/person_driver.hpp"
 
@@ -88,6 +91,75 @@ TEST(PersonHunt, BreaksOffForARepairInViewWhenHurtOrRolled) {
     hunt.Hunt(Radar({0, 40}, 40, 1), kFrame);
     EXPECT_NE(hunt.phase(), PersonHunt::Phase::Repair);
   }
+}
+
+TEST(PersonHunt, HuntsOnHurtWhenNoRepairComesIntoViewForLong) {
+  PersonHunt hunt(Open, [](float&, float&) { return false; });
+  const PlayerView hurt = Radar({0, 40}, 30, 0.4f);
+  hunt.Hunt(hurt, kFrame);
+  ASSERT_EQ(hunt.phase(), PersonHunt::Phase::Repair);
+  for (int frame = 0; frame < 16 * 60; ++frame) hunt.Hunt(hurt, kFrame);
+  EXPECT_NE(hunt.phase(), PersonHunt::Phase::Repair);
+  // After a while of hunting, it looks again.
+  for (int frame = 0; frame < 21 * 60; ++frame) hunt.Hunt(hurt, kFrame);
+  EXPECT_EQ(hunt.phase(), PersonHunt::Phase::Repair);
+}
+
+TEST(PersonHunt, SetsAHeelingCarBackOnItsWheelsAndBacksOffWhatItRodeOnto) {
+  float heel = 0;
+  PersonHunt hunt(Open, {}, {}, [&] { return heel; });
+  hunt.Hunt(Radar({0, 40}), kFrame);
+  heel = 35;  // up an enemy's flank
+  const Intent going = hunt.Hunt(Radar({0, 3}, 5), kFrame);
+  EXPECT_TRUE(going.reset);
+  heel = 0;  // RESET pressed: on its wheels, the enemy still under its nose
+  const Intent after = hunt.Hunt(Radar({0, 3}, 0), kFrame);
+  EXPECT_FALSE(after.reset);
+  EXPECT_TRUE(after.brake);
+  EXPECT_EQ(after.steer, 0);
+}
+
+TEST(PersonHunt, JudgesAWallBeforeTheEnemyFromTheCarsNoseNotTheCamera) {
+  // The camera stands 9 m behind the nose; a wall 14 m ahead of the camera is 5 m from the car.
+  struct Case {
+    const char* what;
+    float enemyAhead;  // metres from the car to the enemy's blip
+    PersonHunt::Phase phase;
+  };
+  const Case cases[] = {
+      {"the wall before the enemy: round it", 30, PersonHunt::Phase::Round},
+      {"the enemy before the wall: on at it", 8, PersonHunt::Phase::Charge},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PersonHunt hunt([](float, float range) { return std::min(range, 14.0f); }, {}, {}, {}, [] { return 9.0f; });
+    hunt.Hunt(Radar({0, 60}, 60), kFrame);
+    ASSERT_EQ(hunt.phase(), PersonHunt::Phase::Charge);
+    hunt.Hunt(Radar({0, c.enemyAhead}, 60), kFrame);
+    EXPECT_EQ(hunt.phase(), c.phase);
+  }
+}
+
+TEST(PersonHunt, BacksOffAnEnemyTooCloseForAHurtingBlowBeforeItCharges) {
+  PersonHunt hunt(Open);
+  const Intent backing = hunt.Hunt(Radar({0, 8}, 5), kFrame);
+  EXPECT_EQ(hunt.phase(), PersonHunt::Phase::Back);
+  EXPECT_TRUE(backing.brake);
+  EXPECT_FALSE(backing.throttle);
+  // Room again after a moment: the charge.
+  for (int frame = 0; frame < 90; ++frame) hunt.Hunt(Radar({0, 25}, 10), kFrame);
+  EXPECT_EQ(hunt.phase(), PersonHunt::Phase::Charge);
+}
+
+TEST(PersonHunt, LeavesAnEnemyItLandsNoBlowOnForAnother) {
+  PlayerView view = Radar({0, 40}, 30);
+  view.blips.push_back({1, {60, -60}, false, true});
+  PersonHunt hunt(Open);
+  hunt.Hunt(view, kFrame);
+  ASSERT_EQ(hunt.target(), 0);
+  // Half a minute at it and no blow (pinned behind something, say): the other one.
+  for (int frame = 0; frame < 30 * 60; ++frame) hunt.Hunt(view, kFrame);
+  EXPECT_EQ(hunt.target(), 1);
 }
 
 }  // namespace
