@@ -68,8 +68,9 @@ inline std::string LitVertex(const char* body, bool shadowed, bool instanced = f
 // The sun's light, its shadows and the distance fog, shared by the lit passes: a fragment body
 // placed after this one calls LitAndFogged with its surface colour (see LitFragment). Shadows come
 // from the sun's depth map (shadow_map.hpp) at the coordinates the vertex side passes
-// (kShadowVertex), four filtered lookups on a rotated grid for a soft edge, fading out towards the
-// rim of the ground the map covers. Programs built without MD_SHADOWED do no lookups at all (a
+// (kShadowVertex), one lookup that the sampler compares and filters over 2 × 2 texels (a soft edge
+// a texel wide; four lookups cost a software renderer a quarter of the frame), fading out towards
+// the rim of the ground the map covers. Programs built without MD_SHADOWED do no lookups at all (a
 // software renderer pays for both sides of a branch).
 inline constexpr const char* kLitAndFogged = R"(
 in vec3 vNormal;
@@ -88,12 +89,7 @@ float Sunlit() {
   vec2 rim = abs(p.xy - 0.5) * 2.0;
   float outside = smoothstep(0.85, 1.0, max(rim.x, rim.y));
   if (outside >= 1.0 || p.z >= 1.0) return 1.0;
-  vec2 t = 1.0 / vec2(textureSize(uShadowMap, 0));
-  float lit = texture(uShadowMap, vec3(p.xy + vec2(-1.5, -0.5) * t, p.z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(0.5, -1.5) * t, p.z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(1.5, 0.5) * t, p.z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(-0.5, 1.5) * t, p.z));
-  return mix(lit * 0.25, 1.0, outside);
+  return mix(texture(uShadowMap, p), 1.0, outside);
 }
 #else
 float Sunlit() { return 1.0; }
