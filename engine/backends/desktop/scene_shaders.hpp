@@ -38,15 +38,16 @@ void main() {
 
 // The vertex side of the light, the sun's shadows and the fog, for a lit pass's vertex body placed
 // after it, which calls PassLight with the vertex's world position and normal. The light on a
-// surface (from the sky and the sun) and its distance from the eye are worked out at the corners
-// and carried across to the pixels, as are the shadow map's coordinates (the sun's view is
-// orthographic, so they are affine in the world's): a software renderer would otherwise spend a
-// normalisation, a distance and a matrix product on every pixel.
+// surface (from the sky and the sun) is worked out at the corners and carried across to the
+// pixels, as are the shadow map's coordinates (the sun's view is orthographic, so they are affine
+// in the world's): a software renderer would otherwise spend a normalisation and a matrix product
+// on every pixel. The distance for the fog is measured at each pixel: across a large triangle seen
+// from above, the corners' distances would fog its middle too much.
 inline constexpr const char* kLightVertex = R"(
 uniform vec3 uLightDirection;
 uniform vec3 uEye;
 out vec2 vLight;  // how much of the sky's light and of the sun's falls on the surface
-out float vDistance;
+out vec3 vFromEye;
 #ifdef MD_SHADOWED
 uniform mat4 uShadowMatrix;
 uniform float uShadowTexel;
@@ -55,7 +56,7 @@ out vec3 vShadow;
 void PassLight(vec3 world, vec3 normal) {
   vec3 n = dot(normal, normal) > 0.0 ? normalize(normal) : vec3(0.0, 1.0, 0.0);
   vLight = vec2(0.6 + 0.4 * n.y, max(dot(n, -uLightDirection), 0.0));
-  vDistance = length(world - uEye);
+  vFromEye = world - uEye;
 #ifdef MD_SHADOWED
   // Lifted off the surface along its normal, so that a face does not shadow itself.
   vShadow = (uShadowMatrix * vec4(world + n * (1.5 * uShadowTexel), 1.0)).xyz;
@@ -79,7 +80,7 @@ inline std::string LitVertex(const char* body, bool shadowed, bool instanced = f
 // software renderer pays for both sides of a branch).
 inline constexpr const char* kLitAndFogged = R"(
 in vec2 vLight;
-in float vDistance;
+in vec3 vFromEye;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
@@ -99,7 +100,7 @@ float Sunlit() { return 1.0; }
 #endif
 vec4 LitAndFogged(vec4 base) {
   vec3 lit = base.rgb * (uAmbient * vLight.x + uLightColor * (vLight.y * Sunlit()));
-  float fog = clamp((vDistance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  float fog = clamp((length(vFromEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
   return vec4(mix(lit, uFogColor, fog), base.a);
 }
 )";
