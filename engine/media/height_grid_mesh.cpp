@@ -46,7 +46,7 @@ std::shared_ptr<MeshData> HeightGridMesh(int columns, int rows, float cellSize, 
                                          const std::vector<Color>* colors) {
   const Grid g(columns, rows, cellSize, heights);
   auto mesh = std::make_shared<MeshData>();
-  mesh->coarserFar = true;
+  mesh->gridColumns = g.columns;
   const auto count = static_cast<std::size_t>(g.columns) * static_cast<std::size_t>(g.rows);
   mesh->vertices.reserve(count);
   for (int z = 0; z < g.rows; ++z)

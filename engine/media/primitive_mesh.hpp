@@ -31,9 +31,10 @@ struct MeshData {
   std::vector<Vector3> normals;
   std::vector<std::uint32_t> indices;
   std::vector<Color> colors;
-  // A grid of even cells (the ground), which far away may be drawn with cells twice the size; a
-  // road's strips would lose their thin parts so.
-  bool coarserFar = false;
+  // Above 0: the mesh is a grid of heights as HeightGridMesh makes it (this many vertices a row,
+  // row by row, each cell split along the same diagonal), which far away may be drawn with
+  // larger cells. A road's strips would lose their thin parts so.
+  int gridColumns = 0;
 };
 
 // The box around a mesh's vertices (zero-sized at the origin for a mesh without any).

@@ -2,6 +2,8 @@
 // times the renderer's colour, and kept on the GPU only while something holds them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 #include "engine/media/camera.hpp"
 #include "engine/media/height_grid_mesh.hpp"
@@ -95,12 +97,16 @@ TEST_F(CustomMeshWindow, AMeshIsUploadedOnceAndFreedWhenNothingHoldsIt) {
   EXPECT_EQ(frontend().customMeshesOnGpu(), 1);
 }
 
-// A ground big enough to be drawn in patches, turned and stretched by its object and seen from
-// inside it, looking all ways: every pixel of it in view is drawn (no patch dropped by a wrong
-// box, no crack where a near patch meets a far one with fewer triangles).
+// A hilly ground big enough to be drawn in patches at several levels, turned and stretched by its
+// object and seen from inside it, looking all ways from high and low: every pixel of it in view
+// is drawn (no patch dropped by a wrong box, no crack where patches at different levels meet).
 TEST_F(CustomMeshWindow, ALargeGroundSeenFromInsideHasNoHoles) {
   constexpr int kSamples = 101;  // 20 000 triangles
-  auto ground = HeightGridMesh(kSamples, kSamples, 4.0f, std::vector<float>(kSamples * kSamples, 0.0f));
+  std::vector<float> heights(kSamples * kSamples);
+  for (int z = 0; z < kSamples; ++z)
+    for (int x = 0; x < kSamples; ++x)
+      heights[static_cast<std::size_t>(z * kSamples + x)] = std::sin(0.35f * x) * std::cos(0.23f * z);
+  auto ground = HeightGridMesh(kSamples, kSamples, 4.0f, heights);
   const Bounds local = MeshBounds(*ground);
   wall->customMesh = ground;
   wall->color = Color::red;
@@ -109,18 +115,70 @@ TEST_F(CustomMeshWindow, ALargeGroundSeenFromInsideHasNoHoles) {
   // Its middle under the camera: turned a quarter, local x runs along world -z and z along x.
   const Vector3 middle = Vector3(wall->transform().localToWorldMatrix() * glm::vec4(local.center, 1));
   wall->transform().SetPosition(wall->transform().position() - Vector3{middle.x, 0, middle.z});
-  for (float yaw : {0.0f, 45.0f, 130.0f, 270.0f}) {
-    Transform& cam = Camera::main()->transform();
-    cam.SetPosition({20, 80, -15});  // the far half of the view beyond 150 m
-    cam.SetLocalEulerAngles({25, yaw, 0});
-    const desktop::Picture p = Shot();
-    for (float x = 2; x < 1278; x += 1)
-      for (float y = 30; y < 400; y += 1) {
-        const Pixel px = At(p, {x, y});
-        ASSERT_TRUE(px.r > 40 && px.r > 2 * px.g && px.r > 2 * px.b)
-            << "yaw " << yaw << " at (" << x << ", " << y << "): " << int(px.r) << " " << int(px.g) << " " << int(px.b);
-      }
+  // From 80 m every patch is far off; from 20 m the near ones keep every cell; from 3 m, looking
+  // out level, the rims of far patches meet nearly edge on.
+  struct View {
+    float height, pitch;
+  };
+  for (View view : {View{80, 25}, View{20, 25}, View{3, 0}})
+    for (float yaw : {0.0f, 45.0f, 130.0f, 270.0f}) {
+      Transform& cam = Camera::main()->transform();
+      cam.SetPosition({20, view.height, -15});
+      cam.SetLocalEulerAngles({view.pitch, yaw, 0});
+      const desktop::Picture p = Shot();
+      for (float x = 2; x < 1278; x += 1)
+        for (float y = 30; y < 350; y += 1) {
+          const Pixel px = At(p, {x, y});
+          ASSERT_TRUE(px.r > 40 && px.r > 2 * px.g && px.r > 2 * px.b)
+              << "from " << view.height << " m, yaw " << yaw << " at (" << x << ", " << y << "): " << int(px.r) << " "
+              << int(px.g) << " " << int(px.b);
+        }
+    }
+}
+
+// A blue road laid 6 cm above a ground of long waves, as the game lays its roads, seen from a
+// height down its whole length: far away the ground is drawn with larger cells, which across a
+// hollow would rise above the road, but no red of the ground shows through it anywhere.
+TEST_F(CustomMeshWindow, FarAwayTheGroundStaysUnderARoadLaidOnIt) {
+  constexpr int kSamples = 101;
+  constexpr float kCell = 4, kHalf = (kSamples - 1) * kCell / 2;
+  auto wave = [](float z) { return 2.5f * std::sin(z / 9); };
+  std::vector<float> heights(kSamples * kSamples);
+  for (int z = 0; z < kSamples; ++z)
+    for (int x = 0; x < kSamples; ++x)
+      heights[static_cast<std::size_t>(z * kSamples + x)] = wave(static_cast<float>(z) * kCell - kHalf);
+  wall->customMesh = HeightGridMesh(kSamples, kSamples, kCell, heights);
+  wall->color = Color::red;
+  wall->transform().SetPosition({0, 0, 0});
+  // The road follows the ground's samples along it (across, the ground is level), so that it lies
+  // exactly 6 cm above the ground's own triangles.
+  auto road = std::make_shared<MeshData>();
+  for (int z = 0; z < kSamples; ++z) {
+    const float at = static_cast<float>(z) * kCell - kHalf;
+    for (float x : {-10.0f, 10.0f}) road->vertices.push_back({x, wave(at) + 0.06f, at});
+    road->normals.insert(road->normals.end(), 2, {0, 1, 0});
+    const auto i = static_cast<std::uint32_t>(2 * z);
+    if (z > 0)
+      for (std::uint32_t v : {i - 2, i, i - 1, i - 1, i, i + 1}) road->indices.push_back(v);
   }
+  auto* strip = GameObject::Create("Road")->AddComponent<MeshRenderer>();
+  strip->customMesh = road;
+  strip->color = Color::blue;
+  Transform& cam = Camera::main()->transform();
+  cam.SetPosition({0, 40, -kHalf + 5});  // high enough to see into the far hollows
+  cam.SetLocalEulerAngles({10, 0, 0});
+  const desktop::Picture p = Shot();
+  SavePicture(p, "road_far_away.png");
+  // Up the middle of the view, from the foot of the picture to where the road ends far away.
+  int blue = 0;
+  for (int y = p.height - 1; y >= 0; --y)
+    for (int x = p.width / 2 - 8; x <= p.width / 2 + 8; ++x) {
+      const Pixel px = p.At(x, y);
+      ASSERT_FALSE(Reddish(px)) << "the ground over the road at (" << x << ", " << y << ") " << int(px.r) << " "
+                                << int(px.g) << " " << int(px.b);
+      blue += Bluish(px) ? 1 : 0;
+    }
+  EXPECT_GT(blue, 17 * p.height / 3) << "the road fills the lower part of the middle";
 }
 
 // A large mesh that is not a grid (squares standing apart, like a road's dashes), far from the

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
-#include <utility>
 #include <vector>
 
 namespace engine::desktop {
@@ -18,8 +16,7 @@ constexpr std::size_t kSplitAbove = 4096, kPatch = 256;
 // Reorders whole triangles into a grid of patches across the mesh's ground plan (x, z), each
 // patch contiguous in `indices`.
 template <typename P>
-std::vector<P> SplitIntoPatches(const std::vector<Vector3>& vertices, std::vector<std::uint32_t>& indices,
-                                bool coarserFar) {
+std::vector<P> SplitIntoPatches(const std::vector<Vector3>& vertices, std::vector<std::uint32_t>& indices) {
   const std::size_t triangles = indices.size() / 3;
   if (triangles <= kSplitAbove) return {};
   Vector3 lo = vertices[indices[0]], hi = lo;
@@ -38,18 +35,6 @@ std::vector<P> SplitIntoPatches(const std::vector<Vector3>& vertices, std::vecto
     into.insert(into.end(), indices.begin() + static_cast<std::ptrdiff_t>(3 * t),
                 indices.begin() + static_cast<std::ptrdiff_t>(3 * t + 3));
   }
-  // A vertex that two patches share stays where it is in both kinds of a patch, so that a near
-  // patch and a far one still meet without a gap.
-  constexpr std::int32_t kNone = -1, kShared = -2;
-  std::vector<std::int32_t> owner(vertices.size(), kNone);
-  for (std::size_t k = 0; k < cells.size(); ++k)
-    for (std::uint32_t i : cells[k]) {
-      std::int32_t& o = owner[i];
-      if (o == kNone)
-        o = static_cast<std::int32_t>(k);
-      else if (o != static_cast<std::int32_t>(k))
-        o = kShared;
-    }
   std::vector<P> patches;
   indices.clear();
   for (const auto& c : cells) {
@@ -66,43 +51,22 @@ std::vector<P> SplitIntoPatches(const std::vector<Vector3>& vertices, std::vecto
     patches.push_back(patch);
     indices.insert(indices.end(), c.begin(), c.end());
   }
-  if (!coarserFar) {
-    for (P& patch : patches) {
-      patch.farFirst = patch.first;
-      patch.farCount = patch.count;
-    }
-    return patches;
-  }
-  // The far kind of each patch: its own vertices gathered into cells twice its triangles' size,
-  // each cell's vertex nearest its low corner standing for the others.
-  std::size_t at = 0;
-  for (const auto& c : cells) {
-    if (c.empty()) continue;
-    P& patch = patches[at++];
-    const Vector3 size = patch.bounds.size;
-    const float area = std::max(size.x * size.z, 1e-6f);
-    const float cluster = 2 * std::sqrt(area / std::max(1.0f, static_cast<float>(c.size()) / 6.0f));
-    std::map<std::pair<int, int>, std::uint32_t> chosen;
-    auto key = [&](std::uint32_t i) {
-      return std::pair{static_cast<int>(std::floor(vertices[i].x / cluster)),
-                       static_cast<int>(std::floor(vertices[i].z / cluster))};
-    };
-    for (std::uint32_t i : c) {
-      if (owner[i] == kShared) continue;
-      auto [it, fresh] = chosen.emplace(key(i), i);
-      const Vector3 v = vertices[i], w = vertices[it->second];
-      if (!fresh && v.x + v.z < w.x + w.z) it->second = i;
-    }
-    auto stand = [&](std::uint32_t i) { return owner[i] == kShared ? i : chosen[key(i)]; };
-    patch.farFirst = static_cast<GLsizei>(indices.size());
-    for (std::size_t t = 0; t + 2 < c.size(); t += 3) {
-      const std::uint32_t x = stand(c[t]), y = stand(c[t + 1]), z = stand(c[t + 2]);
-      if (x == y || y == z || x == z) continue;
-      for (std::uint32_t i : {x, y, z}) indices.push_back(i);
-    }
-    patch.farCount = static_cast<GLsizei>(indices.size()) - patch.farFirst;
-  }
   return patches;
+}
+
+// Near the eye the ground keeps every cell whatever its shape: there a level's lowered corners
+// would show under the wheels and things standing on it.
+constexpr float kFullGroundWithin = 35;
+// Farther off, the coarsest level that is at most this many pixels off the ground.
+constexpr float kGroundPixelsOff = 1;
+
+int GroundLevelFor(const GroundPatch& patch, float distance, float upScale, const GroundView& view) {
+  if (view.pixelsPerUnit <= 0 || (view.perspective && distance < kFullGroundWithin)) return 0;
+  const float metresPerPixel = (view.perspective ? distance : 1.0f) / view.pixelsPerUnit;
+  const float allowed = kGroundPixelsOff * metresPerPixel / std::max(upScale, 1e-6f);
+  for (int k = kGroundLevels - 1; k > 0; --k)
+    if (patch.levels[static_cast<std::size_t>(k)].error <= allowed) return k;
+  return 0;
 }
 
 }  // namespace
@@ -113,31 +77,39 @@ CustomMeshes::~CustomMeshes() {
 
 CustomMeshes::Entry CustomMeshes::Upload(const std::shared_ptr<const MeshData>& mesh) {
   const MeshData& data = *mesh;
+  Entry e;
+  GroundLevels ground;
+  if (data.gridColumns > 0 && data.indices.size() / 3 > kSplitAbove) ground = BuildGroundLevels(data);
   const bool colored = !data.colors.empty();
   const std::size_t stride = colored ? 10 : 6;
   std::vector<float> interleaved;
-  interleaved.reserve(data.vertices.size() * stride);
-  for (std::size_t i = 0; i < data.vertices.size(); ++i) {
+  interleaved.reserve((data.vertices.size() + ground.copies.size()) * stride);
+  auto add = [&](std::size_t i, float height) {
     // Missing normals become zero ones, which the shader lights as facing up.
     const Vector3 n = i < data.normals.size() ? data.normals[i] : Vector3(0);
-    for (float f : {data.vertices[i].x, data.vertices[i].y, data.vertices[i].z, n.x, n.y, n.z})
-      interleaved.push_back(f);
+    for (float f : {data.vertices[i].x, height, data.vertices[i].z, n.x, n.y, n.z}) interleaved.push_back(f);
     if (colored) {
       const Color c = i < data.colors.size() ? data.colors[i] : Color::white;
       for (float f : {c.r, c.g, c.b, c.a}) interleaved.push_back(f);
     }
-  }
-  // Whole triangles whose corners exist: a stray index must not read past the buffer.
+  };
+  for (std::size_t i = 0; i < data.vertices.size(); ++i) add(i, data.vertices[i].y);
+  for (const GroundLevels::Copy& c : ground.copies) add(c.of, c.height);
   std::vector<std::uint32_t> indices;
-  indices.reserve(data.indices.size());
-  for (std::size_t t = 0; t + 2 < data.indices.size(); t += 3) {
-    const std::uint32_t a = data.indices[t], b = data.indices[t + 1], c = data.indices[t + 2];
-    if (a < data.vertices.size() && b < data.vertices.size() && c < data.vertices.size())
-      for (std::uint32_t i : {a, b, c}) indices.push_back(i);
+  if (!ground.patches.empty()) {
+    indices = std::move(ground.indices);
+    e.ground = std::move(ground.patches);
+    e.groundAcross = ground.across;
+  } else {
+    // Whole triangles whose corners exist: a stray index must not read past the buffer.
+    indices.reserve(data.indices.size());
+    for (std::size_t t = 0; t + 2 < data.indices.size(); t += 3) {
+      const std::uint32_t a = data.indices[t], b = data.indices[t + 1], c = data.indices[t + 2];
+      if (a < data.vertices.size() && b < data.vertices.size() && c < data.vertices.size())
+        for (std::uint32_t i : {a, b, c}) indices.push_back(i);
+    }
+    e.patches = SplitIntoPatches<Patch>(data.vertices, indices);
   }
-
-  Entry e;
-  e.patches = SplitIntoPatches<Patch>(data.vertices, indices, data.coarserFar);
   e.data = mesh;
   e.count = static_cast<GLsizei>(indices.size());
   glGenVertexArrays(1, &e.vao);
@@ -190,33 +162,82 @@ void CustomMeshes::Draw(const std::shared_ptr<const MeshData>& mesh) {
   glDrawElements(GL_TRIANGLES, e->count, GL_UNSIGNED_INT, nullptr);
 }
 
+namespace {
+
+// Ranges of indices drawn in as few calls as they allow: each one that goes on from the last
+// joins it.
+class IndexRuns {
+ public:
+  void Add(GLsizei from, GLsizei n) {
+    if (n <= 0) return;
+    if (count_ > 0 && first_ + count_ != from) Flush();
+    if (count_ == 0) first_ = from;
+    count_ += n;
+  }
+  void Flush() {
+    if (count_ > 0)
+      glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(first_) * sizeof(std::uint32_t)));
+    count_ = 0;
+  }
+
+ private:
+  GLsizei first_ = 0, count_ = 0;
+};
+
+}  // namespace
+
 void CustomMeshes::Draw(const std::shared_ptr<const MeshData>& mesh, const glm::mat4& model, const ViewFrustum& seen,
-                        const Vector3& eye, float farFrom) {
+                        const GroundView& view) {
   const Entry* e = Find(mesh);
   if (!e) return;
   glBindVertexArray(e->vao);
+  if (!e->ground.empty()) {
+    DrawGround(*e, model, seen, view);
+    return;
+  }
   if (e->patches.empty()) {
     glDrawElements(GL_TRIANGLES, e->count, GL_UNSIGNED_INT, nullptr);
     return;
   }
   // Neighbouring patches that both show go out as one call.
-  GLsizei first = 0, count = 0;
-  auto flush = [&] {
-    if (count > 0)
-      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
-    count = 0;
-  };
-  for (const Patch& p : e->patches) {
-    const Bounds box = TransformBounds(p.bounds, model);
-    if (!seen.MayShow(box)) continue;
-    const bool far = Distance(glm::clamp(eye, box.min(), box.max()), eye) > farFrom;
-    const GLsizei from = far ? p.farFirst : p.first, n = far ? p.farCount : p.count;
-    if (count > 0 && first + count != from) flush();
-    if (count == 0) first = from;
-    count += n;
+  IndexRuns runs;
+  for (const Patch& p : e->patches)
+    if (seen.MayShow(TransformBounds(p.bounds, model))) runs.Add(p.first, p.count);
+  runs.Flush();
+}
+
+void CustomMeshes::DrawGround(const Entry& e, const glm::mat4& model, const ViewFrustum& seen, const GroundView& view) {
+  const float upScale = glm::length(Vector3(model[1]));
+  // Every patch's level, seen or not: a seen one's skirts depend on its neighbours'.
+  std::vector<int>& level = levels_;
+  std::vector<bool>& shows = shows_;
+  level.resize(e.ground.size());
+  shows.resize(e.ground.size());
+  for (std::size_t i = 0; i < e.ground.size(); ++i) {
+    const Bounds box = TransformBounds(e.ground[i].bounds, model);
+    shows[i] = seen.MayShow(box);
+    level[i] =
+        GroundLevelFor(e.ground[i], Distance(glm::clamp(view.eye, box.min(), box.max()), view.eye), upScale, view);
   }
-  flush();
+  const int across = e.groundAcross, down = static_cast<int>(e.ground.size()) / std::max(1, across);
+  auto differs = [&](int x, int z, int than) {
+    return x >= 0 && z >= 0 && x < across && z < down && level[static_cast<std::size_t>(z * across + x)] != than;
+  };
+  // Level by level, as the indices lie, so that neighbours at one level go out as one call.
+  IndexRuns runs;
+  for (int k = 0; k < kGroundLevels; ++k)
+    for (int z = 0; z < down; ++z)
+      for (int x = 0; x < across; ++x) {
+        const auto i = static_cast<std::size_t>(z * across + x);
+        if (!shows[i] || level[i] != k) continue;
+        const GroundPatch::Level& l = e.ground[i].levels[static_cast<std::size_t>(k)];
+        // Skirts only where a neighbour is drawn at another level: elsewhere the rims meet.
+        const bool skirts =
+            differs(x - 1, z, k) || differs(x + 1, z, k) || differs(x, z - 1, k) || differs(x, z + 1, k);
+        runs.Add(static_cast<GLsizei>(l.first), static_cast<GLsizei>(l.cells + (skirts ? l.skirts : 0)));
+      }
+  runs.Flush();
 }
 
 void CustomMeshes::Sweep() {

@@ -33,10 +33,6 @@ glm::mat4 Projection(const Camera& c, float aspect, float farClip) {
   return glm::perspectiveLH_NO(glm::radians(c.fieldOfView), aspect, nearClip, farClip);
 }
 
-// Beyond this the ground's patches are drawn with their far kind (a level's 4 m cells are then a
-// few pixels tall, and the two kinds' pictures differ in a few dozen pixels).
-constexpr float kFarGround = 80;
-
 // Solid meshes drawn one by one go nearest first, so that what they hide is not shaded; the large
 // ones (ground, roads: this wide or more) go after everything else, smallest first.
 constexpr float kLargeAcross = 60, kLargeFirst = 1e6f;
@@ -138,7 +134,9 @@ bool SceneRenderer::DrawShadows(const Camera& camera, const QualityProfile& prof
     const glm::mat4 model = m->transform().localToWorldMatrix();
     if (m->customMesh) {
       shadows_->SetModel(model);
-      customMeshes_.Draw(m->customMesh, model, seen, camera.transform().position(), kFarGround);
+      // The sun's view has no perspective: its texels are its pixels.
+      const float texelsPerUnit = static_cast<float>(profile.shadowMapSize) / (2 * profile.shadowRadius);
+      customMeshes_.Draw(m->customMesh, model, seen, {camera.transform().position(), texelsPerUnit, false});
     } else {
       batches_.Add(m->mesh, MeshDetail::Far, model, m->color);  // a shadow's outline needs no more facets
     }
@@ -320,7 +318,7 @@ void SceneRenderer::DrawMesh(const MeshRenderer& m, const CameraPass& pass, bool
   // Meshes without their own colours read white at the colour attribute.
   if (!m.customMesh || m.customMesh->colors.empty()) glVertexAttrib4f(2, 1, 1, 1, 1);
   if (m.customMesh)
-    customMeshes_.Draw(m.customMesh, matrix, pass.frustum, pass.eye, kFarGround);
+    customMeshes_.Draw(m.customMesh, matrix, pass.frustum, {pass.eye, pass.pixelsPerUnit, !pass.camera.orthographic});
   else
     meshes_.Draw(m.mesh, DetailFor(m.worldBounds(), pass));
   if (textured) plain.Use();

@@ -20,64 +20,69 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 #endif
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
 out vec4 vColor;
 void main() {
 #ifdef MD_INSTANCED
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vNormal = aNormalMatrix * aNormal;
+  vec3 normal = aNormalMatrix * aNormal;
   vColor = aColor * aTint;
 #else
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vNormal = uNormalMatrix * aNormal;
+  vec3 normal = uNormalMatrix * aNormal;
   vColor = aColor;
 #endif
-  vWorld = world.xyz;
-  PassShadow(vWorld, vNormal);
+  PassLight(world.xyz, normal);
   gl_Position = uViewProjection * world;
 }
 )";
 
-// The vertex side of the sun's shadows, for a lit pass's vertex body placed after it, which calls
-// PassShadow with the vertex's world position and normal. The sun's view is orthographic, so the
-// map's coordinates are affine in the world's and can be interpolated from the corners: a
-// software renderer would otherwise spend a matrix product on every pixel.
-inline constexpr const char* kShadowVertex = R"(
+// The vertex side of the light, the sun's shadows and the fog, for a lit pass's vertex body placed
+// after it, which calls PassLight with the vertex's world position and normal. The light on a
+// surface (from the sky and the sun) is worked out at the corners and carried across to the
+// pixels, as are the shadow map's coordinates (the sun's view is orthographic, so they are affine
+// in the world's): a software renderer would otherwise spend a normalisation and a matrix product
+// on every pixel. The distance for the fog is measured at each pixel: across a large triangle seen
+// from above, the corners' distances would fog its middle too much.
+inline constexpr const char* kLightVertex = R"(
+uniform vec3 uLightDirection;
+uniform vec3 uEye;
+out vec2 vLight;  // how much of the sky's light and of the sun's falls on the surface
+out vec3 vFromEye;
 #ifdef MD_SHADOWED
 uniform mat4 uShadowMatrix;
 uniform float uShadowTexel;
 out vec3 vShadow;
-void PassShadow(vec3 world, vec3 normal) {
-  // Lifted off the surface along its normal, so that a face does not shadow itself.
-  vec3 n = dot(normal, normal) > 0.0 ? normalize(normal) : vec3(0.0, 1.0, 0.0);
-  vShadow = (uShadowMatrix * vec4(world + n * (1.5 * uShadowTexel), 1.0)).xyz;
-}
-#else
-void PassShadow(vec3 world, vec3 normal) {}
 #endif
+void PassLight(vec3 world, vec3 normal) {
+  vec3 n = dot(normal, normal) > 0.0 ? normalize(normal) : vec3(0.0, 1.0, 0.0);
+  vLight = vec2(0.6 + 0.4 * n.y, max(dot(n, -uLightDirection), 0.0));
+  vFromEye = world - uEye;
+#ifdef MD_SHADOWED
+  // Lifted off the surface along its normal, so that a face does not shadow itself.
+  vShadow = (uShadowMatrix * vec4(world + n * (1.5 * uShadowTexel), 1.0)).xyz;
+#endif
+}
 )";
 
-// A lit pass's whole vertex body: the shadows' vertex side, with or without the sun's shadows,
-// then `body`.
+// A lit pass's whole vertex body: the light's vertex side, with or without the sun's shadows, then
+// `body`.
 inline std::string LitVertex(const char* body, bool shadowed, bool instanced = false) {
   return std::string(shadowed ? "#define MD_SHADOWED\n" : "") + (instanced ? "#define MD_INSTANCED\n" : "") +
-         kShadowVertex + body;
+         kLightVertex + body;
 }
 
 // The sun's light, its shadows and the distance fog, shared by the lit passes: a fragment body
-// placed after this one calls LitAndFogged with its surface colour (see LitFragment). Shadows come
-// from the sun's depth map (shadow_map.hpp) at the coordinates the vertex side passes
-// (kShadowVertex), four filtered lookups on a rotated grid for a soft edge, fading out towards the
-// rim of the ground the map covers. Programs built without MD_SHADOWED do no lookups at all (a
+// placed after this one calls LitAndFogged with its surface colour (see LitFragment), lit and
+// fogged by what the vertex side passes (kLightVertex). Shadows come from the sun's depth map
+// (shadow_map.hpp), one lookup that the sampler compares and filters over 2 × 2 texels (a soft edge
+// a texel wide; four lookups cost a software renderer a quarter of the frame), fading out towards
+// the rim of the ground the map covers. Programs built without MD_SHADOWED do no lookups at all (a
 // software renderer pays for both sides of a branch).
 inline constexpr const char* kLitAndFogged = R"(
-in vec3 vNormal;
-in vec3 vWorld;
-uniform vec3 uLightDirection;
+in vec2 vLight;
+in vec3 vFromEye;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 #ifdef MD_SHADOWED
@@ -88,24 +93,14 @@ float Sunlit() {
   vec2 rim = abs(p.xy - 0.5) * 2.0;
   float outside = smoothstep(0.85, 1.0, max(rim.x, rim.y));
   if (outside >= 1.0 || p.z >= 1.0) return 1.0;
-  vec2 t = 1.0 / vec2(textureSize(uShadowMap, 0));
-  float lit = texture(uShadowMap, vec3(p.xy + vec2(-1.5, -0.5) * t, p.z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(0.5, -1.5) * t, p.z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(1.5, 0.5) * t, p.z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(-0.5, 1.5) * t, p.z));
-  return mix(lit * 0.25, 1.0, outside);
+  return mix(texture(uShadowMap, p), 1.0, outside);
 }
 #else
 float Sunlit() { return 1.0; }
 #endif
 vec4 LitAndFogged(vec4 base) {
-  vec3 n = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-  float diffuse = max(dot(n, -uLightDirection), 0.0);
-  if (diffuse > 0.0) diffuse *= Sunlit();
-  float skyward = 0.6 + 0.4 * n.y;
-  vec3 lit = base.rgb * (uAmbient * skyward + uLightColor * diffuse);
-  float distance = length(vWorld - uEye);
-  float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  vec3 lit = base.rgb * (uAmbient * vLight.x + uLightColor * (vLight.y * Sunlit()));
+  float fog = clamp((length(vFromEye) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
   return vec4(mix(lit, uFogColor, fog), base.a);
 }
 )";

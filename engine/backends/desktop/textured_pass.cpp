@@ -21,19 +21,15 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
 out vec3 vLocal;
 out vec3 vLocalNormal;
 out vec4 vColor;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vColor = aColor;
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
   vLocal = aPosition;
   vLocalNormal = aNormal;
-  PassShadow(vWorld, vNormal);
+  PassLight(world.xyz, uNormalMatrix * aNormal);
   gl_Position = uViewProjection * world;
 }
 )";
