@@ -95,7 +95,10 @@ class Routine {
   };
   static constexpr std::size_t kTaskBytes = 16;  // keeps the frame at the heap's alignment
   static Task& TaskOf(Handle h) { return *reinterpret_cast<Task*>(static_cast<char*>(h.address()) - kTaskBytes); }
-  static Handle RootOf(Task& task) { return Handle::from_address(reinterpret_cast<char*>(&task) + kTaskBytes); }
+  static Handle RootOf(Task& task) {
+    // As void*: the page's coroutine header takes no other pointer.
+    return Handle::from_address(static_cast<void*>(reinterpret_cast<char*>(&task) + kTaskBytes));
+  }
   // Frees the block of a started routine whose frame has been destroyed.
   static void FreeBlock(Task& task) noexcept;
 

@@ -229,7 +229,7 @@ void RoutineScheduler::Free(Task& task) {
   task.freed = true;
   task.doomed = false;
   byId_.erase(RoutineId{task.id});
-  const Routine::Handle root = Routine::RootOf(task);
+  Routine::Handle root = Routine::RootOf(task);  // not const: the page's header has no const destroy()
   auto it = byOwner_.find(task.ownerLife);
   if (it != byOwner_.end()) {
     std::erase(it->second.tasks, &task);
