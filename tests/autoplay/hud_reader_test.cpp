@@ -15,17 +15,24 @@ namespace {
 
 using engine::GameObject;
 
-class HudReader : public testing_support::GameRun {};
+class HudReader : public testing_support::GameRun {
+ protected:
+  // Opens a level, presses its start and waits out the overview, then reads its HUD once.
+  game::autoplay::PlayerView StartAndRead(const char* scene) {
+    game::UIController::tut = false;
+    EXPECT_TRUE(engine().LoadSceneNow(scene));
+    Frames(1);
+    EXPECT_TRUE(Click("StartLevel"));
+    Wait(7);
+    game::autoplay::HudReader reader;
+    reader.Find();
+    return reader.Read();
+  }
+};
 
 TEST_F(HudReader, ReadsTheBlipsWhereTheRadarDrawsThemAndTheTextsAsWritten) {
-  game::UIController::tut = false;
-  ASSERT_TRUE(engine().LoadSceneNow("6"));  // four enemies on the enemy radar, 140 m across
-  Frames(1);
-  ASSERT_TRUE(Click("StartLevel"));
-  Wait(7);  // past the overview
-  game::autoplay::HudReader reader;
-  reader.Find();
-  const game::autoplay::PlayerView view = reader.Read();
+  // Level 6: four enemies on the enemy radar, 140 m across.
+  const game::autoplay::PlayerView view = StartAndRead("6");
   const auto* gm = engine::FindObjectOfType<game::GameManagerScript>();
   const engine::Vector3 car = gm->Vehicle->transform.position();
   engine::Vector3 ahead = gm->Vehicle->transform.forward();
@@ -60,21 +67,10 @@ TEST_F(HudReader, ReadsTheBlipsWhereTheRadarDrawsThemAndTheTextsAsWritten) {
   EXPECT_GT(view.goalDistance, 0);
 }
 
-}  // namespace
-
-namespace {
-
 // The plane of level 3 on its runway, facing north, seen through its follow camera; then held
 // 60 m up, 250 m short of the decoy.
 TEST_F(HudReader, SeesThePlaneFromBehindAndOnlyTheRunwayThatShowsThroughTheHaze) {
-  game::UIController::tut = false;
-  ASSERT_TRUE(engine().LoadSceneNow("3"));
-  Frames(1);
-  ASSERT_TRUE(Click("StartLevel"));
-  Wait(7);  // past the overview
-  game::autoplay::HudReader reader;
-  reader.Find();
-  const game::autoplay::PlayerView view = reader.Read();
+  const game::autoplay::PlayerView view = StartAndRead("3");
   EXPECT_NEAR(view.northOnRadar.x, 0, 0.02) << "the N at the top of the radar";
   EXPECT_GT(view.northOnRadar.y, 0.99);
   EXPECT_EQ(view.parking, 0);
