@@ -35,6 +35,15 @@ Vector2 Where(const Button& b) {
   return {c.x * 16, c.y * 9};
 }
 
+// What a press before any focus presses: the screen's main action, or the one control of a
+// one-button panel; none on other screens.
+Button* FirstPressTarget(const std::vector<Button*>& all) {
+  Button* only = all.size() == 1 ? all.front() : nullptr;
+  for (Button* b : all)
+    if (Marked(*b)) only = b;
+  return only;
+}
+
 constexpr double kKeepPressFor = 8;     // real seconds: longer than any load or transition
 constexpr double kStandStillFor = 0.2;  // real seconds a screen's controls stay put before a kept press
 
@@ -155,9 +164,7 @@ void FocusNavigator::Update() {
     // As a press before any focus on the new screen: its main action, or its one control; on a
     // screen with neither, the focus shows where the screen starts and waits for a press there.
     const std::vector<Button*> all = Candidates();
-    Button* only = all.size() == 1 ? all.front() : nullptr;
-    for (Button* b : all)
-      if (Marked(*b)) only = b;
+    Button* only = FirstPressTarget(all);
     keyed_ = true;
     focused_ = only ? only : Start(all);
     if (only) only->Click();
@@ -170,10 +177,7 @@ void FocusNavigator::Update() {
   }
   if (press && !focused_) {
     // Before any focus: the main action, or the one control of a one-button panel, at once.
-    const std::vector<Button*> all = Candidates();
-    Button* only = all.size() == 1 ? all.front() : nullptr;
-    for (Button* b : all)
-      if (Marked(*b)) only = b;
+    Button* only = FirstPressTarget(Candidates());
     keyed_ = true;
     if (only) only->Click();
     return;
